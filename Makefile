@@ -1,0 +1,30 @@
+# The user's commands. Everything a fresh Debian machine needs is installed by scripts/.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps configure build play test test-asan bench soak clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset release >/dev/null
+
+build: configure
+	@cmake --build build/release -j $(JOBS)
+
+play: build
+	./build/release/quelvar
+
+test: build
+	ctest --test-dir build/release --output-on-failure -j $(JOBS)
+
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build build/asan -j $(JOBS)
+	ctest --test-dir build/asan --output-on-failure -j $(JOBS)
+
+bench: build
+	@bash scripts/run-benchmarks.sh
+
+clean:
+	rm -rf build

@@ -1,0 +1,459 @@
+#include "engine/core/engine.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "engine/core/log.hpp"
+
+namespace qv {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine() : scheduler_(time_) {
+    previous_ = current_;
+    current_ = this;
+}
+
+Engine::~Engine() {
+    // Tear down as a scene unload would, so components see OnDisable and OnDestroy.
+    scheduler_.StopAll();
+    for (auto& slot : objects_) {
+        if (slot.object && !slot.object->transform().parent()) DestroyNow(*slot.object);
+    }
+    systems_.clear();
+    if (current_ == this) current_ = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!current_) throw std::logic_error("no engine is running");
+    return *current_;
+}
+Engine* Engine::CurrentOrNull() { return current_; }
+void Engine::MakeCurrent() { current_ = this; }
+
+// ---------------------------------------------------------------- component calls
+
+template <class F>
+void Engine::Call(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ++errorCount_;
+        lastError_ = e.what();
+        Log::Error(std::string(hook) + " of " + typeid(c).name() + " on \"" + c.gameObject().name() + "\": " + e.what());
+    }
+}
+
+void Engine::AwakeComponent(Component& c) {
+    if (c.awoken_ || c.destroyed_) return;
+    c.awoken_ = true;
+    Call(c, "Awake", [&] { c.Awake(); });
+}
+
+void Engine::EnableCallbacks(Component& c) {
+    if (c.callbacksEnabled_ || c.destroyed_ || !c.enabled_) return;
+    c.callbacksEnabled_ = true;
+    c.liveIndex_ = int(live_.size());
+    live_.push_back(&c);
+    if (!c.started_) startQueue_.push_back(&c);
+    Call(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void Engine::DisableCallbacks(Component& c) {
+    if (!c.callbacksEnabled_) return;
+    c.callbacksEnabled_ = false;
+    if (c.liveIndex_ >= 0) {
+        live_[size_t(c.liveIndex_)] = nullptr;
+        liveHasHoles_ = true;
+        c.liveIndex_ = -1;
+    }
+    Call(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Engine::OnComponentAttached(Component& c) {
+    GameObject& o = c.gameObject();
+    if (buildDepth_ > 0 || !o.activeInHierarchy()) return;
+    AwakeComponent(c);
+    if (o.activeInHierarchy()) EnableCallbacks(c);
+}
+
+void Engine::OnComponentEnabledChanged(Component& c) {
+    if (!c.awoken_ || !c.gameObject().activeInHierarchy()) return;
+    if (c.enabled_) EnableCallbacks(c);
+    else DisableCallbacks(c);
+}
+
+void Engine::ActivateTree(GameObject& o) {
+    if (!o.activeSelf_ || o.destroying_) return;
+    // Index loops: a call may add components or children.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        AwakeComponent(c);
+        if (!o.activeInHierarchy()) return;  // Awake switched the object off
+        EnableCallbacks(c);
+    }
+    const auto children = o.transform_.children();
+    for (Transform* child : children) ActivateTree(child->gameObject());
+}
+
+void Engine::DeactivateTree(GameObject& o) {
+    if (!o.activeSelf_) return;  // its components are off already
+    for (size_t i = 0; i < o.components_.size(); ++i) DisableCallbacks(*o.components_[i]);
+    scheduler_.StopOwnedBy(o.id(), true);
+    const auto children = o.transform_.children();
+    for (Transform* child : children) DeactivateTree(child->gameObject());
+}
+
+void Engine::OnActivityChanged(GameObject& root, bool nowActive) {
+    if (buildDepth_ > 0) return;
+    if (nowActive) {
+        ActivateTree(root);
+    } else {
+        // The root's own flag may already be off; deactivate as if it were still on.
+        const bool self = root.activeSelf_;
+        root.activeSelf_ = true;
+        DeactivateTree(root);
+        root.activeSelf_ = self;
+    }
+}
+
+void Engine::RunStarts() {
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (!c->callbacksEnabled_ || c->started_) continue;
+        c->started_ = true;
+        Call(*c, "Start", [&] { c->Start(); });
+    }
+    startQueue_.clear();
+}
+
+void Engine::RunPhase(void (Component::*hook)(), const char* name) {
+    RunStarts();
+    const size_t n = live_.size();  // components enabled during the phase wait for the next one
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (!c || !c->started_) continue;
+        Call(*c, name, [&] { (c->*hook)(); });
+    }
+}
+
+void Engine::CompactLive() {
+    if (!liveHasHoles_) return;
+    size_t w = 0;
+    for (Component* c : live_) {
+        if (!c) continue;
+        c->liveIndex_ = int(w);
+        live_[w++] = c;
+    }
+    live_.resize(w);
+    liveHasHoles_ = false;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = uint32_t(objects_.size());
+        objects_.emplace_back();
+    }
+    Slot& slot = objects_[index];
+    slot.object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* o = slot.object.get();
+    o->id_ = ObjectId{index, slot.generation};
+    o->sceneIndex_ = activeScene_;
+    ++objectCount_;
+    if (parent) {
+        o->transform_.parent_ = parent;
+        parent->children_.push_back(&o->transform_);
+    }
+    if (buildDepth_ > 0) built_.push_back(ObjectRef(o));
+    return o;
+}
+
+GameObject* Engine::Instantiate(std::string_view path, Transform* parent) {
+    BeginBuild();
+    GameObject* o = nullptr;
+    try {
+        o = resources_.Build(*this, path);
+        if (parent) o->transform().SetParent(parent, false);
+    } catch (...) {
+        EndBuild();
+        throw;
+    }
+    EndBuild();
+    return o;
+}
+
+GameObject* Engine::Instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
+                                Transform* parent) {
+    BeginBuild();
+    GameObject* o = nullptr;
+    try {
+        o = resources_.Build(*this, path);
+        if (parent) o->transform().SetParent(parent, false);
+        o->transform().SetPositionAndRotation(position, rotation);
+    } catch (...) {
+        EndBuild();
+        throw;
+    }
+    EndBuild();
+    return o;
+}
+
+void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<ObjectRef> built;
+    built.swap(built_);
+    for (const ObjectRef& r : built) {
+        GameObject* o = r.Get();
+        if (!o || o->destroying_ || !o->activeInHierarchy()) continue;
+        // Only subtree roots: an object below another built object is reached from it.
+        Transform* p = o->transform().parent();
+        bool parentBuilt = false;
+        for (const ObjectRef& other : built) {
+            if (p && other.Get() == &p->gameObject()) {
+                parentBuilt = true;
+                break;
+            }
+        }
+        if (!parentBuilt) ActivateTree(*o);
+    }
+}
+
+GameObject* Engine::Resolve(ObjectId id) const {
+    if (id.index >= objects_.size()) return nullptr;
+    const Slot& s = objects_[id.index];
+    return s.generation == id.generation ? s.object.get() : nullptr;
+}
+
+void Engine::Reissue(GameObject& o) {
+    Slot& s = objects_[o.id_.index];
+    s.generation = s.generation == UINT32_MAX ? 1 : s.generation + 1;
+    o.id_.generation = s.generation;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (object) object->transform().root()->gameObject().sceneIndex_ = -1;
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroying_) return;
+    std::vector<Transform*> stack{&object->transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->gameObject().destroying_ = true;
+        for (Transform* c : t->children()) stack.push_back(c);
+    }
+    pendingDestroy_.push_back(ObjectRef(object));
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    pendingComponentDestroy_.push_back(component);
+    component->destroyed_ = true;
+}
+
+void Engine::DestroyAfter(GameObject* object, double seconds) {
+    if (!object) return;
+    scheduler_.After(seconds, [this, r = ObjectRef(object)] {
+        if (GameObject* o = r.Get()) Destroy(o);
+    }, TimeKind::Scaled);
+}
+
+void Engine::FreeSlot(GameObject& o) {
+    Slot& s = objects_[o.id_.index];
+    s.generation = s.generation == UINT32_MAX ? 1 : s.generation + 1;
+    freeSlots_.push_back(o.id_.index);
+    --objectCount_;
+    s.object.reset();
+}
+
+void Engine::DestroyNow(GameObject& o) {
+    // Children first, so a parent's OnDestroy still finds nothing half gone above it.
+    while (!o.transform_.children_.empty()) DestroyNow(o.transform_.children_.back()->gameObject());
+    o.destroying_ = true;
+    for (auto& c : o.components_) DisableCallbacks(*c);
+    for (auto& c : o.components_) {
+        if (c->awoken_) Call(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        c->destroyed_ = true;
+    }
+    scheduler_.StopOwnedBy(o.id_);
+    o.transform_.DetachFromParent();
+    // Components may have queued themselves for a later start: forget them.
+    for (auto& c : o.components_) {
+        std::erase(startQueue_, c.get());
+        std::erase(pendingComponentDestroy_, c.get());
+    }
+    FreeSlot(o);
+}
+
+void Engine::FinishDestroys() {
+    // A destroyed component goes before destroyed objects: it may sit on one of them.
+    while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(pendingComponentDestroy_);
+        for (Component* c : comps) {
+            GameObject& o = c->gameObject();
+            DisableCallbacks(*c);
+            if (c->awoken_) Call(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            std::erase(startQueue_, c);
+            auto it = std::find_if(o.components_.begin(), o.components_.end(),
+                                   [c](const auto& p) { return p.get() == c; });
+            if (it != o.components_.end()) o.components_.erase(it);
+        }
+        std::vector<ObjectRef> objs;
+        objs.swap(pendingDestroy_);
+        for (const ObjectRef& r : objs) {
+            if (GameObject* o = r.Get()) DestroyNow(*o);
+        }
+    }
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& slot : objects_) {
+        GameObject* o = slot.object.get();
+        if (o && !o->destroying_ && o->name_ == name && o->activeInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
+GameObject* Engine::FindIncludingInactive(std::string_view name) const {
+    for (const auto& slot : objects_) {
+        GameObject* o = slot.object.get();
+        if (o && !o->destroying_ && o->name_ == name) return o;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    scenes_[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
+}
+
+const std::string& Engine::activeSceneName() const {
+    static const std::string none;
+    auto it = scenes_.find(activeScene_);
+    return it == scenes_.end() ? none : it->second.name;
+}
+
+void Engine::LoadScene(int buildIndex) {
+    if (!HasScene(buildIndex)) throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+    pendingLoad_ = buildIndex;
+}
+
+std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int buildIndex) {
+    if (!HasScene(buildIndex)) throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+    auto op = std::make_shared<AsyncLoad>();
+    op->buildIndex = buildIndex;
+    asyncLoads_.push_back(op);
+    return op;
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+    if (!HasScene(buildIndex)) throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+    UnloadActiveScene();
+    BuildScene(buildIndex);
+}
+
+void Engine::UnloadActiveScene() {
+    for (auto& s : systems_) s->OnSceneUnloading(activeScene_);
+    std::vector<ObjectRef> roots;
+    for (auto& slot : objects_) {
+        GameObject* o = slot.object.get();
+        if (o && !o->transform_.parent_ && o->sceneIndex_ != -1) roots.push_back(ObjectRef(o));
+    }
+    for (const ObjectRef& r : roots) {
+        if (GameObject* o = r.Get()) DestroyNow(*o);
+    }
+    CompactLive();
+}
+
+void Engine::BuildScene(int buildIndex) {
+    activeScene_ = buildIndex;
+    BeginBuild();
+    try {
+        scenes_.at(buildIndex).builder(*this);
+    } catch (...) {
+        EndBuild();
+        throw;
+    }
+    EndBuild();
+}
+
+void Engine::ProcessSceneLoads() {
+    int load = pendingLoad_;
+    pendingLoad_ = -1;
+    std::shared_ptr<AsyncLoad> activated;
+    for (auto& op : asyncLoads_) {
+        // Preparing a scene is quick here; the rise over a few frames keeps progress observable.
+        if (op->progress < 0.9f) op->progress = std::min(0.9f, op->progress + 0.3f);
+        if (op->progress >= 0.9f && op->allowSceneActivation && !activated && load < 0) activated = op;
+    }
+    if (activated) {
+        load = activated->buildIndex;
+        std::erase(asyncLoads_, activated);
+    }
+    if (load < 0) return;
+    UnloadActiveScene();
+    BuildScene(load);
+    if (activated) {
+        activated->progress = 1.0f;
+        activated->isDone = true;
+        if (activated->completed) activated->completed();
+    }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::Tick(double realDelta) {
+    MakeCurrent();
+    Time& t = time_;
+    ++t.frameCount;
+    t.unscaledDeltaTime = realDelta;
+    t.unscaledTime += realDelta;
+    const double frameGameDelta = std::min(realDelta, t.maximumDeltaTime) * t.timeScale;
+
+    // Fixed steps: the step length follows the time scale, so steps come at a steady real rate.
+    t.fixedDeltaTime = t.timeScale * Time::kBaseFixedStep;
+    fixedAccumulator_ += frameGameDelta;
+    if (t.fixedDeltaTime > 0) {
+        const double gameStart = t.time;
+        while (fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime) {
+            fixedAccumulator_ -= t.fixedDeltaTime;
+            t.inFixedStep = true;
+            t.deltaTime = t.fixedDeltaTime;
+            t.fixedTime += t.fixedDeltaTime;
+            t.time = t.fixedTime;
+            RunPhase(&Component::FixedUpdate, "FixedUpdate");
+            for (auto& s : systems_) s->OnFixedStep(t.fixedDeltaTime);
+            t.inFixedStep = false;
+        }
+        t.time = gameStart;
+    } else {
+        fixedAccumulator_ = 0;
+    }
+
+    t.deltaTime = frameGameDelta;
+    t.time += frameGameDelta;
+    RunPhase(&Component::Update, "Update");
+    scheduler_.Tick();
+    for (auto& s : systems_) s->OnFrame();
+    RunPhase(&Component::LateUpdate, "LateUpdate");
+    for (auto& s : systems_) s->OnLateFrame();
+    for (auto& s : systems_) s->OnRender();
+
+    FinishDestroys();
+    ProcessSceneLoads();
+    CompactLive();
+}
+
+}  // namespace qv

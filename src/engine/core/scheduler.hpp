@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/routine.hpp"
+
+namespace qv {
+
+struct Time;
+
+// One runner for every delayed, next-frame, periodic and stepwise piece of work. Work bound to an
+// owner object ends when that object is destroyed (and, where asked, when it is deactivated);
+// work without an owner lives until it finishes or is stopped, across scene loads.
+class Scheduler {
+public:
+    explicit Scheduler(const Time& time) : time_(time) {}
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    RoutineHandle After(double seconds, std::function<void()> fn, TimeKind clock = TimeKind::Scaled,
+                        ObjectRef owner = {});
+    RoutineHandle NextFrame(std::function<void()> fn, ObjectRef owner = {});
+    // Calls fn every period seconds, the first time one period from now.
+    RoutineHandle Every(double period, std::function<void()> fn, TimeKind clock = TimeKind::Scaled,
+                        ObjectRef owner = {});
+    // Runs the routine's first step now, the rest as its waits come due.
+    RoutineHandle Start(Routine routine, ObjectRef owner = {}, bool endWhenOwnerInactive = false);
+
+    void Stop(uint32_t index, uint32_t generation);
+    bool Running(uint32_t index, uint32_t generation) const;
+    // Ends everything owned by the object; with onlyInactiveBound just what asked to end on deactivation.
+    void StopOwnedBy(ObjectId owner, bool onlyInactiveBound = false);
+    void StopAll();
+
+    // Runs what is due; called once a frame after the frame calls.
+    void Tick();
+    size_t ActiveCount() const { return active_; }
+
+private:
+    enum class Kind : uint8_t { Free, Once, Every, Coroutine };
+    struct Entry {
+        uint32_t generation = 1;
+        Kind kind = Kind::Free;
+        TimeKind clock = TimeKind::Scaled;
+        bool hasOwner = false;
+        bool endWhenOwnerInactive = false;
+        uint64_t createdTick = 0;
+        double due = 0;
+        double period = 0;
+        int framesLeft = 0;
+        ObjectRef owner;
+        std::function<void()> fn;
+        Routine routine;
+    };
+
+    double Now(TimeKind clock) const;
+    uint32_t Allocate();
+    void Release(uint32_t index);
+    bool OwnerGone(const Entry& e) const;
+    // Sets the due time from the routine's current wait; false if it finished.
+    bool Arm(Entry& e);
+    bool Ready(Entry& e) const;
+    RoutineHandle HandleOf(uint32_t index) { return RoutineHandle(this, index, entries_[index].generation); }
+
+    const Time& time_;
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> free_;
+    uint64_t tick_ = 0;
+    size_t active_ = 0;
+};
+
+}  // namespace qv
