@@ -86,15 +86,20 @@ void Engine::OnComponentEnabledChanged(Component& c) {
 
 void Engine::ActivateTree(GameObject& o) {
     if (!o.activeSelf_ || o.destroying_) return;
-    // Index loops: a call may add components or children.
+    const ObjectRef self(&o);
+    // Index loops: a call may add components or children, or destroy the object outright.
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         AwakeComponent(c);
-        if (!o.activeInHierarchy()) return;  // Awake switched the object off
+        if (!self.Get() || o.destroying_ || !o.activeInHierarchy()) return;
         EnableCallbacks(c);
+        if (!self.Get() || o.destroying_ || !o.activeInHierarchy()) return;
     }
-    const auto children = o.transform_.children();
-    for (Transform* child : children) ActivateTree(child->gameObject());
+    std::vector<ObjectRef> children;
+    for (Transform* child : o.transform_.children()) children.push_back(ObjectRef(&child->gameObject()));
+    for (const ObjectRef& child : children) {
+        if (GameObject* c = child.Get(); c && self.Get() && &c->transform().parent()->gameObject() == &o) ActivateTree(*c);
+    }
 }
 
 void Engine::DeactivateTree(GameObject& o) {
@@ -261,6 +266,11 @@ void Engine::Destroy(Component* component) {
     component->destroyed_ = true;
 }
 
+void Engine::DestroyImmediate(GameObject* object) {
+    if (!object || !Resolve(object->id_)) return;
+    DestroyNow(*object);
+}
+
 void Engine::DestroyAfter(GameObject* object, double seconds) {
     if (!object) return;
     scheduler_.After(seconds, [this, r = ObjectRef(object)] {
@@ -421,6 +431,7 @@ void Engine::Tick(double realDelta) {
     t.unscaledDeltaTime = realDelta;
     t.unscaledTime += realDelta;
     const double frameGameDelta = std::min(realDelta, t.maximumDeltaTime) * t.timeScale;
+    for (auto& s : systems_) s->OnInput();
 
     // Fixed steps: the step length follows the time scale, so steps come at a steady real rate.
     t.fixedDeltaTime = t.timeScale * Time::kBaseFixedStep;

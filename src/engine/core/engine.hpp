@@ -17,7 +17,7 @@
 namespace qv {
 
 // The scene host: owns every object, runs the frame in a fixed order and loads scenes.
-//   input (by the platform, before Tick) -> fixed steps [physics-step calls, systems' step]
+//   input (gathered by the platform before Tick, routed by the systems first) -> fixed steps [physics-step calls, systems' step]
 //   -> frame calls -> routines -> systems' frame -> late frame calls -> systems' late frame
 //   -> render -> deferred destruction -> scene load.
 class Engine {
@@ -47,6 +47,8 @@ public:
                             Transform* parent = nullptr);
     void Destroy(GameObject* object);
     void Destroy(Component* component);
+    // Tears the object down now, inside the current call (a singleton's duplicate at its awake).
+    void DestroyImmediate(GameObject* object);
     void DestroyAfter(GameObject* object, double seconds);
     GameObject* Resolve(ObjectId id) const;
     // Gives the object a new id so that every old handle to it reads as null (used when a pooled
