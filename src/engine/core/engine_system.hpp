@@ -9,6 +9,8 @@ class GameObject;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // First in the frame, once the clocks have moved on: route the input the platform gathered.
+    virtual void OnInput() {}
     // After the physics-step calls of each fixed step: integrate, detect contacts, deliver them.
     virtual void OnFixedStep(double /*dt*/) {}
     // After the frame calls and routines, before the late frame calls.
