@@ -168,7 +168,9 @@ private:
     std::vector<Slot> objects_;
     std::vector<uint32_t> freeSlots_;
     size_t objectCount_ = 0;
-    uint64_t nextSerial_ = 1;
+    // Process-wide, so a component handle kept across engines (a static cache, a test after
+    // another) never matches a newer engine's component.
+    static inline uint64_t nextSerial_ = 1;
 
     std::vector<Component*> live_;
     std::vector<Component*> startQueue_;
