@@ -1,0 +1,37 @@
+#include "game/frame/rnd_util.hpp"
+
+#include <cmath>
+
+#include "game/frame/constant.hpp"
+
+namespace qv {
+
+Pcg32& RndUtil::Generator() {
+    static Pcg32 generator(0x52'6e64u);  // replaced by the run seed once the seed source lands
+    return generator;
+}
+
+RndUtil::RndUtil(int seed) { Generator().Seed(uint64_t(uint32_t(seed))); }
+
+int RndUtil::Rnd(int range) { return range <= 0 ? 0 : int(Generator().Below(uint32_t(range))); }
+float RndUtil::Rnd() { return Generator().NextFloat(); }
+int RndUtil::Range(int low, int high) { return low + Rnd(high - low); }
+float RndUtil::RangeF(float low, float high) { return (high - low) * Rnd() + low; }
+bool RndUtil::Rate100(float percent) { return float(Rnd(100)) < percent; }
+bool RndUtil::Rate(float limit) { return Rnd() < limit; }
+bool RndUtil::Rate(float limit, float ceiling) {
+    const float clamped = limit < 0 ? 0 : (limit > ceiling ? ceiling : limit);
+    return Rnd() < clamped;
+}
+bool RndUtil::EqualZero(float x) { return std::fabs(x) < Constant::SMALL2; }
+bool RndUtil::FloatEqual(float a, float b) { return EqualZero(a - b); }
+float RndUtil::Raw(int i) { return RangeF(0.8f, 1.2f) * float(i); }
+float RndUtil::RawF(float f) { return RangeF(0.8f, 1.2f) * f; }
+
+glm::vec2 RndUtil::RndOnCircle(float r) {
+    const float x = RangeF(-r, r);
+    const float y = std::sqrt(std::fmax(0.0f, r * r - x * x));
+    return {x, Rate100(50) ? -y : y};
+}
+
+}  // namespace qv
