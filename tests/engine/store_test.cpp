@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/store/memory_store.hpp"
+#include "engine/store/sqlite_store.hpp"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A fresh folder per test, and the error lines logged while the test runs.
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "qv_store_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = dir_ / "quelvar.db";
+        sink_ = Log::AddSink([this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) errors_.emplace_back(message);
+        });
+    }
+    void TearDown() override {
+        Log::RemoveSink(sink_);
+        fs::remove_all(dir_);
+    }
+
+    std::vector<fs::path> AsideFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("quelvar.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+                out.push_back(entry.path());
+            }
+        }
+        return out;
+    }
+
+    fs::path dir_;
+    fs::path path_;
+    std::vector<std::string> errors_;
+    int sink_ = 0;
+};
+
+TEST_F(StoreTest, ValuesSurviveReopen) {
+    const std::string cjk = "\xe5\x90\x9b\xe5\xb1\xb1";  // UTF-8 text, as the galaxy names and settings hold
+    const std::string withNul("a\0b", 3);
+    {
+        auto store = SqliteStore::Open(path_);
+        ASSERT_TRUE(store);
+        store->SetInt("static:max_distance", INT_MAX);
+        store->SetInt("static:min", INT_MIN);
+        store->SetInt("zero", 0);
+        store->SetFloat("setting:music_volume", 0.1f);
+        store->SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+        store->SetFloat("big", -3.4e38f);
+        store->SetString("cjk", cjk);
+        store->SetString("nul", withNul);
+        store->SetString("empty", "");
+        store->SetString("quote's \"key\"", "[\"A\",\"B\"]");
+        EXPECT_TRUE(store->Save());
+        store->SetInt("unsaved", 7);  // never saved: must not appear after reopen
+    }
+    auto store = SqliteStore::Open(path_);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("static:max_distance"), INT_MAX);
+    EXPECT_EQ(store->GetInt("static:min"), INT_MIN);
+    EXPECT_TRUE(store->HasKey("zero"));
+    EXPECT_EQ(store->GetFloat("setting:music_volume"), 0.1f);
+    EXPECT_EQ(store->GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(store->GetFloat("big"), -3.4e38f);
+    EXPECT_EQ(store->GetString("cjk"), cjk);
+    EXPECT_EQ(store->GetString("nul"), withNul);
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("quote's \"key\""), "[\"A\",\"B\"]");
+    EXPECT_FALSE(store->HasKey("unsaved"));
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(StoreTest, ChangingAValueOrItsTypeIsWrittenByTheNextSave) {
+    {
+        auto store = SqliteStore::Open(path_);
+        store->SetInt("k", 1);
+        store->SetFloat("f", 2.5f);
+        ASSERT_TRUE(store->Save());
+        store->SetString("k", "text");
+        store->SetFloat("f", 3.5f);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = SqliteStore::Open(path_);
+    EXPECT_EQ(store->GetString("k"), "text");
+    EXPECT_EQ(store->GetInt("k", -1), -1) << "a key read as another type reads the fallback";
+    EXPECT_EQ(store->GetFloat("f"), 3.5f);
+    const std::vector<KeyValueStore::Entry> entries = store->Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].key, "f");
+    EXPECT_EQ(entries[0].type, "float");
+    EXPECT_EQ(entries[0].value, "3.5");
+    EXPECT_EQ(entries[1].type, "string");
+}
+
+TEST_F(StoreTest, DeletionsAreSavedToo) {
+    {
+        auto store = SqliteStore::Open(path_);
+        for (const char* key : {"a", "b", "c"}) store->SetInt(key, 1);
+        ASSERT_TRUE(store->Save());
+        store->DeleteKey("b");
+        ASSERT_TRUE(store->Save());
+    }
+    {
+        auto store = SqliteStore::Open(path_);
+        EXPECT_TRUE(store->HasKey("a"));
+        EXPECT_FALSE(store->HasKey("b"));
+        // A wipe and new values in the same save: the new values survive it.
+        store->DeleteAll();
+        store->SetInt("after", 2);
+        EXPECT_FALSE(store->HasKey("a"));
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = SqliteStore::Open(path_);
+    ASSERT_EQ(store->Entries().size(), 1u);
+    EXPECT_EQ(store->GetInt("after"), 2);
+}
+
+TEST(MemoryStoreTest, BehavesAsTheStoreInMemory) {
+    MemoryStore store;
+    EXPECT_EQ(store.GetInt("missing", 4), 4);
+    EXPECT_EQ(store.GetFloat("missing", 1.0f), 1.0f);
+    EXPECT_EQ(store.GetString("missing", "x"), "x");
+    store.SetInt("i", 3);
+    store.SetFloat("f", 0.5f);
+    store.SetString("s", "t");
+    EXPECT_EQ(store.GetFloat("i", 9.0f), 9.0f);
+    EXPECT_EQ(store.GetString("f", "none"), "none");
+    store.DeleteKey("i");
+    EXPECT_FALSE(store.HasKey("i"));
+    EXPECT_TRUE(store.Save());
+    store.DeleteAll();
+    EXPECT_TRUE(store.Entries().empty());
+}
+
+// A store file that is not a sound store, made from a good one with some values in it.
+struct BadFile {
+    const char* name;
+    std::string (*spoil)(const std::string& goodBytes);
+};
+
+class CorruptStoreTest : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(CorruptStoreTest, IsKeptAsideAndReplacedByAFreshStore) {
+    {
+        auto store = SqliteStore::Open(path_);
+        for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_FALSE(fs::exists(path_.string() + "-wal")) << "closing the last connection folds the log into the file";
+    const std::string bad = GetParam().spoil(ReadBytes(path_));
+    WriteBytes(path_, bad);
+
+    auto store = SqliteStore::Open(path_);
+    ASSERT_TRUE(store);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("corrupt-"), std::string::npos) << errors_[0];
+    const std::vector<fs::path> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), bad) << "the bad file is kept as it was";
+    EXPECT_TRUE(store->Entries().empty());
+
+    store->SetInt("fresh", 1);
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    store = SqliteStore::Open(path_);
+    EXPECT_EQ(store->GetInt("fresh"), 1);
+    EXPECT_EQ(errors_.size(), 1u) << "the fresh store opens cleanly";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, CorruptStoreTest,
+    ::testing::Values(
+        BadFile{"Garbage", [](const std::string& good) {
+                    std::string bytes(good.size(), '\0');
+                    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7919 + 13) % 251);
+                    return bytes;
+                }},
+        BadFile{"TruncatedToHalf", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+        BadFile{"TruncatedInsideTheHeader", [](const std::string& good) { return good.substr(0, 60); }},
+        BadFile{"PagesOverwritten",
+                [](const std::string& good) {
+                    std::string bytes = good;
+                    for (size_t i = 4096 + 8; i < bytes.size(); i += 4096) bytes.replace(i, 64, 64, '\xff');
+                    return bytes;
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, AnotherProgramsDatabaseIsKeptAside) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE kv (a, b); INSERT INTO kv VALUES (1, 2);", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    auto store = SqliteStore::Open(path_);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(AsideFiles().size(), 1u);
+    EXPECT_EQ(errors_.size(), 1u);
+    store->SetInt("k", 1);
+    EXPECT_TRUE(store->Save());
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeMadeIsReportedOnceAndNothingIsMoved) {
+    fs::create_directory(path_);  // a folder where the file should be
+    EXPECT_FALSE(SqliteStore::Open(path_));
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(path_));
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
+// The value every key holds after save number gen of the writer below.
+std::string Generation(int gen) { return std::to_string(gen) + std::string(500, 'g'); }
+
+TEST_F(StoreTest, AWriterKilledDuringASaveLeavesOneCompleteSave) {
+    constexpr int kKeys = 2000;
+    for (int round = 0; round < 3; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            auto store = SqliteStore::Open(path_);
+            if (!store) _exit(1);
+            for (int gen = store->GetInt("gen") + 1;; ++gen) {
+                for (int k = 0; k < kKeys; ++k) store->SetString("key" + std::to_string(k), Generation(gen));
+                store->SetInt("gen", gen);
+                // Announces the save it begins, so the parent can strike while it is under way.
+                if (write(fds[1], &gen, sizeof gen) != sizeof gen) _exit(1);
+                if (!store->Save()) _exit(1);
+            }
+        }
+        close(fds[1]);
+        int started = 0;
+        for (int saves = 0; saves < 3; ++saves) {
+            ASSERT_EQ(read(fds[0], &started, sizeof started), ssize_t(sizeof started));
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        auto store = SqliteStore::Open(path_);
+        ASSERT_TRUE(store);
+        const int gen = store->GetInt("gen");
+        EXPECT_TRUE(gen == started - 1 || gen == started) << "saved " << gen << ", killed while saving " << started;
+        ASSERT_EQ(int(store->Entries().size()), kKeys + 1);
+        for (int k = 0; k < kKeys; ++k) {
+            ASSERT_EQ(store->GetString("key" + std::to_string(k)), Generation(gen)) << "key" << k;
+        }
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
+}  // namespace
+}  // namespace qv
