@@ -1,0 +1,23 @@
+#include "game/progress/coin_manager.hpp"
+
+#include "game/frame/store_key.hpp"
+#include "game/frame/store_manager.hpp"
+
+namespace qv {
+
+void CoinManager::AwakeInit() { ReadAndPrepareData(); }
+
+void CoinManager::ReadAndPrepareData() { Coins = StoreManager::instance().GetInt(StoreKey::crystal_cnt); }
+
+void CoinManager::SaveData() {
+    StoreManager& s = StoreManager::instance();
+    s.SetInt(StoreKey::crystal_cnt, Coins);
+    s.Save();
+}
+
+void CoinManager::ResetData() {
+    Coins = 0;
+    SaveData();
+}
+
+}  // namespace qv

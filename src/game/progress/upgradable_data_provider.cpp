@@ -1,0 +1,36 @@
+#include "game/progress/upgradable_data_provider.hpp"
+
+#include "game/frame/store_key.hpp"
+#include "game/frame/store_manager.hpp"
+
+namespace qv {
+
+void UpgradableDataProvider::AwakeInit() { ReadAndPrepareData(); }
+
+void UpgradableDataProvider::ReadAndPrepareData() {
+    const StoreManager& s = StoreManager::instance();
+    MaxHealth = s.GetInt(StoreKey::max_health);
+    MaxEnegy = s.GetInt(StoreKey::max_enegy);
+    dash = s.GetBool(StoreKey::dash_enable);
+    shield = s.GetBool(StoreKey::shield_enable);
+    if (MaxHealth == 0 || MaxEnegy == 0) ResetData();
+}
+
+void UpgradableDataProvider::SaveData() {
+    StoreManager& s = StoreManager::instance();
+    s.SetInt(StoreKey::max_health, MaxHealth);
+    s.SetInt(StoreKey::max_enegy, MaxEnegy);
+    s.SetSetting(StoreKey::dash_enable, dash);
+    s.SetSetting(StoreKey::shield_enable, shield);
+    s.Save();
+}
+
+void UpgradableDataProvider::ResetData() {
+    MaxEnegy = 1;
+    MaxHealth = 1;
+    dash = false;
+    shield = false;
+    SaveData();
+}
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/frame/i_data_provider.hpp"
+#include "game/frame/singletons.hpp"
+
+namespace qv {
+
+// The bought upgrades: health and energy levels, dash and shield.
+class UpgradableDataProvider : public MonoSingletion<UpgradableDataProvider>, public IDataProvider {
+public:
+    int MaxHealth = 1;
+    int MaxEnegy = 1;
+    bool dash = false;
+    bool shield = false;
+
+    // A level of 0 means nothing was ever stored: the starting upgrades are written then.
+    void ReadAndPrepareData() override;
+    void SaveData() override;
+    void ResetData() override;
+
+protected:
+    void AwakeInit() override;
+};
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/frame/i_data_provider.hpp"
+#include "game/frame/singletons.hpp"
+
+namespace qv {
+
+// The player's settings: read at start-up, written whole after every change.
+class UserSettingManager : public MonoSingletion<UserSettingManager>, public IDataProvider {
+public:
+    bool healthBarOn = false;
+    bool _ComboListOn = false;
+    bool _PerformSavetOn = false;
+    bool diceEnable = false;
+    bool zenEnable = false;
+    bool galaxyModeEnable = false;
+    int langSelect = 0;  // 0 English, 1 simplified Chinese, 2 traditional Chinese
+    bool music = false;
+    bool sound = false;
+    float musicVolume = 1;
+    float soundVolume = 1;
+    bool turtorial = false;
+    int joystick_type = 0;
+    int role_type = 0;
+    int mode_type = 0;  // 0 Journey, 1 Flow, 2 Galaxy, 3 Guard
+    int view_type = 0;
+    int control_size = 0;
+
+    void ReadAndPrepareData() override;
+    void SaveData() override;
+    void ResetData() override;
+
+protected:
+    void AwakeInit() override;
+};
+
+}  // namespace qv
