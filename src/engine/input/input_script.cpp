@@ -1,0 +1,121 @@
+#include "engine/input/input_script.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/time.hpp"
+
+namespace qv {
+namespace {
+
+using Type = InputScript::Event::Type;
+
+Type ParseType(const std::string& name, const std::string& where) {
+    if (name == "pointer_down") return Type::PointerDown;
+    if (name == "pointer_move") return Type::PointerMove;
+    if (name == "pointer_up") return Type::PointerUp;
+    if (name == "key_down") return Type::KeyDown;
+    if (name == "key_up") return Type::KeyUp;
+    if (name == "button_down") return Type::ButtonDown;
+    if (name == "button_up") return Type::ButtonUp;
+    throw InputScriptError(where + ": unknown type \"" + name + "\"");
+}
+
+InputScript::Event ParseEvent(const nlohmann::json& j, const std::string& where) {
+    if (!j.is_object()) throw InputScriptError(where + ": an event must be an object");
+    InputScript::Event e;
+    const bool hasTime = j.contains("time");
+    const bool hasFrame = j.contains("frame");
+    if (hasTime == hasFrame) throw InputScriptError(where + ": give exactly one of \"time\" and \"frame\"");
+    if (!j.contains("type") || !j["type"].is_string()) throw InputScriptError(where + ": missing \"type\"");
+    e.type = ParseType(j["type"].get<std::string>(), where);
+    if (hasTime) {
+        if (!j["time"].is_number() || j["time"].get<double>() < 0) {
+            throw InputScriptError(where + ": \"time\" must be a number of seconds, 0 or more");
+        }
+        e.time = j["time"].get<double>();
+    } else {
+        if (!j["frame"].is_number_unsigned()) throw InputScriptError(where + ": \"frame\" must be a whole number, 0 or more");
+        e.byFrame = true;
+        e.frame = j["frame"].get<uint64_t>();
+    }
+    switch (e.type) {
+        case Type::PointerDown:
+        case Type::PointerMove:
+        case Type::PointerUp:
+            if (!j.contains("x") || !j.contains("y") || !j["x"].is_number() || !j["y"].is_number()) {
+                throw InputScriptError(where + ": a pointer event needs numbers \"x\" and \"y\"");
+            }
+            e.position = {j["x"].get<float>(), j["y"].get<float>()};
+            if (j.contains("pointer")) {
+                if (!j["pointer"].is_number_unsigned()) throw InputScriptError(where + ": \"pointer\" must be a finger number, 0 or more");
+                e.pointerId = j["pointer"].get<int>();
+            }
+            break;
+        case Type::KeyDown:
+        case Type::KeyUp: {
+            const std::string name = j.value("key", "");
+            e.key = KeyFromName(name);
+            if (e.key == Key::Unknown) throw InputScriptError(where + ": unknown key \"" + name + "\"");
+            break;
+        }
+        case Type::ButtonDown:
+        case Type::ButtonUp: {
+            const std::string name = j.value("button", "");
+            e.button = GamepadButtonFromName(name);
+            if (e.button == GamepadButton::Count) throw InputScriptError(where + ": unknown button \"" + name + "\"");
+            break;
+        }
+    }
+    return e;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, std::string_view origin) {
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw InputScriptError(std::string(origin) + ": not valid JSON: " + e.what());
+    }
+    if (root.is_object() && root.contains("events")) root = root["events"];
+    if (!root.is_array()) throw InputScriptError(std::string(origin) + ": expected a list of events");
+    InputScript script;
+    for (size_t i = 0; i < root.size(); ++i) {
+        script.events_.push_back(ParseEvent(root[i], std::string(origin) + ", event " + std::to_string(i)));
+    }
+    return script;
+}
+
+InputScript InputScript::Load(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw InputScriptError("cannot read input script " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path.string());
+}
+
+void InputScript::Feed(Input& input, const Time& time) {
+    // The tick about to run is frame frameCount + 1.
+    const uint64_t frame = time.frameCount + 1;
+    while (next_ < events_.size()) {
+        const Event& e = events_[next_];
+        const bool due = e.byFrame ? e.frame <= frame : e.time <= time.time + 1e-9;
+        if (!due) break;  // events replay in file order, so a later one waits for an earlier one
+        switch (e.type) {
+            case Type::PointerDown: input.PointerDown(e.pointerId, e.position); break;
+            case Type::PointerMove: input.PointerMove(e.pointerId, e.position); break;
+            case Type::PointerUp: input.PointerUp(e.pointerId, e.position); break;
+            case Type::KeyDown: input.KeyDown(e.key); break;
+            case Type::KeyUp: input.KeyUp(e.key); break;
+            case Type::ButtonDown: input.GamepadButtonDown(e.button); break;
+            case Type::ButtonUp: input.GamepadButtonUp(e.button); break;
+        }
+        ++next_;
+    }
+}
+
+}  // namespace qv
