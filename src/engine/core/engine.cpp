@@ -34,15 +34,10 @@ void Engine::MakeCurrent() { current_ = this; }
 
 // ---------------------------------------------------------------- component calls
 
-template <class F>
-void Engine::Call(Component& c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ++errorCount_;
-        lastError_ = e.what();
-        Log::Error(std::string(hook) + " of " + typeid(c).name() + " on \"" + c.gameObject().name() + "\": " + e.what());
-    }
+void Engine::ReportError(Component& c, const char* hook, const std::exception& e) {
+    ++errorCount_;
+    lastError_ = e.what();
+    Log::Error(std::string(hook) + " of " + typeid(c).name() + " on \"" + c.gameObject().name() + "\": " + e.what());
 }
 
 void Engine::AwakeComponent(Component& c) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -120,6 +122,16 @@ public:
 
     // Errors thrown by component calls are logged and counted; the frame goes on.
     int errorCount() const { return errorCount_; }
+    // Runs a call into a component the way the engine's own calls run (systems deliver contacts
+    // through this): what it throws is logged and counted, and the caller goes on.
+    template <class F>
+    void CallComponent(Component& c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportError(c, hook, e);
+        }
+    }
     const std::string& lastError() const { return lastError_; }
 
 private:
@@ -146,7 +158,10 @@ private:
     void AwakeComponent(Component& c);
     void RunStarts();
     template <class F>
-    void Call(Component& c, const char* hook, F&& f);
+    void Call(Component& c, const char* hook, F&& f) {
+        CallComponent(c, hook, std::forward<F>(f));
+    }
+    void ReportError(Component& c, const char* hook, const std::exception& e);
     void RunPhase(void (Component::*hook)(), const char* name);
     void CompactLive();
 

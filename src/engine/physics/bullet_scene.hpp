@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class btCollisionObject;
+class btCollisionWorld;
+class btDbvtBroadphase;
+class btDefaultCollisionConfiguration;
+
+namespace qv {
+
+class Collider;
+
+// Two colliders whose shapes overlap in this step.
+struct Touch {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    glm::vec3 point{0.0f};   // on b's surface
+    glm::vec3 normal{0.0f};  // from b towards a
+};
+
+// Bullet's collision world with the DBVT broadphase. It only finds overlaps and answers rays;
+// nothing is simulated or resolved here.
+class BulletScene {
+public:
+    // Whether a broadphase pair is tested at all; asked anew in every step.
+    class PairFilter {
+    public:
+        virtual bool ShouldTest(const Collider& a, const Collider& b) const = 0;
+
+    protected:
+        ~PairFilter() = default;
+    };
+
+    explicit BulletScene(const PairFilter& filter);
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+    ~BulletScene();
+
+    void Add(btCollisionObject& object);
+    void Remove(btCollisionObject& object);
+    void UpdateBounds(btCollisionObject& object);
+
+    // Runs the broadphase and the narrow phase and appends every overlapping pair.
+    void FindTouches(std::vector<Touch>& out);
+
+    // The box round everything in the scene; false when the scene is empty.
+    bool Bounds(glm::vec3& min, glm::vec3& max) const;
+    btCollisionWorld& world() { return *world_; }
+
+private:
+    class Dispatcher;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btCollisionWorld> world_;
+};
+
+}  // namespace qv

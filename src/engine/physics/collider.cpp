@@ -1,0 +1,90 @@
+#include "engine/physics/collider.hpp"
+
+#include <algorithm>
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/physics/bullet_convert.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace qv {
+
+Collider::Collider(std::unique_ptr<btConvexInternalShape> shape)
+    : shape_(std::move(shape)), object_(std::make_unique<btCollisionObject>()) {
+    object_->setCollisionShape(shape_.get());
+    object_->setUserPointer(this);
+}
+
+Collider::~Collider() = default;
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components()) {
+            auto* body = dynamic_cast<Rigidbody*>(c.get());
+            if (body && body->isActiveAndEnabled()) return body;
+        }
+    }
+    return nullptr;
+}
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* world = gameObject().engine().GetSystem<PhysicsWorld>()) world->Register(*this);
+}
+
+void Collider::OnDisable() {
+    if (world_) world_->Unregister(*this);
+}
+
+void Collider::OnDestroy() {
+    if (PhysicsWorld* world = gameObject().engine().GetSystem<PhysicsWorld>()) world->Forget(*this);
+}
+
+bool Collider::Sync(bool force) {
+    Transform& t = transform();
+    const glm::mat4& m = t.localToWorldMatrix();
+    const bool moved = force || m != syncedMatrix_ || center != syncedCenter_;
+    const bool reshaped = FitShape(t.lossyScale(), force);
+    if (!moved && !reshaped) return false;
+    if (moved) {
+        syncedMatrix_ = m;
+        syncedCenter_ = center;
+        object_->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(glm::vec3(m * glm::vec4(center, 1.0f)))));
+    }
+    return true;
+}
+
+namespace {
+float LargestAxis(const glm::vec3& v) {
+    const glm::vec3 a = glm::abs(v);
+    return std::max({a.x, a.y, a.z});
+}
+}  // namespace
+
+SphereCollider::SphereCollider() : Collider(std::make_unique<btSphereShape>(0.5f)) {}
+
+bool SphereCollider::FitShape(const glm::vec3& worldScale, bool force) {
+    const float r = std::max(0.0f, radius * LargestAxis(worldScale));
+    if (!force && r == fittedRadius_) return false;
+    fittedRadius_ = r;
+    static_cast<btSphereShape&>(shape()).setUnscaledRadius(r);
+    return true;
+}
+
+BoxCollider::BoxCollider() : Collider(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f))) {
+    // The box's extents are exact; a rounding margin would make small boxes larger than asked.
+    shape().setMargin(0.0f);
+}
+
+bool BoxCollider::FitShape(const glm::vec3& worldScale, bool force) {
+    // Never quite zero: Bullet divides by the previous scaling when it rescales a box.
+    const glm::vec3 extents = glm::max(glm::abs(size * worldScale) * 0.5f, glm::vec3(1e-6f));
+    if (!force && extents == fittedExtents_) return false;
+    fittedExtents_ = extents;
+    // The box is a unit cube scaled to the size.
+    shape().setLocalScaling(ToBullet(extents * 2.0f));
+    return true;
+}
+
+}  // namespace qv

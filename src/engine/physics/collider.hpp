@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.hpp"
+
+class btCollisionObject;
+class btConvexInternalShape;
+
+namespace qv {
+
+class PhysicsWorld;
+class Rigidbody;
+
+// A shape on an object that takes part in contacts and ray casts while it is enabled on an active
+// object. Its size and centre may change at any time and follow the object's world scale; the
+// physics step picks the change up.
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};  // in the object's local space
+
+    // The enabled body on this object or the nearest parent.
+    Rigidbody* attachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    explicit Collider(std::unique_ptr<btConvexInternalShape> shape);
+    // Brings the Bullet shape to the current size at the given world scale; true if it changed.
+    virtual bool FitShape(const glm::vec3& worldScale, bool force) = 0;
+    btConvexInternalShape& shape() const { return *shape_; }
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactTracker;
+
+    // Moves the Bullet object to where the transform is now; true if it moved or changed shape.
+    bool Sync(bool force);
+
+    std::unique_ptr<btConvexInternalShape> shape_;
+    std::unique_ptr<btCollisionObject> object_;
+    PhysicsWorld* world_ = nullptr;
+    Rigidbody* body_ = nullptr;  // the world's cached attachedRigidbody while registered
+    uint32_t serial_ = 0;        // this registration's number; orders the pairs
+    size_t worldIndex_ = 0;
+    glm::mat4 syncedMatrix_{0.0f};
+    glm::vec3 syncedCenter_{0.0f};
+};
+
+class SphereCollider : public Collider {
+public:
+    SphereCollider();
+    float radius = 0.5f;
+
+private:
+    bool FitShape(const glm::vec3& worldScale, bool force) override;
+    float fittedRadius_ = -1.0f;
+};
+
+class BoxCollider : public Collider {
+public:
+    BoxCollider();
+    glm::vec3 size{1.0f};
+
+private:
+    bool FitShape(const glm::vec3& worldScale, bool force) override;
+    glm::vec3 fittedExtents_{-1.0f};
+};
+
+}  // namespace qv
