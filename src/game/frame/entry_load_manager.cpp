@@ -1,0 +1,38 @@
+#include "game/frame/entry_load_manager.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "game/frame/pause_manager.hpp"
+#include "game/frame/scene_const.hpp"
+
+namespace qv {
+
+namespace {
+// The load is nearly done from here on; it waits only for the ring.
+constexpr int kLoadedPercent = 85;
+constexpr float kRingDone = 0.95f;
+}  // namespace
+
+void EntryLoadManager::Start() {
+    Log::Info("xxxxxxxxxxxxx====start====xxxxxxxxxxxxxxx");
+    // The spawn grid builds its first cells at once (its instant flag) once the grid exists.
+    PauseManager::Instance().NoPause();
+    StartRoutine(LoadMenu());
+}
+
+Routine EntryLoadManager::LoadMenu() {
+    co_await NextFrame();
+    operation_ = gameObject().engine().LoadSceneAsync(SceneConst::main);
+    operation_->allowSceneActivation = false;
+}
+
+void EntryLoadManager::Update() {
+    if (!operation_) return;
+    progress_ = int(operation_->progress * 100);
+    if (progress_ <= kLoadedPercent) return;
+    // Without a ring there is nothing to wait for.
+    const LoadRingShow* ring = _LoadingRingShow.Get();
+    operation_->allowSceneActivation = !ring || ring->GetRateTime() > kRingDone;
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+// The scene reset and the bird's carry-over between scenes.
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/engine.hpp"
+#include "game/frame/fade_in_out.hpp"
+#include "game/frame/game_manager.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/recycling_helpers.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/pause_manager.hpp"
+
+namespace qv {
+
+// The order matters: the cached objects go first so every later step finds this scene's, and
+// the forced resume comes before the fade, which runs in game time.
+void GameUtil::Reset() {
+    ForgetCached();
+    if (GameObject* bird = GetPlayer()) startPos = glm::vec2(bird->transform().position());
+    // The world manager's start step; the companion birds are cleared.
+    ObjectPool::Instance().Clear();
+    if (GameObject* holder = GetHolder()) ObjectHolder::Clean(holder);
+    // The camera view controller of the main camera resets; the current-round record resets.
+    PauseManager::Instance().NoPauseForce();
+    if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
+    // The music and the ambient sound resume; the round score and the heat-score display clear;
+    // the galaxy manager's object comes back on.
+    if (!GameManager::Instance().IsMainEntry()) {
+        if (GameObject* cameraHolder = GetCameraHolder()) cameraHolder->transform().SetRotation(glm::quat(1, 0, 0, 0));
+    }
+    Back2NormalDayTime();
+}
+
+void GameUtil::Back2NormalDayTime() {
+    // The sky clock runs again: the day manager's stop flag is cleared here.
+}
+
+void GameUtil::TagStart() {
+    if (GameObject* bird = GetPlayer()) absStart = bird->transform().position();
+}
+
+void GameUtil::ToStartPot() {
+    if (GameObject* bird = GetPlayer()) bird->transform().SetPosition(absStart);
+}
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#include "game/frame/load_ring_show.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "game/frame/async_util.hpp"
+#include "game/frame/object_pool.hpp"
+
+namespace qv {
+
+namespace {
+constexpr float kInitAlpha = 0.5f;
+constexpr double kReturnDelay = 1.0;
+}  // namespace
+
+void LoadRingShow::Start() {
+    rateTime = 0;
+    transform().SetLocalScale(glm::vec3(0.0f));
+}
+
+void LoadRingShow::Init(int, float) {
+    ringMax = 5;
+    totalTime = 1;
+    loop = false;
+    rateTime = 0;
+    color = {1, 1, 1, kInitAlpha};
+}
+
+void LoadRingShow::Show(float fraction) {
+    transform().SetLocalScale(glm::vec3(fraction * float(ringMax)));
+    color.a = 1 - fraction;
+}
+
+void LoadRingShow::Update() {
+    rateTime += float(Time::Get().deltaTime);
+    Show(std::clamp(rateTime / totalTime, 0.0f, 1.0f));
+    if (rateTime <= totalTime) return;
+    if (loop) {
+        rateTime = 0;
+        transform().SetLocalScale(glm::vec3(0.0f));
+        color = {1, 1, 1, 1};
+        return;
+    }
+    gameObject().SetActive(false);
+    AsyncUtil::Delay(kReturnDelay, [ring = gameObject().ref()] {
+        if (GameObject* o = ring.Get()) ObjectPool::Instance().RecycleObj(o);
+    });
+}
+
+}  // namespace qv

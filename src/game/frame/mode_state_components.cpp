@@ -1,0 +1,120 @@
+#include "game/frame/mode_state_components.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "game/frame/async_util.hpp"
+#include "game/frame/fade_in_out.hpp"
+#include "game/frame/game_manager.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/rnd_util.hpp"
+#include "game/progress/record_manager.hpp"
+
+// The steps that belong to managers not built yet (the interface, music, joysticks, the bird's
+// action manager, companions, the world and galaxy managers, the sky clock) join these sequences
+// where their comments stand, in this order.
+
+namespace qv {
+
+namespace {
+
+constexpr double kSpawnGridInstantFor = 0.5;
+constexpr double kFirstMenuMusicDelay = 3.0;
+constexpr double kCleanAreaDelay = 2.0;
+constexpr float kCompanionPercent = 3;
+
+void SetState(GameState state) { GameManager::Instance().SetGameState(state); }
+
+// Every mode scene opens the same way: the bird where it left the last scene, the round reset.
+void EnterRound() {
+    GameUtil::ToStartPot();
+    GameUtil::Reset();
+}
+
+void StartMenuMusic() {
+    // The music manager's menu music.
+}
+
+void EndSpawnGridInstant() {
+    // The spawn grid's instant flag is cleared here.
+}
+
+void ShowTutorial(GameState mode) {
+    // The UI manager shows the tutorial panel of the mode.
+    (void)mode;
+}
+
+void AddCompanionBird() {
+    // The companion-bird manager creates one companion.
+}
+
+}  // namespace
+
+bool TutorialDue(int roundCount) { return roundCount < 3 || roundCount % 10 == 0; }
+
+void GameMainEntryStateManager::Start() {
+    SetState(GameState::Entry);
+    if (FirstEntry) {
+        FirstEntry = false;
+        AsyncUtil::Delay(kSpawnGridInstantFor, EndSpawnGridInstant);
+        AsyncUtil::Delay(kFirstMenuMusicDelay, StartMenuMusic);
+    } else {
+        StartMenuMusic();
+    }
+    if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
+    EnterRound();
+    // The main menu shows.
+}
+
+void GamePlayStateManager::Start() {
+    SetState(GameState::Playing);
+    EnterRound();
+    // The in-play interface, the main music; the bird flies north; the joysticks clear.
+    const int rounds = RecordManager::Instance().RoundCnt();
+    if (GameManager::Instance().IsPlaying() && TutorialDue(rounds)) ShowTutorial(GameState::Playing);
+    if (RndUtil::Rate100(kCompanionPercent)) AddCompanionBird();
+}
+
+void GamePlayStateManager::CleanArea() {
+    cleanAreaJob_.Stop();
+    cleanAreaJob_ = AsyncUtil::Delay(kCleanAreaDelay, [area = _CleanArea] {
+        if (GameObject* o = area.Get()) o->SetActive(false);
+    });
+}
+
+void GamePlayStateManager::OnDestroy() { cleanAreaJob_.Stop(); }
+
+void ZenStateManager::Start() {
+    SetState(GameState::Zen);
+    EnterRound();
+    // The Flow interface; the bird flies north; the Flow music; the joysticks clear.
+    const int rounds = RecordManager::Instance().ZenRoundCnt();
+    if (GameManager::Instance().IsZen() && TutorialDue(rounds)) ShowTutorial(GameState::Zen);
+    if (RndUtil::Rate100(kCompanionPercent)) AddCompanionBird();
+}
+
+void GalaxyPlayStateManager::Start() {
+    SetState(GameState::Galaxy);
+    EnterRound();
+    // The Galaxy interface, the Flow music; the joysticks clear.
+    const int rounds = RecordManager::Instance().GalaxyRoundCnt();
+    // The world manager's Galaxy set-up; the galaxy manager's object off; the bird flies north.
+    if (TutorialDue(rounds)) ShowTutorial(GameState::Galaxy);
+}
+
+void GuardPlayStateManager::Start() {
+    SetState(GameState::Guard);
+    EnterRound();
+    // The Guard interface, the Guard music; the joysticks clear.
+    const int rounds = RecordManager::Instance().GuardRoundCnt();
+    // The world manager's Guard set-up; the galaxy manager's object off; the bird flies north,
+    // then stops.
+    if (TutorialDue(rounds)) ShowTutorial(GameState::Guard);
+}
+
+void FreshManTutorialStateManager::OnEnable() {
+    EnterRound();
+    // The in-play interface; the bird flies north.
+    SetState(GameState::Fresh);
+    // The joysticks clear; the sky clock turns gradually to hour 0.
+}
+
+}  // namespace qv
