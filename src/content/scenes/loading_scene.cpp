@@ -1,0 +1,48 @@
+#include "content/scenes/scene_builders.hpp"
+#include "engine/core/engine.hpp"
+#include "game/frame/background_init.hpp"
+#include "game/frame/dont_destroy_on_load.hpp"
+#include "game/frame/entry_canvas.hpp"
+#include "game/frame/entry_load_manager.hpp"
+#include "game/frame/event_manager.hpp"
+#include "game/frame/game_manager.hpp"
+#include "game/frame/load_ring_show.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/pause_manager.hpp"
+#include "game/frame/time_manager.hpp"
+#include "game/progress/coin_manager.hpp"
+#include "game/progress/record_manager.hpp"
+#include "game/progress/upgradable_data_provider.hpp"
+#include "game/ui/user_setting_manager.hpp"
+
+namespace qv {
+
+void BuildLoadingScene(Engine& engine) {
+    // The holder goes first on its object: a second holder is torn down before any manager on it
+    // wakes. The managers then wake in this order: the game state, then the stored data.
+    GameObject* holder = engine.CreateObject("DontDestroyOnLoad4Data");
+    holder->AddComponent<DontDestroyOnLoad4Data>();
+    holder->AddComponent<GameManager>();
+    holder->AddComponent<UserSettingManager>();
+    holder->AddComponent<UpgradableDataProvider>();
+    holder->AddComponent<CoinManager>();
+    holder->AddComponent<RecordManager>();
+    holder->AddComponent<BackGroundInit>();
+    holder->AddComponent<TimeManager>();
+    holder->AddComponent<PauseManager>();
+    holder->AddComponent<ObjectPool>();
+    holder->AddComponent<EventManager>();
+
+    GameObject* canvas = engine.CreateObject("EntryCanvas");
+    canvas->AddComponent<EntryCanvas>();
+
+    // The loading ring cycles for as long as the menu is loading.
+    GameObject* ringObject = engine.CreateObject("LoadingRing", &canvas->transform());
+    auto* ring = ringObject->AddComponent<LoadRingShow>();
+    ring->loop = true;
+
+    GameObject* loader = engine.CreateObject("EntryLoadManager");
+    loader->AddComponent<EntryLoadManager>()->_LoadingRingShow = ring;
+}
+
+}  // namespace qv

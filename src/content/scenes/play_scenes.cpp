@@ -1,0 +1,35 @@
+#include "content/scenes/scene_builders.hpp"
+#include "engine/core/engine.hpp"
+#include "game/frame/fade_in_out.hpp"
+#include "game/frame/mode_state_components.hpp"
+
+namespace qv {
+
+GameObject* BuildPlaySceneBase(Engine& engine) {
+    engine.CreateObject("Player");
+    engine.CreateObject("ObjectHolder");
+    engine.CreateObject("CameraHolder");
+    GameObject* fade = engine.CreateObject("FadeInOut");
+    fade->AddComponent<FadeInOut>()->color = FadeInOut::black;
+    return engine.CreateObject("SceneState");
+}
+
+void BuildMainMenuScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<GameMainEntryStateManager>(); }
+
+void BuildJourneyScene(Engine& engine) {
+    GameObject* state = BuildPlaySceneBase(engine);
+    state->AddComponent<GamePlayStateManager>();
+    // The first-flight tutorial takes over when the interface switches it on.
+    state->AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);
+}
+
+void BuildFlowScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<ZenStateManager>(); }
+void BuildGalaxyScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<GalaxyPlayStateManager>(); }
+void BuildGuardScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<GuardPlayStateManager>(); }
+
+void BuildStoryScene(Engine& engine) {
+    // The story manager, the scene's state component, joins with Story mode.
+    BuildPlaySceneBase(engine);
+}
+
+}  // namespace qv
