@@ -1,0 +1,53 @@
+#include "engine/render/material.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/render/shader_library.hpp"
+
+namespace qv {
+
+Material::Material(std::string shader, RenderQueue queue) : renderQueue(queue), shader_(std::move(shader)) {
+    const ShaderInfo* info = FindShader(shader_);
+    if (!info) {
+        Log::Warning("Material: no shader named \"" + shader_ + "\"; drawing it as \"Unlit\"");
+        shader_ = "Unlit";
+        info = FindShader(shader_);
+    }
+    for (const ShaderProperty& p : info->properties) {
+        if (p.type == ShaderPropertyType::Float) floats_[p.name] = p.value.x;
+        else colors_[p.name] = p.value;
+    }
+}
+
+bool Material::HasProperty(std::string_view name) const {
+    return floats_.find(name) != floats_.end() || colors_.find(name) != colors_.end();
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    if (auto it = floats_.find(name); it != floats_.end()) it->second = value;
+    else floats_.emplace(std::string(name), value);
+}
+
+float Material::GetFloat(std::string_view name) const {
+    auto it = floats_.find(name);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+void Material::SetColor(std::string_view name, const glm::vec4& value) {
+    if (auto it = colors_.find(name); it != colors_.end()) it->second = value;
+    else colors_.emplace(std::string(name), value);
+}
+
+glm::vec4 Material::GetColor(std::string_view name) const {
+    auto it = colors_.find(name);
+    return it == colors_.end() ? glm::vec4(0.0f) : it->second;
+}
+
+Material& PrivateMaterial(std::shared_ptr<Material>& slot, const Material*& owned) {
+    if (!slot || slot.get() != owned) {
+        slot = slot ? slot->Clone() : std::make_shared<Material>();
+        owned = slot.get();
+    }
+    return *slot;
+}
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/unique_serial.hpp"
+
+namespace qv {
+
+struct Texture;
+
+// When a material is drawn: opaque first, then alpha-blended back to front, then additive light.
+enum class RenderQueue { Opaque, Transparent, Additive };
+
+// A shader and a bag of named float and colour properties ("_Color", "_EmissionColor", "_Alpha",
+// ...). Renderers hold materials through shared pointers; objects sharing a mesh and a material
+// are drawn together in one instanced call.
+class Material {
+public:
+    // An unknown shader name keeps the material usable: it is drawn as "Unlit".
+    explicit Material(std::string shader = "Lit", RenderQueue queue = RenderQueue::Opaque);
+
+    const std::string& shader() const { return shader_; }
+    RenderQueue renderQueue = RenderQueue::Opaque;
+    // Optional picture (particles, UI-like sprites); not owned.
+    const Texture* mainTexture = nullptr;
+
+    bool HasProperty(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    // 0 for a property the material does not have.
+    float GetFloat(std::string_view name) const;
+    void SetColor(std::string_view name, const glm::vec4& value);
+    // Transparent black for a property the material does not have.
+    glm::vec4 GetColor(std::string_view name) const;
+
+    // "_Color", the main colour.
+    glm::vec4 color() const { return GetColor("_Color"); }
+    void SetColor(const glm::vec4& value) { SetColor("_Color", value); }
+
+    uint64_t id() const { return serial_.value(); }
+
+    // A copy with its own identity (a renderer's private material).
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
+private:
+    std::string shader_;
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, glm::vec4, std::less<>> colors_;
+    UniqueSerial serial_;
+};
+
+// A renderer's own material: on first use (or after the slot was given another shared material) the
+// slot's material is copied and the slot points at the copy, which `owned` remembers.
+Material& PrivateMaterial(std::shared_ptr<Material>& slot, const Material*& owned);
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/unique_serial.hpp"
+
+namespace qv {
+
+// Triangle geometry kept on the CPU side. Empty colours read as white and empty uvs as zero.
+// After editing the arrays call MarkChanged so a renderer uploads the mesh again.
+class Mesh {
+public:
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec4> colors;
+    std::vector<glm::vec2> uvs;
+    std::vector<uint32_t> indices;  // three per triangle
+
+    uint64_t id() const { return serial_.value(); }
+    uint64_t version() const { return version_; }
+    void MarkChanged() { ++version_; }
+
+    size_t VertexCount() const { return positions.size(); }
+    size_t TriangleCount() const { return indices.size() / 3; }
+
+    // Smooth normals from the triangles (area weighted).
+    void RecalculateNormals();
+
+    // A sphere in the mesh's own space that holds every vertex (for culling).
+    struct Bounds {
+        glm::vec3 center{0.0f};
+        float radius = 0;
+    };
+    Bounds bounds() const;
+
+private:
+    UniqueSerial serial_;
+    uint64_t version_ = 1;
+    mutable Bounds bounds_;
+    mutable uint64_t boundsVersion_ = 0;
+};
+
+}  // namespace qv

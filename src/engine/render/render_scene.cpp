@@ -1,0 +1,303 @@
+#include "engine/render/render_scene.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/ribbon_builder.hpp"
+
+namespace qv {
+namespace {
+
+void Empty(MeshBatch& b) { b.instances.clear(); }
+void Empty(RibbonBatch& b) {
+    b.vertices.clear();
+    b.indices.clear();
+}
+void Empty(ParticleBatch& b) { b.particles.clear(); }
+
+// The next batch of a list kept from frame to frame, emptied.
+template <class Batch>
+Batch& Reuse(std::vector<Batch>& list, size_t& used) {
+    if (used == list.size()) list.emplace_back();
+    Batch& b = list[used++];
+    Empty(b);
+    return b;
+}
+
+// The six planes of the view volume (a x + b y + c z + d >= 0 inside), for sphere tests.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
+    const glm::mat4 m = glm::transpose(viewProjection);
+    std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+    for (const glm::vec4& p : planes) {
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    }
+    return true;
+}
+
+float MaxScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t) { return a + (b - a) * t; }
+
+}  // namespace
+
+RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_unique<NullRenderer>()) {
+    engine.ForEachObject([&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (auto* r = dynamic_cast<RenderComponent*>(c.get()); r && r->isActiveAndEnabled()) Register(*r);
+        }
+    });
+}
+
+RenderScene::~RenderScene() {
+    auto release = [](const auto& items) {
+        for (RenderComponent* c : items) {
+            c->scene_ = nullptr;
+            c->listIndex_ = -1;
+        }
+    };
+    release(meshRenderers_.items());
+    release(cameras_.items());
+    release(lights_.items());
+    release(trails_.items());
+    release(lines_.items());
+    release(particleSystems_.items());
+    release(billboards_.items());
+}
+
+RenderScene* RenderScene::Of(const Engine& engine) { return engine.GetSystem<RenderScene>(); }
+
+RenderScene& RenderScene::Install(Engine& engine) {
+    if (RenderScene* scene = Of(engine)) return *scene;
+    return engine.AddSystem<RenderScene>(engine);
+}
+
+void RenderScene::SetRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
+
+void RenderScene::SetScreenSize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    for (Camera* c : cameras_.items()) c->SetPixelSize(width_, height_);
+}
+
+void RenderScene::Register(RenderComponent& component) {
+    if (component.scene_ && component.scene_ != this) component.scene_->Unregister(component);
+    component.scene_ = this;
+    if (auto* c = dynamic_cast<MeshRenderer*>(&component)) meshRenderers_.Add(c);
+    else if (auto* c = dynamic_cast<Camera*>(&component)) {
+        c->SetPixelSize(width_, height_);
+        cameras_.Add(c);
+    } else if (auto* c = dynamic_cast<Light*>(&component)) lights_.Add(c);
+    else if (auto* c = dynamic_cast<TrailRenderer*>(&component)) trails_.Add(c);
+    else if (auto* c = dynamic_cast<LineRenderer*>(&component)) lines_.Add(c);
+    else if (auto* c = dynamic_cast<ParticleSystem*>(&component)) particleSystems_.Add(c);
+    else if (auto* c = dynamic_cast<Billboard*>(&component)) billboards_.Add(c);
+}
+
+void RenderScene::Unregister(RenderComponent& component) {
+    if (component.scene_ != this) return;
+    if (auto* c = dynamic_cast<MeshRenderer*>(&component)) meshRenderers_.Remove(c);
+    else if (auto* c = dynamic_cast<Camera*>(&component)) cameras_.Remove(c);
+    else if (auto* c = dynamic_cast<Light*>(&component)) lights_.Remove(c);
+    else if (auto* c = dynamic_cast<TrailRenderer*>(&component)) trails_.Remove(c);
+    else if (auto* c = dynamic_cast<LineRenderer*>(&component)) lines_.Remove(c);
+    else if (auto* c = dynamic_cast<ParticleSystem*>(&component)) particleSystems_.Remove(c);
+    else if (auto* c = dynamic_cast<Billboard*>(&component)) billboards_.Remove(c);
+    component.scene_ = nullptr;
+}
+
+Camera* RenderScene::mainCamera() const {
+    Camera* best = nullptr;
+    bool bestTagged = false;
+    for (Camera* c : cameras_.items()) {
+        const bool tagged = c->gameObject().CompareTag("MainCamera");
+        if (!best || (tagged && !bestTagged) || (tagged == bestTagged && c->depth > best->depth)) {
+            best = c;
+            bestTagged = tagged;
+        }
+    }
+    return best;
+}
+
+Light* RenderScene::sun() const {
+    Light* best = nullptr;
+    for (Light* l : lights_.items()) {
+        if (!best || l->intensity > best->intensity) best = l;
+    }
+    return best;
+}
+
+void RenderScene::OnRender() {
+    renderer_->Render(BuildFrame());
+}
+
+const RenderFrame& RenderScene::BuildFrame() {
+    Simulate();
+    RenderFrame& f = frame_;
+    f.width = width_;
+    f.height = height_;
+    f.settings = settings;
+    f.ui = ui_;
+    Camera* camera = mainCamera();
+    f.hasCamera = camera != nullptr;
+    if (Light* l = sun()) f.light = {l->direction(), glm::vec3(l->color) * l->intensity};
+    else f.light = {};
+    if (!camera) {
+        f.opaque.clear();
+        f.transparent.clear();
+        f.additive.clear();
+        f.ribbons.clear();
+        f.particles.clear();
+        return f;
+    }
+    const Transform& ct = camera->transform();
+    f.camera.view = camera->worldToCameraMatrix();
+    f.camera.projection = camera->projectionMatrix();
+    f.camera.position = ct.position();
+    f.camera.right = ct.right();
+    f.camera.up = ct.up();
+    f.camera.backgroundColor = camera->backgroundColor;
+    f.camera.clearFlags = camera->clearFlags;
+    FaceBillboards(*camera);
+    CollectMeshes(*camera);
+    CollectRibbons();
+    CollectParticles();
+    return f;
+}
+
+void RenderScene::Simulate() {
+    const Time& t = engine_.time();
+    for (ParticleSystem* p : particleSystems_.items()) p->Simulate(float(t.deltaTime));
+    for (TrailRenderer* tr : trails_.items()) tr->Record(t.time);
+}
+
+void RenderScene::FaceBillboards(const Camera& camera) {
+    // Turned half round the camera's up: the billboard's +z looks back at the camera.
+    const glm::quat facing = camera.transform().rotation() * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    for (Billboard* b : billboards_.items()) b->transform().SetRotation(facing);
+}
+
+void RenderScene::CollectMeshes(const Camera& camera) {
+    const auto planes = FrustumPlanes(frame_.camera.projection * frame_.camera.view);
+    const glm::vec3 eye = frame_.camera.position;
+    const glm::vec3 forward = camera.transform().forward();
+    size_t opaqueUsed = 0, additiveUsed = 0, transparentUsed = 0;
+    batchIndex_.clear();
+    sorted_.clear();
+    for (MeshRenderer* r : meshRenderers_.items()) {
+        const Mesh* mesh = r->mesh.get();
+        const Material* material = r->sharedMaterial.get();
+        if (!mesh || !material || mesh->indices.empty()) continue;
+        const glm::mat4& model = r->transform().localToWorldMatrix();
+        const Mesh::Bounds b = mesh->bounds();
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(b.center, 1));
+        if (!SphereVisible(planes, centre, b.radius * MaxScale(model))) continue;
+        if (material->renderQueue == RenderQueue::Transparent) {
+            sorted_.push_back({glm::dot(centre - eye, forward), mesh, material, model});
+            continue;
+        }
+        auto& list = material->renderQueue == RenderQueue::Opaque ? frame_.opaque : frame_.additive;
+        auto& used = material->renderQueue == RenderQueue::Opaque ? opaqueUsed : additiveUsed;
+        auto [it, inserted] = batchIndex_.try_emplace({mesh->id(), material->id()}, used);
+        if (inserted) {
+            MeshBatch& batch = Reuse(list, used);
+            batch.mesh = mesh;
+            batch.material = material;
+        }
+        list[it->second].instances.push_back(model);
+    }
+    // Back to front; neighbours with the same mesh and material still share one draw.
+    std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
+    MeshBatch* run = nullptr;
+    for (const SortedInstance& s : sorted_) {
+        if (!run || run->mesh != s.mesh || run->material != s.material) {
+            run = &Reuse(frame_.transparent, transparentUsed);
+            run->mesh = s.mesh;
+            run->material = s.material;
+        }
+        run->instances.push_back(s.model);
+    }
+    frame_.opaque.resize(opaqueUsed);
+    frame_.additive.resize(additiveUsed);
+    frame_.transparent.resize(transparentUsed);
+}
+
+RibbonBatch& RenderScene::RibbonBatchFor(const Material* material) {
+    for (RibbonBatch& b : frame_.ribbons) {
+        if (b.material == material) return b;
+    }
+    RibbonBatch& b = frame_.ribbons.emplace_back();
+    b.material = material;
+    return b;
+}
+
+void RenderScene::CollectRibbons() {
+    // Batches stay in place between frames; the empty ones are dropped at the end.
+    for (RibbonBatch& b : frame_.ribbons) Empty(b);
+    const glm::vec3 eye = frame_.camera.position;
+    const double now = engine_.time().time;
+    for (TrailRenderer* t : trails_.items()) {
+        if (!t->sharedMaterial || t->time <= 0) continue;
+        ribbonPoints_.clear();
+        for (const TrailRenderer::Point& p : t->points()) {
+            const float age = std::clamp(float((now - p.time) / t->time), 0.0f, 1.0f);
+            ribbonPoints_.push_back({p.position, glm::mix(t->endWidth, t->startWidth, 1 - age),
+                                     Lerp(t->startColor, t->endColor, age)});
+        }
+        // Oldest first; the head sits at the object itself while it still emits.
+        std::reverse(ribbonPoints_.begin(), ribbonPoints_.end());
+        if (t->emitting && !ribbonPoints_.empty()) {
+            const glm::vec3 here = t->transform().position();
+            if (glm::distance(here, ribbonPoints_.front().position) > 1e-4f)
+                ribbonPoints_.insert(ribbonPoints_.begin(), {here, t->startWidth, t->startColor});
+        }
+        AppendRibbon(RibbonBatchFor(t->sharedMaterial.get()), ribbonPoints_, eye);
+    }
+    for (LineRenderer* l : lines_.items()) {
+        const size_t n = l->positions.size();
+        if (!l->sharedMaterial || n < 2) continue;
+        ribbonPoints_.clear();
+        const glm::mat4& model = l->transform().localToWorldMatrix();
+        const size_t count = l->loop ? n + 1 : n;
+        for (size_t i = 0; i < count; ++i) {
+            const glm::vec3 local = l->positions[i % n];
+            const float f = float(i) / float(count - 1);
+            ribbonPoints_.push_back({l->useWorldSpace ? local : glm::vec3(model * glm::vec4(local, 1)),
+                                     glm::mix(l->startWidth, l->endWidth, f), Lerp(l->startColor, l->endColor, f)});
+        }
+        AppendRibbon(RibbonBatchFor(l->sharedMaterial.get()), ribbonPoints_, eye);
+    }
+    std::erase_if(frame_.ribbons, [](const RibbonBatch& b) { return b.indices.empty(); });
+}
+
+void RenderScene::CollectParticles() {
+    size_t used = 0;
+    batchIndex_.clear();
+    for (ParticleSystem* p : particleSystems_.items()) {
+        const Material* material = p->sharedMaterial.get();
+        if (!material || p->particles().empty()) continue;
+        auto [it, inserted] = batchIndex_.try_emplace({0, material->id()}, used);
+        if (inserted) Reuse(frame_.particles, used).material = material;
+        ParticleBatch& batch = frame_.particles[it->second];
+        for (const ParticleSystem::Particle& q : p->particles()) {
+            const float life = q.age / q.lifetime;
+            const float size = q.size * glm::mix(1.0f, p->endSizeFactor, life);
+            batch.particles.push_back({glm::vec4(q.position, size), q.color * Lerp(glm::vec4(1), p->endTint, life)});
+        }
+    }
+    frame_.particles.resize(used);
+}
+
+}  // namespace qv

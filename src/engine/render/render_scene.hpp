@@ -1,0 +1,113 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine_system.hpp"
+#include "engine/render/billboard.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/render_frame.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/ribbon_builder.hpp"
+#include "engine/render/trail_renderer.hpp"
+
+namespace qv {
+
+class Engine;
+struct UiDrawList;
+
+// The rendering server of an engine. Render components list themselves here while enabled; each
+// frame it moves particles and trails on, turns billboards to the camera, gathers what the main
+// camera sees into batches (objects sharing a mesh and a material are one instanced batch) and
+// hands the frame to its backend (a NullRenderer until another is set).
+class RenderScene : public EngineSystem {
+public:
+    // Lists the render components that are already enabled in the engine.
+    explicit RenderScene(Engine& engine);
+    ~RenderScene() override;
+
+    // The engine's render scene, or null when it has none.
+    static RenderScene* Of(const Engine& engine);
+    // The engine's render scene, added when missing (call outside a frame).
+    static RenderScene& Install(Engine& engine);
+
+    void SetRenderer(std::unique_ptr<Renderer> renderer);
+    Renderer& renderer() { return *renderer_; }
+
+    // The drawable size in pixels; cameras follow it.
+    void SetScreenSize(int width, int height);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+
+    // The interface drawn over the scene each frame; not owned, may be null.
+    void SetUiDrawList(const UiDrawList* list) { ui_ = list; }
+
+    RenderSettings settings;
+
+    Camera* mainCamera() const;
+    // The brightest enabled light, or null.
+    Light* sun() const;
+
+    const FrameStats& lastStats() const { return renderer_->stats(); }
+    const RenderFrame& lastFrame() const { return frame_; }
+
+    // Gathers the frame for the main camera without drawing it (tests, tools).
+    const RenderFrame& BuildFrame();
+
+    void OnRender() override;
+
+    // Called by RenderComponent.
+    void Register(RenderComponent& component);
+    void Unregister(RenderComponent& component);
+
+    const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_.items(); }
+    const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_.items(); }
+    const std::vector<TrailRenderer*>& trails() const { return trails_.items(); }
+
+private:
+    void Simulate();
+    void FaceBillboards(const Camera& camera);
+    void CollectMeshes(const Camera& camera);
+    void CollectRibbons();
+    void CollectParticles();
+    RibbonBatch& RibbonBatchFor(const Material* material);
+
+    Engine& engine_;
+    std::unique_ptr<Renderer> renderer_;
+    int width_ = 1280;
+    int height_ = 720;
+    const UiDrawList* ui_ = nullptr;
+
+    RenderList<MeshRenderer> meshRenderers_;
+    RenderList<Camera> cameras_;
+    RenderList<Light> lights_;
+    RenderList<TrailRenderer> trails_;
+    RenderList<LineRenderer> lines_;
+    RenderList<ParticleSystem> particleSystems_;
+    RenderList<Billboard> billboards_;
+
+    // Kept from frame to frame so a steady scene allocates nothing.
+    RenderFrame frame_;
+    struct SortedInstance {
+        float depth;
+        const Mesh* mesh;
+        const Material* material;
+        glm::mat4 model;
+    };
+    std::vector<SortedInstance> sorted_;
+    struct PairHash {
+        size_t operator()(const std::pair<uint64_t, uint64_t>& p) const noexcept {
+            return std::hash<uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+        }
+    };
+    std::unordered_map<std::pair<uint64_t, uint64_t>, size_t, PairHash> batchIndex_;
+    std::vector<RibbonPoint> ribbonPoints_;
+};
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+#include "engine/render/ribbon_builder.hpp"
+
+namespace qv {
+
+void AppendRibbon(RibbonBatch& batch, std::span<const RibbonPoint> points, const glm::vec3& eye) {
+    const size_t n = points.size();
+    if (n < 2) return;
+    const uint32_t first = uint32_t(batch.vertices.size());
+    glm::vec3 lastSide(0, 0, 1);
+    for (size_t i = 0; i < n; ++i) {
+        const glm::vec3 before = points[i > 0 ? i - 1 : i].position;
+        const glm::vec3 after = points[i + 1 < n ? i + 1 : i].position;
+        const glm::vec3 along = after - before;
+        const glm::vec3 side = glm::cross(along, eye - points[i].position);
+        const float len = glm::length(side);
+        // Seen end on, or two points in one place: keep the last good side.
+        if (len > 1e-6f) lastSide = side / len;
+        const glm::vec3 half = lastSide * (points[i].width * 0.5f);
+        const float u = float(i) / float(n - 1);
+        batch.vertices.push_back({points[i].position - half, points[i].color, {u, 0}});
+        batch.vertices.push_back({points[i].position + half, points[i].color, {u, 1}});
+    }
+    for (uint32_t i = 0; i + 1 < uint32_t(n); ++i) {
+        const uint32_t a = first + 2 * i;
+        batch.indices.insert(batch.indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+    }
+}
+
+}  // namespace qv

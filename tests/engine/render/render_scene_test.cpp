@@ -1,0 +1,199 @@
+#include "engine/render/render_scene.hpp"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/mesh_builders.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/render/ui_draw_list.hpp"
+
+namespace qv {
+namespace {
+
+// An engine with a render scene and a camera at the origin looking north (+y), z up.
+class RenderSceneTest : public ::testing::Test {
+protected:
+    RenderSceneTest() : scene(RenderScene::Install(engine)) {
+        GameObject* cam = engine.CreateObject("Camera");
+        cam->SetTag("MainCamera");
+        camera = cam->AddComponent<Camera>();
+        cam->transform().LookAt({0, 1, 0}, {0, 0, 1});
+        scene.SetScreenSize(1280, 720);
+    }
+
+    MeshRenderer* AddMesh(const glm::vec3& at, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+        GameObject* o = engine.CreateObject("Mesh");
+        o->transform().SetPosition(at);
+        return o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    }
+
+    void Frame() { engine.Tick(1.0 / 30.0); }
+
+    Engine engine;
+    RenderScene& scene;
+    Camera* camera = nullptr;
+    std::shared_ptr<Mesh> sphere = std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f, 8, 6));
+};
+
+TEST_F(RenderSceneTest, ObjectsSharingMeshAndMaterialAreOneDrawHoweverMany) {
+    auto lit = std::make_shared<Material>("Lit");
+    for (int i = 0; i < 2000; ++i) AddMesh({float(i % 40) - 20, 60 + float(i / 40), 0}, sphere, lit);
+    Frame();
+    const FrameStats& s = scene.lastStats();
+    EXPECT_EQ(s.drawCalls, 1);
+    EXPECT_EQ(s.instances, 2000);
+    EXPECT_EQ(s.triangles, int64_t(2000 * sphere->TriangleCount()));
+    ASSERT_EQ(scene.lastFrame().opaque.size(), 1u);
+
+    // A second material is a second draw, and an object given its own material a third.
+    auto red = std::make_shared<Material>("Lit");
+    for (int i = 0; i < 10; ++i) AddMesh({float(i), 30, 0}, sphere, red);
+    AddMesh({0, 20, 0}, sphere, lit)->material().SetColor({1, 0, 0, 1});
+    Frame();
+    EXPECT_EQ(scene.lastStats().drawCalls, 3);
+    EXPECT_EQ(scene.lastStats().instances, 2011);
+}
+
+TEST_F(RenderSceneTest, OnlyEnabledVisibleRenderersAreDrawn) {
+    auto lit = std::make_shared<Material>("Lit");
+    MeshRenderer* ahead = AddMesh({0, 10, 0}, sphere, lit);
+    AddMesh({0, -10, 0}, sphere, lit);   // behind the camera
+    AddMesh({0, 5000, 0}, sphere, lit);  // past the far plane
+    Frame();
+    EXPECT_EQ(scene.lastStats().instances, 1);
+
+    ahead->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(scene.lastStats().drawCalls, 0);
+    ahead->SetEnabled(true);
+    ahead->gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(scene.lastStats().drawCalls, 0);
+    ahead->gameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(scene.lastStats().instances, 1);
+    engine.Destroy(&ahead->gameObject());
+    Frame();
+    Frame();
+    EXPECT_EQ(scene.lastStats().drawCalls, 0);
+    EXPECT_TRUE(scene.meshRenderers().size() == 2u);
+}
+
+TEST_F(RenderSceneTest, TransparentObjectsAreDrawnBackToFrontAndNeighboursStillShareADraw) {
+    auto glass = std::make_shared<Material>("Unlit", RenderQueue::Transparent);
+    auto smoke = std::make_shared<Material>("Unlit", RenderQueue::Transparent);
+    AddMesh({0, 10, 0}, sphere, glass);
+    AddMesh({0, 30, 0}, sphere, smoke);
+    AddMesh({0, 40, 0}, sphere, glass);
+    AddMesh({1, 41, 0}, sphere, glass);
+    Frame();
+    const auto& t = scene.lastFrame().transparent;
+    ASSERT_EQ(t.size(), 3u);  // far glass pair, smoke, near glass
+    EXPECT_EQ(t[0].material, glass.get());
+    EXPECT_EQ(t[0].instances.size(), 2u);
+    EXPECT_EQ(t[1].material, smoke.get());
+    EXPECT_EQ(t[2].material, glass.get());
+    EXPECT_FLOAT_EQ(t[2].instances[0][3].y, 10.0f);
+}
+
+TEST_F(RenderSceneTest, ComponentsEnabledBeforeTheSceneExistedAreFound) {
+    Engine other;
+    GameObject* cam = other.CreateObject("Camera");
+    cam->AddComponent<Camera>()->transform().LookAt({0, 1, 0});
+    GameObject* o = other.CreateObject("Ball");
+    o->transform().SetPosition({0, 10, 0});
+    o->AddComponent<MeshRenderer>(sphere, std::make_shared<Material>("Lit"));
+    RenderScene& late = RenderScene::Install(other);
+    EXPECT_EQ(&late, &RenderScene::Install(other));
+    other.Tick(1.0 / 30.0);
+    EXPECT_EQ(late.lastStats().instances, 1);
+    engine.MakeCurrent();
+}
+
+TEST_F(RenderSceneTest, TrailsAndLinesShareADrawPerMaterialAndParticlesToo) {
+    auto ribbon = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
+    auto sparks = std::make_shared<Material>("Particle", RenderQueue::Additive);
+    std::vector<GameObject*> movers;
+    for (int i = 0; i < 50; ++i) {
+        GameObject* o = engine.CreateObject("Mover");
+        o->transform().SetPosition({float(i) - 25, 30, 0});
+        o->AddComponent<TrailRenderer>()->sharedMaterial = ribbon;
+        auto* p = o->AddComponent<ParticleSystem>();
+        p->sharedMaterial = sparks;
+        p->emissionRate = 60;
+        movers.push_back(o);
+    }
+    auto* line = engine.CreateObject("Ring")->AddComponent<LineRenderer>();
+    line->sharedMaterial = ribbon;
+    line->SetPositions({{0, 20, 0}, {1, 20, 0}, {1, 20, 1}});
+    line->loop = true;
+    for (int f = 0; f < 10; ++f) {
+        for (GameObject* o : movers) o->transform().Translate({0, 0, 0.5f});
+        Frame();
+    }
+    const RenderFrame& frame = scene.lastFrame();
+    ASSERT_EQ(frame.ribbons.size(), 1u);
+    ASSERT_EQ(frame.particles.size(), 1u);
+    EXPECT_EQ(scene.lastStats().drawCalls, 2);
+    // Each trail: ten recorded points, the newest at the object; the line: four round its loop.
+    EXPECT_EQ(frame.ribbons[0].vertices.size(), size_t(50 * 10 * 2 + 4 * 2));
+    EXPECT_EQ(frame.particles[0].particles.size(), size_t(50 * 20));
+}
+
+TEST_F(RenderSceneTest, TheInterfaceCostsADrawPerRunOfOneTexture) {
+    UiDrawList ui;
+    Texture font;
+    ui.quads.push_back({{0, 0}, {10, 10}});
+    ui.quads.push_back({{0, 0}, {10, 10}});
+    ui.quads.push_back({{0, 0}, {10, 10}, {0, 0}, {1, 1}, glm::vec4(1), &font});
+    ui.quads.push_back({{0, 0}, {10, 10}});
+    scene.SetUiDrawList(&ui);
+    Frame();
+    EXPECT_EQ(scene.lastStats().drawCalls, 3);
+    EXPECT_EQ(scene.lastStats().triangles, 8);
+}
+
+TEST_F(RenderSceneTest, BillboardsTurnTheirFrontToTheCamera) {
+    GameObject* o = engine.CreateObject("Sprite");
+    o->transform().SetPosition({3, 20, 2});
+    o->AddComponent<Billboard>();
+    Frame();
+    const glm::vec3 front = o->transform().forward();
+    EXPECT_NEAR(glm::dot(front, -camera->transform().forward()), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(o->transform().up(), camera->transform().up()), 1.0f, 1e-5f);
+}
+
+TEST_F(RenderSceneTest, TheMainCameraIsTheTaggedOne) {
+    GameObject* other = engine.CreateObject("Other");
+    other->AddComponent<Camera>()->depth = 10;
+    EXPECT_EQ(Camera::main(), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), other->GetComponent<Camera>());
+}
+
+TEST_F(RenderSceneTest, ScreenPointsAndRaysAgree) {
+    // The screen centre looks straight ahead.
+    const Ray centre = camera->ScreenPointToRay({640, 360, 0});
+    EXPECT_NEAR(centre.direction.y, 1.0f, 1e-5f);
+    const glm::vec3 ahead = camera->WorldToScreenPoint({0, 10, 0});
+    EXPECT_NEAR(ahead.x, 640, 1e-3f);
+    EXPECT_NEAR(ahead.y, 360, 1e-3f);
+    EXPECT_NEAR(ahead.z, 10, 1e-4f);
+    // Up on the world (z) is up on the screen (y from the bottom); the camera's right axis is
+    // right on the screen (facing north with z up, that is world -x).
+    EXPECT_GT(camera->WorldToScreenPoint({0, 10, 1}).y, 360);
+    EXPECT_GT(camera->WorldToScreenPoint(glm::vec3(0, 10, 0) + camera->transform().right()).x, 640);
+    // Round trip through a corner.
+    const glm::vec3 p(-3, 15, 2);
+    const glm::vec3 s = camera->WorldToScreenPoint(p);
+    const Ray r = camera->ScreenPointToRay(s);
+    const glm::vec3 back = camera->ScreenToWorldPoint(s);
+    EXPECT_NEAR(glm::length(back - p), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(glm::cross(r.direction, glm::normalize(p - r.origin))), 0.0f, 1e-4f);
+    EXPECT_LT(camera->WorldToScreenPoint({0, -5, 0}).z, 0);  // behind
+}
+
+}  // namespace
+}  // namespace qv
