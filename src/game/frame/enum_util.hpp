@@ -11,7 +11,7 @@ template <class E>
 struct EnumMember {
     E value;
     std::string_view name;
-    std::string_view description;
+    std::string_view description = {};
 };
 
 // Specialised next to each enumeration that needs names or descriptions:

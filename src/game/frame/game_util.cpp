@@ -13,38 +13,43 @@ namespace qv {
 
 namespace {
 
-// An object found by name and kept while it lives. The name is checked again on every use, so a
-// handle left from an earlier engine never passes for a different object.
+// An object found by name and kept while it lives (and, where asked, while it is active). The name
+// is checked again on every use, so a handle left from an earlier engine never passes for a
+// different object.
 struct NamedCache {
     std::string_view name;
+    bool whileActive = false;
     ObjectRef ref;
 
-    GameObject* Peek() const {
+    // The object last found, active or not, while it lives.
+    GameObject* Last() const {
         GameObject* o = ref.Get();
         return o && !o->destroying() && o->name() == name ? o : nullptr;
+    }
+    GameObject* Peek() const {
+        GameObject* o = Last();
+        return o && (!whileActive || o->activeInHierarchy()) ? o : nullptr;
     }
     GameObject* Get() {
         if (GameObject* o = Peek()) return o;
         GameObject* found = Engine::Current().Find(name);
-        ref = found;
+        if (found) ref = found;
         return found;
     }
 };
 
-NamedCache s_player{"Player", {}};
-NamedCache s_holder{"ObjectHolder", {}};
-NamedCache s_cameraHolder{"CameraHolder", {}};
-NamedCache s_zenTarget{"ZenTargetObj", {}};
-NamedCache s_zenWorldGen{"ZenWorldGenerator", {}};
-NamedCache s_farAway{"FarAway", {}};
+// The bird is asked for by many components every frame: a search of the whole scene each time
+// would cost more than everything else they do, so the last one found is kept while it is active.
+NamedCache s_player{"Player", true, {}};
+NamedCache s_holder{"ObjectHolder", false, {}};
+NamedCache s_cameraHolder{"CameraHolder", false, {}};
+NamedCache s_zenTarget{"ZenTargetObj", false, {}};
+NamedCache s_zenWorldGen{"ZenWorldGenerator", false, {}};
+NamedCache s_farAway{"FarAway", false, {}};
 
 }  // namespace
 
-GameObject* GameUtil::GetPlayer() {
-    GameObject* found = Engine::Current().Find(s_player.name);
-    s_player.ref = found;
-    return found;
-}
+GameObject* GameUtil::GetPlayer() { return s_player.Get(); }
 
 GameObject* GameUtil::GetGuardTarget() { return Engine::Current().Find("GuardTarget"); }
 GameObject* GameUtil::GetHolder() { return s_holder.Get(); }
@@ -67,8 +72,11 @@ glm::vec3 GameUtil::GetPlayerDirect() {
 }
 
 float GameUtil::GetDistance() {
-    GameObject* bird = s_player.Peek();
-    if (!bird) bird = GetPlayer();
+    // A bird switched off (as at the end of a run) still tells how far it came.
+    GameObject* bird = s_player.Last();
+    if (!bird || !bird->activeInHierarchy()) {
+        if (GameObject* active = GetPlayer()) bird = active;
+    }
     return bird ? bird->transform().position().y - startPos.y : 0.0f;
 }
 

@@ -14,7 +14,7 @@ class GameObject;
 // World axes: x sideways, y north (the direction of flight), z height.
 class GameUtil {
 public:
-    // Looked up on every call: the bird may be replaced at any time.
+    // The active object named "Player"; a replaced or deactivated bird is noticed at once.
     static GameObject* GetPlayer();
     static GameObject* GetGuardTarget();
     // Cached until destroyed (or forgotten by the scene reset).

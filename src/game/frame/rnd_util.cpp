@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/random_seed.hpp"
 #include "game/frame/constant.hpp"
 
 namespace qv {
 
 Pcg32& RndUtil::Generator() {
-    static Pcg32 generator(0x52'6e64u);  // replaced by the run seed once the seed source lands
+    static Pcg32 generator(SeedFor("RndUtil"));
     return generator;
 }
 

@@ -1,0 +1,65 @@
+#include "game/frame/async_util.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+
+namespace qv {
+
+namespace {
+
+Scheduler& Runner() { return Engine::Current().scheduler(); }
+
+Routine Schedule(double first, double period, AsyncUtil::Task task,
+                 std::weak_ptr<std::vector<RoutineHandle>> list, bool listed) {
+    co_await WaitSeconds(first);
+    for (;;) {
+        RoutineHandle start = AsyncUtil::Asyn(task);
+        if (listed) {
+            auto handles = list.lock();
+            if (!handles) co_return;  // nobody can stop it any more: end it here
+            std::erase_if(*handles, [](const RoutineHandle& h) { return !h.running(); });
+            handles->push_back(start);
+        }
+        co_await WaitSeconds(period);
+    }
+}
+
+}  // namespace
+
+void RoutineList::Add(RoutineHandle handle) {
+    std::erase_if(*handles_, [](const RoutineHandle& h) { return !h.running(); });
+    handles_->push_back(handle);
+}
+
+void RoutineList::StopAll() {
+    auto handles = std::move(*handles_);
+    handles_->clear();
+    for (RoutineHandle& h : handles) h.Stop();
+}
+
+RoutineHandle AsyncUtil::Delay(double seconds, Task task) { return Runner().After(seconds, std::move(task)); }
+
+RoutineHandle AsyncUtil::Delay(double seconds, TaskParamOneWithBool task, bool b) {
+    return Runner().After(seconds, [task = std::move(task), b] {
+        task(b);
+        Log::Info("do task");
+    });
+}
+
+RoutineHandle AsyncUtil::Asyn(Task task) { return Runner().NextFrame(std::move(task)); }
+
+RoutineHandle AsyncUtil::Asyn(TaskParamOne task, std::string p1) {
+    return Runner().NextFrame([task = std::move(task), p1 = std::move(p1)] { task(p1); });
+}
+
+RoutineHandle AsyncUtil::ScheduleDo(double first, double period, Task task) {
+    return Runner().Start(Schedule(first, period, std::move(task), {}, false));
+}
+
+RoutineHandle AsyncUtil::ScheduleDoWithRef(double first, double period, Task task, RoutineList list) {
+    RoutineHandle schedule = Runner().Start(Schedule(first, period, std::move(task), list.handles_, true));
+    list.Add(schedule);
+    return schedule;
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/handle.hpp"
+#include "game/frame/single_object_pool.hpp"
+#include "game/frame/singletons.hpp"
+
+namespace qv {
+
+// Hands out instances of templates by resource path and takes them back, one SingleObjectPool per
+// path (an object "pool-" + path under this manager's persistent object, made on first use).
+// A returned object's handle is reissued: keep handles to pooled objects, never raw pointers, and
+// a component should not keep a Ref to its own object's parts across uses (its handle changes).
+class ObjectPool : public MonoSingletion<ObjectPool> {
+public:
+    // At world position pos, attached under parent.
+    GameObject* GetObj(Transform* parent, const glm::vec3& pos, std::string_view path);
+    // At world position pos, attached to nothing.
+    GameObject* GetObj(std::string_view path, const glm::vec3& pos);
+    // At local position pos under parent.
+    GameObject* GetObjLocal(Transform* parent, const glm::vec3& pos, std::string_view path);
+
+    // Deactivates obj and stores it in the pool its name names (made if there is none yet).
+    void RecycleObj(GameObject* obj);
+    // Returns obj as a whole through its recycle root; nothing happens when it has none.
+    void RecycleCleanStatusAsGoRoot(GameObject* obj);
+    // Destroys every stored instance of every pool.
+    void Clear();
+
+    // The pool of path, or null before its first use.
+    SingleObjectPool* FindPool(std::string_view path) const;
+
+private:
+    SingleObjectPool& PoolFor(std::string_view path);
+
+    std::map<std::string, Ref<SingleObjectPool>, std::less<>> pools;
+};
+
+}  // namespace qv

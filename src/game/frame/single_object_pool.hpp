@@ -1,0 +1,40 @@
+#pragma once
+#include <deque>
+#include <mutex>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.hpp"
+
+namespace qv {
+
+// The stored instances of one resource path, inactive and attached under this pool's object,
+// oldest first. Every instance it makes is named with the path: the name leads a returned object
+// back to its pool.
+class SingleObjectPool : public Component {
+public:
+    std::string prefabName;
+
+    // Reuses the oldest stored instance or makes a new one; attaches it under parent (none: a
+    // root), places it at pos (local or world), resets its local scale and rotation and only then
+    // activates it, so its enable steps see it placed. A path with no template throws.
+    GameObject* GetObj(Transform* parent, const glm::vec3& pos, bool local);
+    // Stores obj (inactive, under this pool). Its handle is reissued, so whoever still holds the
+    // old handle sees null. Storing an object that is stored already does nothing.
+    void RecycleObj(GameObject& obj);
+    // Destroys the stored instances; instances in use are not touched.
+    void Clear();
+
+    size_t storedCount() const;
+    bool Stores(const GameObject& obj) const;
+
+private:
+    GameObject* TakeStored();
+    GameObject* MakeNew();
+
+    mutable std::mutex lock_;  // guards objQueue only: callbacks run outside it
+    std::deque<ObjectRef> objQueue;
+};
+
+}  // namespace qv
