@@ -1,0 +1,189 @@
+#include "app/command_line.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "game/frame/scene_const.hpp"
+
+namespace qv {
+
+namespace {
+
+// A flag's effect on the options: "" when the value was good, else what is wrong with it.
+using Apply = std::string (*)(Options&, std::string_view value);
+
+struct Flag {
+    std::string_view name;
+    std::string_view value;  // the value's name in the help, empty for a switch
+    std::string_view help;
+    Apply apply;
+};
+
+std::string ParseCount(std::string_view text, std::optional<uint64_t>& out) {
+    uint64_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return "a whole number 0 or more";
+    out = n;
+    return {};
+}
+
+std::string ParsePath(std::string_view text, std::optional<std::filesystem::path>& out) {
+    if (text.empty()) return "a file or folder name";
+    out = std::filesystem::path(text);
+    return {};
+}
+
+constexpr std::array<std::pair<std::string_view, StartMode>, 5> kModes = {{
+    {"journey", StartMode::Journey},
+    {"flow", StartMode::Flow},
+    {"galaxy", StartMode::Galaxy},
+    {"guard", StartMode::Guard},
+    {"story", StartMode::Story},
+}};
+
+const Flag kFlags[] = {
+    {"--help", "", "print this help and exit", [](Options& o, std::string_view) {
+         o.help = true;
+         return std::string();
+     }},
+    {"--headless", "", "no window and no sound device; fixed 1/30 s frames, as fast as it can",
+     [](Options& o, std::string_view) {
+         o.headless = true;
+         return std::string();
+     }},
+    {"--frames", "N", "stop after N frames",
+     [](Options& o, std::string_view v) { return ParseCount(v, o.frames); }},
+    {"--seconds", "S", "stop after S seconds of game time",
+     [](Options& o, std::string_view v) {
+         double s = 0;
+         const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+         if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !std::isfinite(s) || s < 0) {
+             return std::string("a number of seconds 0 or more");
+         }
+         o.seconds = s;
+         return std::string();
+     }},
+    {"--seed", "N", "seed every random source with N, so the run repeats exactly",
+     [](Options& o, std::string_view v) { return ParseCount(v, o.seed); }},
+    {"--data-dir", "DIR", "keep the store (quelvar.db) in DIR instead of the user's data folder",
+     [](Options& o, std::string_view v) { return ParsePath(v, o.dataDir); }},
+    {"--dump-state", "FILE", "write the state at the end of the run to FILE as JSON",
+     [](Options& o, std::string_view v) { return ParsePath(v, o.dumpState); }},
+    {"--screenshot", "FILE", "save the last frame to FILE as PNG",
+     [](Options& o, std::string_view v) { return ParsePath(v, o.screenshot); }},
+    {"--script", "FILE", "feed the timed input of the JSON script FILE",
+     [](Options& o, std::string_view v) { return ParsePath(v, o.script); }},
+    {"--audio-out", "FILE.wav", "mix the sound into FILE.wav instead of a sound device",
+     [](Options& o, std::string_view v) { return ParsePath(v, o.audioOut); }},
+    {"--demo-scene", "", "show the demonstration scene instead of the game",
+     [](Options& o, std::string_view) {
+         o.demoScene = true;
+         return std::string();
+     }},
+    {"--mode", "journey|flow|galaxy|guard|story", "start straight in that mode's scene",
+     [](Options& o, std::string_view v) {
+         for (const auto& [name, mode] : kModes) {
+             if (v == name) {
+                 o.mode = mode;
+                 return std::string();
+             }
+         }
+         return std::string("one of journey, flow, galaxy, guard, story");
+     }},
+    {"--until", "STATE", "run until the game enters STATE (Playing, GameOver, Zen, Galaxy, ...)",
+     [](Options& o, std::string_view v) {
+         o.until = ParseGameState(v);
+         return o.until ? std::string() : std::string("a game state such as Playing or GameOver");
+     }},
+    {"--after-frames", "N", "with --until: run N frames more once the state is entered",
+     [](Options& o, std::string_view v) { return ParseCount(v, o.afterFrames); }},
+    {"--lang", "0|1|2", "language: 0 English, 1 simplified Chinese, 2 traditional Chinese",
+     [](Options& o, std::string_view v) {
+         if (v != "0" && v != "1" && v != "2") return std::string("0, 1 or 2");
+         o.lang = v[0] - '0';
+         return std::string();
+     }},
+    {"--autopilot", "", "let the built-in pilot fly the bird",
+     [](Options& o, std::string_view) {
+         o.autopilot = true;
+         return std::string();
+     }},
+};
+
+const Flag* FindFlag(std::string_view name) {
+    for (const Flag& flag : kFlags) {
+        if (flag.name == name) return &flag;
+    }
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+int SceneOf(StartMode mode) {
+    switch (mode) {
+        case StartMode::Journey: return SceneConst::voyage;
+        case StartMode::Flow: return SceneConst::flow;
+        case StartMode::Galaxy: return SceneConst::Galaxy;
+        case StartMode::Guard: return SceneConst::guard;
+        case StartMode::Story: return SceneConst::Story1;
+    }
+    return SceneConst::main;
+}
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
+    ParsedCommandLine result;
+    auto refuse = [&result](std::string error) {
+        result.error = std::move(error);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::optional<std::string_view> joined;
+        if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            joined = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const Flag* flag = FindFlag(arg);
+        if (!flag) {
+            return refuse(arg.starts_with("-") ? "unknown flag " + Quoted(arg) : "unexpected argument " + Quoted(arg));
+        }
+        std::string_view value;
+        if (flag->value.empty()) {
+            if (joined) return refuse(std::string(flag->name) + " takes no value");
+        } else if (joined) {
+            value = *joined;
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+            value = args[++i];
+        } else {
+            return refuse(std::string(flag->name) + " needs " + std::string(flag->value));
+        }
+        if (std::string wrong = flag->apply(result.options, value); !wrong.empty()) {
+            return refuse(std::string(flag->name) + " " + Quoted(value) + ": expected " + wrong);
+        }
+    }
+    if (result.options.afterFrames && !result.options.until) return refuse("--after-frames needs --until");
+    return result;
+}
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return ParseCommandLine(args);
+}
+
+std::string Usage() {
+    std::string text = "usage: quelvar [options]\n\nopens the game in a window unless --headless is given\n\n";
+    for (const Flag& flag : kFlags) {
+        std::string left = "  " + std::string(flag.name);
+        if (!flag.value.empty()) left += " " + std::string(flag.value);
+        if (left.size() < 24) left.resize(24, ' ');
+        else left += "\n" + std::string(24, ' ');
+        text += left + std::string(flag.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace qv

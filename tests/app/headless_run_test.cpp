@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless_run.hpp"
+#include "app/run_loop.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/sqlite_store.hpp"
+#include "game/frame/store_manager.hpp"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "qv_headless_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        options_.headless = true;
+        options_.dataDir = dir_ / "data";
+        options_.dumpState = dir_ / "state.json";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    nlohmann::json Dump() const {
+        std::ifstream in(*options_.dumpState);
+        return nlohmann::json::parse(in);
+    }
+
+    fs::path dir_;
+    Options options_;
+};
+
+TEST_F(HeadlessRunTest, RunsTheFramesAskedForThenDumps) {
+    options_.frames = 5;
+    ASSERT_EQ(RunHeadless(options_, {}), 0);
+    const nlohmann::json dump = Dump();
+    EXPECT_EQ(dump["frame"], 5);
+    EXPECT_NEAR(dump["realTime"].get<double>(), 5.0 / 30, 1e-12);
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "quelvar.db")) << "the data folder is made and the store kept in it";
+}
+
+TEST_F(HeadlessRunTest, GameSecondsCountScaledTimeAndEndOnTheExactFrame) {
+    options_.seconds = 1;
+    ASSERT_EQ(RunHeadless(options_, {}), 0);
+    EXPECT_EQ(Dump()["frame"], 30);
+
+    options_.seconds = 1;
+    ASSERT_EQ(RunHeadless(options_, [](Engine& e) { e.time().timeScale = 0.5; }), 0);
+    EXPECT_EQ(Dump()["frame"], 60);
+}
+
+TEST_F(HeadlessRunTest, WhatTheGameStoresIsSavedAndShownInTheDump) {
+    options_.frames = 2;
+    ASSERT_EQ(RunHeadless(options_, [](Engine& e) {
+                  // As an owner would: set through the game's facade during a frame.
+                  e.scheduler().NextFrame([] { StoreManager::instance().SetInt("account:crystal_cnt", 40); });
+              }),
+              0);
+    EXPECT_EQ(Dump()["store"]["account:crystal_cnt"], 40);
+    auto store = SqliteStore::Open(dir_ / "data" / "quelvar.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("account:crystal_cnt"), 40);
+}
+
+TEST_F(HeadlessRunTest, AnUnwritableDumpFailsTheRun) {
+    options_.frames = 1;
+    options_.dumpState = dir_ / "missing" / "state.json";
+    EXPECT_EQ(RunHeadless(options_, {}), 1);
+}
+
+// A source that ends the run itself, as a closed window does.
+class ThreeFrames final : public FrameSource {
+public:
+    std::optional<double> NextFrame() override {
+        if (given_ == 3) return std::nullopt;
+        ++given_;
+        return 0.05;
+    }
+
+private:
+    int given_ = 0;
+};
+
+class CountingSink final : public FrameSink {
+public:
+    void FrameDone(Engine& engine) override { lastFrame = engine.time().frameCount; }
+    uint64_t lastFrame = 0;
+};
+
+TEST(RunLoopTest, TheSourceTheSinksAndTheStopChecksShapeTheRun) {
+    Engine engine;
+    ThreeFrames source;
+    CountingSink sink;
+    RunLoop loop(engine, source);
+    loop.AddSink(sink);
+    EXPECT_EQ(loop.Run(), 3u);
+    EXPECT_EQ(sink.lastFrame, 3u);
+    EXPECT_DOUBLE_EQ(engine.time().unscaledTime, 0.15);
+
+    // A check that holds from frame 4 on, with two frames after it.
+    Engine second;
+    FixedFrameSource fixed;
+    RunLoop checked(second, fixed);
+    checked.AddStopCheck([&second] { return second.time().frameCount >= 4; }, 2);
+    EXPECT_EQ(checked.Run(), 6u);
+
+    Engine third;
+    RunLoop stopped(third, fixed);
+    stopped.SetFrameLimit(100);
+    stopped.RequestStop();
+    EXPECT_EQ(stopped.Run(), 0u);
+}
+
+}  // namespace
+}  // namespace qv
