@@ -1,0 +1,38 @@
+#include "game/flight/direct_stick_manager.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/ui/image.hpp"
+#include "game/flight/control_settings.hpp"
+#include "game/frame/store_key.hpp"
+#include "game/frame/store_manager.hpp"
+
+namespace qv {
+
+void JoystickDirectBtn::SetAlpha(float a) {
+    if (Image* image = gameObject().GetComponent<Image>()) image->color = {1, 1, 1, a};
+}
+
+int DirectStickManager::GetDirectType() { return ControlSettings::JoystickType(); }
+
+void DirectStickManager::OnEnable() { Refresh(GetDirectType()); }
+
+void DirectStickManager::Start() { Refresh(GetDirectType()); }
+
+void DirectStickManager::Refresh(int idx) {
+    for (const Ref<JoystickDirectBtn>& button : {leftBtn, rightBtn, middleBtn}) {
+        if (JoystickDirectBtn* b = button.Get()) b->SetAlpha(_btn_hide);
+    }
+    const Ref<JoystickDirectBtn>& chosen = idx == 0 ? rightBtn : idx == 1 ? middleBtn : leftBtn;
+    if (idx >= -1 && idx <= 1) {
+        if (JoystickDirectBtn* b = chosen.Get()) b->SetAlpha(1);
+    }
+}
+
+void DirectStickManager::SelectOne(int idx) {
+    Refresh(idx);
+    StoreManager& store = StoreManager::instance();
+    store.SetInt(StoreKey::joystick_type, idx);
+    store.Save();
+}
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+#include "game/flight/player_controller.hpp"
+
+#include "engine/core/engine.hpp"
+#include "game/flight/sprite_act_manager.hpp"
+#include "game/flight/swipe_dash_strat.hpp"
+#include "game/frame/constant.hpp"
+
+namespace qv {
+
+void PlayerController::Awake() {
+    PlayerController* registered = Instance.Get();
+    if (registered && registered != this) gameObject().engine().DestroyImmediate(&registered->gameObject());
+    Instance = this;
+}
+
+void PlayerController::OnEnable() {
+    m_SpriteActManager = gameObject().GetComponentInChildren<SpriteActManager>(true);
+    SwipeDashStrat::interact_disable = true;
+    delay.Stop();
+    delay = gameObject().engine().scheduler().After(
+        Constant::DisInteract, [] { SwipeDashStrat::interact_disable = false; }, TimeKind::Scaled,
+        ObjectRef(&gameObject()));
+}
+
+void PlayerController::OnDestroy() {
+    delay.Stop();
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+}  // namespace qv
