@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/store/memory_store.hpp"
 #include "engine/store/sqlite_store.hpp"
+#include "game/frame/game_manager.hpp"
 #include "game/frame/store_manager.hpp"
 #include "platform/paths.hpp"
 
@@ -69,6 +70,15 @@ int RunHeadless(const Options& options, const GameSetUp& setUp) {
         RunLoop loop(engine, source);
         if (options.frames) loop.SetFrameLimit(*options.frames);
         if (options.seconds) loop.SetGameTimeLimit(*options.seconds);
+        if (options.until) {
+            const GameState until = *options.until;
+            loop.AddStopCheck(
+                [until] {
+                    const GameManager* game = GameManager::instance();
+                    return game && game->gameState() == until;
+                },
+                options.afterFrames.value_or(0));
+        }
         {
             InterruptStopsRun interrupts(loop);
             loop.Run();

@@ -14,13 +14,14 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random_seed.hpp"
 #include "engine/store/key_value_store.hpp"
+#include "game/frame/game_manager.hpp"
 
 namespace qv {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kOwnSections = {
-    "frame", "time", "realTime", "timeScale", "scene", "sceneName", "seed", "objects", "store"};
+constexpr std::array<std::string_view, 10> kOwnSections = {
+    "frame", "time", "realTime", "timeScale", "scene", "sceneName", "seed", "gameState", "objects", "store"};
 
 struct Registry {
     std::mutex mutex;
@@ -63,6 +64,8 @@ nlohmann::json StateDump::Build(const Engine& engine, const KeyValueStore* store
         {"sceneName", engine.activeSceneName()},
         {"seed", ProgramSeed()},
     };
+    const GameManager* game = GameManager::instance();
+    dump["gameState"] = game ? nlohmann::json(GameStateName(game->gameState())) : nlohmann::json();
     nlohmann::json objects = nlohmann::json::object();
     engine.ForEachObject([&](const GameObject& o) {
         if (!o.activeInHierarchy()) return;

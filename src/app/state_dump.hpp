@@ -12,8 +12,9 @@ class Engine;
 class KeyValueStore;
 
 // What a test needs to see of a run, as JSON. The frame itself gives frame, time, realTime,
-// timeScale, scene, sceneName, seed, objects (active objects counted by name) and
-// store (every key with its value); other parts of the program add sections of their own.
+// timeScale, scene, sceneName, seed, gameState (null without a game manager), objects (active
+// objects counted by name) and store (every key with its value); other parts of the program add
+// sections of their own.
 class StateDump {
 public:
     using Section = std::function<nlohmann::json()>;

@@ -10,6 +10,7 @@
 #include "app/run_loop.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/store/sqlite_store.hpp"
+#include "game/frame/game_manager.hpp"
 #include "game/frame/store_manager.hpp"
 
 namespace qv {
@@ -74,6 +75,28 @@ TEST_F(HeadlessRunTest, AnUnwritableDumpFailsTheRun) {
     options_.frames = 1;
     options_.dumpState = dir_ / "missing" / "state.json";
     EXPECT_EQ(RunHeadless(options_, {}), 1);
+}
+
+// Ends the round on frame 10, as a spent health bar would.
+class EndsRoundOnFrameTen final : public Component {
+public:
+    void Update() override {
+        if (Time::Get().frameCount == 10) GameManager::instance()->GameOver();
+    }
+};
+
+TEST_F(HeadlessRunTest, UntilAStateRunsOnTheFramesAskedForAfterIt) {
+    options_.until = GameState::GameOver;
+    options_.afterFrames = 3;
+    ASSERT_EQ(RunHeadless(options_, [](Engine& e) {
+                  GameObject* holder = e.CreateObject("GameManager");
+                  holder->AddComponent<GameManager>();
+                  holder->AddComponent<EndsRoundOnFrameTen>();
+              }),
+              0);
+    const nlohmann::json dump = Dump();
+    EXPECT_EQ(dump["frame"], 13);
+    EXPECT_EQ(dump["gameState"], "GameOver");
 }
 
 // A source that ends the run itself, as a closed window does.
