@@ -1,0 +1,20 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+namespace qv {
+
+// Where the mixed sound goes: a sound card, a file, or nowhere. Every backend gets the same
+// buffers from the software mixer, so they all play the same thing.
+class AudioDevice {
+public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kChannels = 2;
+
+    virtual ~AudioDevice() = default;
+    // Interleaved stereo frames (left, right), already limited to [-1, 1].
+    virtual void Submit(std::span<const float> frames) = 0;
+    virtual std::string_view name() const = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/audio/audio_clip.hpp"
+
+namespace qv {
+
+// One clip playing: where it stands in the clip, in samples.
+struct AudioVoice {
+    AudioClipPtr clip;
+    double position = 0;
+    float volumeScale = 1;
+
+    // Adds `frames` stereo frames into `out` at `gain`, reading `rate` clip samples per frame
+    // (linearly interpolated). With a null `out` or a zero gain it only moves on. Returns false
+    // once a clip that does not loop has played out.
+    bool Mix(float* out, int frames, double rate, float gain, bool loop);
+};
+
+}  // namespace qv
