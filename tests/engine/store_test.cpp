@@ -145,6 +145,40 @@ TEST_F(StoreTest, DeletionsAreSavedToo) {
     EXPECT_EQ(store->GetInt("after"), 2);
 }
 
+TEST_F(StoreTest, AFailedSaveWritesNothingAndKeepsTheChangesForTheNextSave) {
+    auto store = SqliteStore::Open(path_);
+    store->SetInt("a", 1);
+    ASSERT_TRUE(store->Save());
+
+    // Another connection makes the database refuse one key, half-way through the next save.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'm'"
+                           " BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    store->SetInt("a", 2);
+    store->SetInt("b", 2);
+    store->SetInt("m", 2);
+    store->SetInt("z", 2);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(errors_.size(), 1u) << "a failing save is reported once, not at every retry";
+    {
+        auto reader = SqliteStore::Open(path_);
+        EXPECT_EQ(reader->GetInt("a"), 1) << "none of the failed save is on disk";
+        EXPECT_FALSE(reader->HasKey("b"));
+    }
+
+    ASSERT_EQ(sqlite3_exec(other, "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    store = SqliteStore::Open(path_);
+    for (const char* key : {"a", "b", "m", "z"}) EXPECT_EQ(store->GetInt(key), 2) << key;
+}
+
 TEST(MemoryStoreTest, BehavesAsTheStoreInMemory) {
     MemoryStore store;
     EXPECT_EQ(store.GetInt("missing", 4), 4);
