@@ -58,9 +58,9 @@ protected:
         return out;
     }
 
+    std::vector<std::string> log;  // outlives the engine, whose teardown still calls components
     Engine engine;
     PhysicsWorld& world;
-    std::vector<std::string> log;
 };
 
 using Lines = std::vector<std::string>;
