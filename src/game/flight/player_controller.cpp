@@ -15,11 +15,8 @@ void PlayerController::Awake() {
 
 void PlayerController::OnEnable() {
     m_SpriteActManager = gameObject().GetComponentInChildren<SpriteActManager>(true);
-    SwipeDashStrat::interact_disable = true;
     delay.Stop();
-    delay = gameObject().engine().scheduler().After(
-        Constant::DisInteract, [] { SwipeDashStrat::interact_disable = false; }, TimeKind::Scaled,
-        ObjectRef(&gameObject()));
+    delay = SwipeDashStrat::DisableInteraction(Constant::DisInteract, gameObject());
 }
 
 void PlayerController::OnDestroy() {

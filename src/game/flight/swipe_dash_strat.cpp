@@ -1,5 +1,6 @@
 #include "game/flight/swipe_dash_strat.hpp"
 
+#include "engine/core/engine.hpp"
 #include "game/flight/skill_manager.hpp"
 #include "game/flight/sprite_act_manager.hpp"
 #include "game/frame/game_manager.hpp"
@@ -9,6 +10,12 @@
 namespace qv {
 
 bool SwipeDashStrat::Interactive() { return !interact_disable && !PauseManager::Instance().GetPaused(); }
+
+RoutineHandle SwipeDashStrat::DisableInteraction(double seconds, GameObject& owner) {
+    interact_disable = true;
+    return owner.engine().scheduler().After(
+        seconds, [] { interact_disable = false; }, TimeKind::Scaled, ObjectRef(&owner));
+}
 
 SpriteActManager* SwipeDashStrat::Actor() {
     GameObject* bird = GameUtil::GetPlayer();

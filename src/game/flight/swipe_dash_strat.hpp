@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/core/routine.hpp"
 #include "game/flight/control_strat.hpp"
 
 namespace qv {
 
+class GameObject;
 class SpriteActManager;
 
 // The strategy of every control: drags steer, flicks dash, taps pop. Screen directions are turned
@@ -24,6 +26,8 @@ public:
 
     // Whether gestures reach the bird now.
     static bool Interactive();
+    // Ignores gestures for seconds of game time; the re-enable is dropped if owner is destroyed.
+    static RoutineHandle DisableInteraction(double seconds, GameObject& owner);
 
 private:
     static SpriteActManager* Actor();
