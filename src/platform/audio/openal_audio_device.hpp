@@ -13,11 +13,12 @@ namespace qv {
 
 // Streams the mixer's buffers to the sound card through one OpenAL Soft source: blocks of 16-bit
 // stereo are queued as they are made and recycled once played. Latency stays within the queue
-// (about 0.19 s); sound made while the queue is full is dropped rather than let the delay grow.
+// (five blocks, about 0.12 s, a few frames of slack at 30 fps); sound made while the queue is full
+// is dropped rather than let the delay grow.
 class OpenAlAudioDevice : public AudioDevice {
 public:
     static constexpr int kBlockFrames = 1024;
-    static constexpr int kBlocks = 8;
+    static constexpr int kBlocks = 5;
 
     // The named output, or the system's default for null. Null when it cannot be opened, with
     // `error` saying why.
