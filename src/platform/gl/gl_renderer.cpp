@@ -1,0 +1,286 @@
+#include "platform/gl/gl_renderer.hpp"
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/render/ui_draw_list.hpp"
+#include "platform/gl/shader_sources.hpp"
+
+namespace qv {
+namespace {
+
+int FogModeOf(const RenderSettings& s) {
+    if (!s.fog) return 0;
+    switch (s.fogMode) {
+        case FogMode::Linear: return 1;
+        case FogMode::Exponential: return 2;
+        case FogMode::ExponentialSquared: return 3;
+    }
+    return 0;
+}
+
+// Points the instance matrix attributes (4-7) of the bound vertex array at `offset` bytes into
+// the instance buffer.
+void BindInstanceMatrices(GLuint buffer, size_t offset) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint column = 0; column < 4; ++column) {
+        const GLuint index = 4 + column;
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(offset + column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(index, 1);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    if (!r->Init(error)) return nullptr;
+    return r;
+}
+
+bool GlRenderer::Init(std::string& error) {
+    using namespace ShaderSources;
+    if (!lit_.Build("lit", kMeshVertex, kLitFragment, error) ||
+        !unlit_.Build("unlit", kMeshVertex, kUnlitFragment, error) ||
+        !glow_.Build("glow", kMeshVertex, kGlowFragment, error) ||
+        !ribbon_.Build("ribbon", kRibbonVertex, kRibbonFragment, error) ||
+        !particle_.Build("particle", kParticleVertex, kParticleFragment, error) || !ui_.Init(error)) {
+        return false;
+    }
+    glGenBuffers(1, &instanceBuffer_);
+
+    glGenVertexArrays(1, &ribbonVao_);
+    glGenBuffers(1, &ribbonVertices_);
+    glGenBuffers(1, &ribbonIndices_);
+    glBindVertexArray(ribbonVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, ribbonVertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ribbonIndices_);
+    const GLsizei rs = sizeof(RibbonVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, rs, reinterpret_cast<void*>(offsetof(RibbonVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, rs, reinterpret_cast<void*>(offsetof(RibbonVertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, rs, reinterpret_cast<void*>(offsetof(RibbonVertex, uv)));
+
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleCorners_);
+    glGenBuffers(1, &particleInstances_);
+    glBindVertexArray(particleVao_);
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+    glBindBuffer(GL_ARRAY_BUFFER, particleCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
+    const GLsizei ps = sizeof(ParticleInstance);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(offsetof(ParticleInstance, positionSize)));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(offsetof(ParticleInstance, color)));
+    glVertexAttribDivisor(2, 1);
+    glBindVertexArray(0);
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &ribbonVao_);
+    glDeleteBuffers(1, &ribbonVertices_);
+    glDeleteBuffers(1, &ribbonIndices_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteBuffers(1, &particleCorners_);
+    glDeleteBuffers(1, &particleInstances_);
+}
+
+void GlRenderer::Render(const RenderFrame& frame) {
+    stats_ = {};
+    width_ = frame.width;
+    height_ = frame.height;
+    glViewport(0, 0, frame.width, frame.height);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const glm::vec4 bg = frame.hasCamera ? frame.camera.backgroundColor : glm::vec4(0, 0, 0, 1);
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    switch (frame.hasCamera ? frame.camera.clearFlags : CameraClearFlags::SolidColor) {
+        case CameraClearFlags::Skybox:  // no sky box of its own: the background colour stands in
+        case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+    if (frame.hasCamera) {
+        // All instance matrices of the frame go up in one upload.
+        instanceStaging_.clear();
+        for (const auto* list : {&frame.opaque, &frame.transparent, &frame.additive}) {
+            for (const MeshBatch& b : *list) instanceStaging_.insert(instanceStaging_.end(), b.instances.begin(), b.instances.end());
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceStaging_.size() * sizeof(glm::mat4)), instanceStaging_.data(),
+                     GL_STREAM_DRAW);
+
+        // The camera looks down its +z with GL's view flipped, so outward faces wind clockwise.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+        size_t offset = 0;
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        DrawMeshes(frame, frame.opaque, offset);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        DrawMeshes(frame, frame.transparent, offset);
+        DrawMeshes(frame, frame.additive, offset);
+        glDisable(GL_CULL_FACE);
+        DrawRibbons(frame);
+        DrawParticles(frame);
+        glDepthMask(GL_TRUE);
+    }
+    if (frame.ui) ui_.Draw(*frame.ui, frame.width, frame.height, cache_, stats_);
+    glBindVertexArray(0);
+    cache_.EndFrame();
+}
+
+ShaderProgram& GlRenderer::ProgramFor(const Material& material) {
+    const std::string& s = material.shader();
+    if (s == "Lit") return lit_;
+    if (s == "Glow") return glow_;
+    return unlit_;
+}
+
+void GlRenderer::SetBlend(const Material& material) {
+    if (material.renderQueue == RenderQueue::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame) {
+    p.Set("uViewProjection", frame.camera.projection * frame.camera.view);
+    p.Set("uEye", frame.camera.position);
+    p.Set("uLightDir", glm::normalize(frame.light.direction));
+    p.Set("uLightColor", frame.light.color);
+    p.Set("uAmbient", glm::vec3(frame.settings.ambientLight));
+    p.Set("uFogMode", FogModeOf(frame.settings));
+    p.Set("uFogColor", glm::vec3(frame.settings.fogColor));
+    p.Set("uFogParams",
+          glm::vec3(frame.settings.fogDensity, frame.settings.fogStartDistance, frame.settings.fogEndDistance));
+}
+
+void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m) {
+    const std::string& s = m.shader();
+    glm::vec4 color = m.GetColor("_Color");
+    if (m.HasProperty("_TintColor")) color *= m.GetColor("_TintColor");
+    p.Set("uOpacity", m.GetFloat("_Alpha") * (m.HasProperty("_Dense") ? m.GetFloat("_Dense") : 1.0f));
+    if (s == "Lit") {
+        p.Set("uColor", color);
+        p.Set("uEmission", glm::vec3(m.GetColor("_EmissionColor")) * m.GetFloat("_Glow"));
+        p.Set("uRimColor", glm::vec3(m.GetColor("_RimColor")));
+        p.Set("uRimRange", m.GetFloat("_RimRange"));
+        p.Set("uBackColor", m.GetColor("_BackColor"));
+    } else if (s == "Glow") {
+        p.Set("uColor", color);
+        p.Set("uStrength", m.GetFloat("_Strength") * m.GetFloat("_Glow"));
+        p.Set("uGlowRange", m.GetFloat("_GlowRange"));
+    } else {
+        if (m.HasProperty("_EmissionColor")) color *= m.GetColor("_EmissionColor");
+        if (m.HasProperty("_Glow")) color *= glm::vec4(glm::vec3(m.GetFloat("_Glow")), 1);
+        p.Set("uColor", color);
+    }
+}
+
+void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatch>& batches, size_t& instanceOffset) {
+    ShaderProgram* current = nullptr;
+    for (const MeshBatch& b : batches) {
+        ShaderProgram& p = ProgramFor(*b.material);
+        if (&p != current) {
+            p.Use();
+            SetSceneUniforms(p, frame);
+            current = &p;
+        }
+        SetMaterialUniforms(p, *b.material);
+        SetBlend(*b.material);
+        const GpuCache::GpuMesh& gpu = cache_.BindMesh(*b.mesh);
+        BindInstanceMatrices(instanceBuffer_, instanceOffset * sizeof(glm::mat4));
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
+        instanceOffset += b.instances.size();
+        ++stats_.drawCalls;
+        stats_.instances += int64_t(b.instances.size());
+        stats_.triangles += int64_t(b.mesh->TriangleCount() * b.instances.size());
+    }
+}
+
+void GlRenderer::DrawRibbons(const RenderFrame& frame) {
+    if (frame.ribbons.empty()) return;
+    ribbon_.Use();
+    SetSceneUniforms(ribbon_, frame);
+    glBindVertexArray(ribbonVao_);
+    for (const RibbonBatch& b : frame.ribbons) {
+        SetMaterialUniforms(ribbon_, *b.material);
+        ribbon_.Set("uAdditive", b.material->renderQueue == RenderQueue::Additive ? 1 : 0);
+        SetBlend(*b.material);
+        glBindBuffer(GL_ARRAY_BUFFER, ribbonVertices_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(RibbonVertex)), b.vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size() * sizeof(uint32_t)), b.indices.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+        stats_.triangles += int64_t(b.indices.size() / 3);
+    }
+}
+
+void GlRenderer::DrawParticles(const RenderFrame& frame) {
+    if (frame.particles.empty()) return;
+    particle_.Use();
+    SetSceneUniforms(particle_, frame);
+    particle_.Set("uRight", frame.camera.right);
+    particle_.Set("uUp", frame.camera.up);
+    particle_.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(particleVao_);
+    for (const ParticleBatch& b : frame.particles) {
+        SetMaterialUniforms(particle_, *b.material);
+        particle_.Set("uAdditive", b.material->renderQueue == RenderQueue::Additive ? 1 : 0);
+        particle_.Set("uTextured", b.material->mainTexture ? 1 : 0);
+        if (b.material->mainTexture) cache_.BindTexture(*b.material->mainTexture);
+        SetBlend(*b.material);
+        glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.particles.size() * sizeof(ParticleInstance)), b.particles.data(),
+                     GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, GLsizei(b.particles.size()));
+        ++stats_.drawCalls;
+        stats_.instances += int64_t(b.particles.size());
+        stats_.triangles += 2 * int64_t(b.particles.size());
+    }
+}
+
+bool GlRenderer::ReadFrame(Texture& out) {
+    if (width_ <= 0 || height_ <= 0) return false;
+    out.width = width_;
+    out.height = height_;
+    out.channels = 4;
+    out.pixels.resize(size_t(width_) * size_t(height_) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+    // GL rows run from the bottom; pictures are stored from the top. The picture is opaque.
+    const size_t row = size_t(width_) * 4;
+    std::vector<uint8_t> swap(row);
+    for (int y = 0; y < height_ / 2; ++y) {
+        uint8_t* a = out.pixels.data() + size_t(y) * row;
+        uint8_t* b = out.pixels.data() + size_t(height_ - 1 - y) * row;
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+    ++out.version;
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace qv

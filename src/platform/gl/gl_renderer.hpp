@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/render_frame.hpp"
+#include "engine/render/renderer.hpp"
+#include "platform/gl/gpu_cache.hpp"
+#include "platform/gl/shader_program.hpp"
+#include "platform/gl/ui_pass.hpp"
+
+namespace qv {
+
+class Material;
+
+// Draws render frames with OpenGL ES 3.0 / GL 3.3 core in the current context: lit, unlit and
+// glow meshes instanced (one call per batch), camera-facing ribbons, particles as instanced
+// sprites, then the interface. Needs a current context for its whole life.
+class GlRenderer : public Renderer {
+public:
+    // Null, with the reason in error, when the shaders do not build.
+    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    ~GlRenderer() override;
+
+    void Render(const RenderFrame& frame) override;
+    const FrameStats& stats() const override { return stats_; }
+    bool ReadFrame(Texture& out) override;
+
+private:
+    GlRenderer() = default;
+    bool Init(std::string& error);
+    void DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatch>& batches, size_t& instanceOffset);
+    ShaderProgram& ProgramFor(const Material& material);
+    void SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame);
+    void SetMaterialUniforms(ShaderProgram& p, const Material& material);
+    void DrawRibbons(const RenderFrame& frame);
+    void DrawParticles(const RenderFrame& frame);
+    void SetBlend(const Material& material);
+
+    ShaderProgram lit_, unlit_, glow_, ribbon_, particle_;
+    GpuCache cache_;
+    UiPass ui_;
+    FrameStats stats_;
+    int width_ = 0;
+    int height_ = 0;
+
+    GLuint instanceBuffer_ = 0;
+    std::vector<glm::mat4> instanceStaging_;
+    GLuint ribbonVao_ = 0, ribbonVertices_ = 0, ribbonIndices_ = 0;
+    GLuint particleVao_ = 0, particleCorners_ = 0, particleInstances_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,250 @@
+#include "platform/gl/shader_sources.hpp"
+
+namespace qv::ShaderSources {
+
+// Fog shared by the scene's fragment shaders: 1 where there is none, toward 0 far away.
+#define QV_FOG                                                                            \
+    "uniform int uFogMode;\n"                                                             \
+    "uniform vec3 uFogColor;\n"                                                           \
+    "uniform vec3 uFogParams;\n" /* density, start, end */                                \
+    "float FogFactor(float d) {\n"                                                        \
+    "    if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
+    "    if (uFogMode == 2) return exp(-uFogParams.x * d);\n"                             \
+    "    if (uFogMode == 3) { float x = uFogParams.x * d; return exp(-x * x); }\n"        \
+    "    return 1.0;\n"                                                                   \
+    "}\n"
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = QV_FOG R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec3 uEye;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uRimColor;
+uniform float uRimRange;
+uniform vec4 uBackColor;
+uniform float uOpacity;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = uEye - vWorld;
+    float dist = length(toEye);
+    vec3 v = toEye / max(dist, 1e-4);
+    // Half-wrapped diffuse keeps the shaded side from going flat.
+    float ndl = max(dot(n, -uLightDir), 0.0);
+    float wrapped = max(dot(n, -uLightDir) * 0.8 + 0.2, 0.0);
+    vec4 albedo = uColor * vColor;
+    vec3 c = albedo.rgb * (uAmbient + uLightColor * wrapped);
+    c = mix(c, uBackColor.rgb, uBackColor.a * (1.0 - ndl));
+    vec3 h = normalize(v - uLightDir);
+    c += uLightColor * pow(max(dot(n, h), 0.0), 48.0) * 0.25;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), max(uRimRange, 0.01));
+    c += uRimColor * rim + uEmission;
+    c = mix(uFogColor, c, FogFactor(dist));
+    fragColor = vec4(c, albedo.a * uOpacity);
+}
+)";
+
+const char* const kUnlitFragment = QV_FOG R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec3 uEye;
+uniform vec4 uColor;
+uniform float uOpacity;
+void main() {
+    vec4 c = uColor * vColor;
+    fragColor = vec4(mix(uFogColor, c.rgb, FogFactor(length(uEye - vWorld))), c.a * uOpacity);
+}
+)";
+
+const char* const kGlowFragment = QV_FOG R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec3 uEye;
+uniform vec4 uColor;
+uniform float uStrength;
+uniform float uGlowRange;
+uniform float uOpacity;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 toEye = uEye - vWorld;
+    float dist = length(toEye);
+    float facing = abs(dot(n, toEye / max(dist, 1e-4)));
+    float glow = pow(facing, max(uGlowRange, 0.01)) * uStrength;
+    vec4 c = uColor * vColor;
+    // Added light: the fog dims it instead of tinting it.
+    fragColor = vec4(c.rgb, clamp(c.a * glow * uOpacity * FogFactor(dist), 0.0, 1.0));
+}
+)";
+
+const char* const kRibbonVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vWorld = aPosition;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kRibbonFragment = QV_FOG R"(
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec3 uEye;
+uniform vec4 uColor;
+uniform float uOpacity;
+uniform int uAdditive;
+void main() {
+    // Soft across the width, so a thin ribbon does not shimmer.
+    float across = 1.0 - abs(vUv.y * 2.0 - 1.0);
+    float edge = smoothstep(0.0, 0.7, across);
+    vec4 c = uColor * vColor;
+    float fog = FogFactor(length(uEye - vWorld));
+    vec3 rgb = uAdditive == 1 ? c.rgb : mix(uFogColor, c.rgb, fog);
+    float a = c.a * edge * uOpacity * (uAdditive == 1 ? fog : 1.0);
+    fragColor = vec4(rgb, a);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aPositionSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vCorner;
+void main() {
+    vec3 world = aPositionSize.xyz + (uRight * aCorner.x + uUp * aCorner.y) * aPositionSize.w;
+    vWorld = world;
+    vColor = aColor;
+    vCorner = aCorner;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = QV_FOG R"(
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vCorner;
+out vec4 fragColor;
+uniform vec3 uEye;
+uniform vec4 uColor;
+uniform float uOpacity;
+uniform int uAdditive;
+uniform int uTextured;
+uniform sampler2D uTexture;
+void main() {
+    float shape;
+    if (uTextured == 1) {
+        shape = texture(uTexture, vCorner + 0.5).a;
+    } else {
+        float d = length(vCorner) * 2.0;
+        shape = clamp(1.0 - d * d, 0.0, 1.0);
+        shape *= shape;
+    }
+    vec4 c = uColor * vColor;
+    float fog = FogFactor(length(uEye - vWorld));
+    vec3 rgb = uAdditive == 1 ? c.rgb : mix(uFogColor, c.rgb, fog);
+    float a = c.a * shape * uOpacity * (uAdditive == 1 ? fog : 1.0);
+    if (a <= 0.002) discard;
+    fragColor = vec4(rgb, a);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;  // offset from the quad's centre, half its size
+layout(location = 4) in float aRadius;
+layout(location = 5) in vec4 aClip;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out float vRadius;
+out vec4 vClip;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    vRadius = aRadius;
+    vClip = aClip;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in float vRadius;
+in vec4 vClip;
+out vec4 fragColor;
+uniform vec2 uScreen;
+uniform int uTextureMode;  // 0 none, 1 coverage in red (a glyph atlas), 2 colour
+uniform sampler2D uTexture;
+void main() {
+    // The clip rectangle is in pixels from the top left.
+    vec2 p = vec2(gl_FragCoord.x, uScreen.y - gl_FragCoord.y);
+    if (p.x < vClip.x || p.y < vClip.y || p.x >= vClip.z || p.y >= vClip.w) discard;
+    vec4 c = vColor;
+    if (uTextureMode == 1) c.a *= texture(uTexture, vUv).r;
+    else if (uTextureMode == 2) c *= texture(uTexture, vUv);
+    if (vRadius > 0.0) {
+        vec2 q = abs(vShape.xy) - vShape.zw + vRadius;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+    }
+    if (c.a <= 0.0) discard;
+    fragColor = c;
+}
+)";
+
+#undef QV_FOG
+
+}  // namespace qv::ShaderSources

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qv::ShaderSources {
+
+// GLSL bodies written to compile as GLSL ES 3.00 and as GLSL 3.30 core; the version line and the
+// precision statements are put in front per context.
+extern const char* const kMeshVertex;
+extern const char* const kLitFragment;
+extern const char* const kUnlitFragment;
+extern const char* const kGlowFragment;
+extern const char* const kRibbonVertex;
+extern const char* const kRibbonFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace qv::ShaderSources

@@ -1,0 +1,136 @@
+#include "platform/gl/gl_renderer.hpp"
+
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/mesh_builders.hpp"
+#include "engine/render/png_file.hpp"
+#include "engine/render/render_scene.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/render/ui_draw_list.hpp"
+#include "platform/window/window.hpp"
+
+namespace qv {
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+// A hidden window with a GL context and the GL renderer behind a render scene; the camera sits
+// at the origin looking north (+y) over a dark blue background.
+class GlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        window = Window::Create({"test", kWidth, kHeight, true, false}, error);
+        if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
+        auto gl = GlRenderer::Create(error);
+        ASSERT_TRUE(gl) << error;
+        renderer = gl.get();
+        scene = &RenderScene::Install(engine);
+        scene->SetRenderer(std::move(gl));
+        scene->SetScreenSize(kWidth, kHeight);
+        GameObject* cam = engine.CreateObject("Camera");
+        camera = cam->AddComponent<Camera>();
+        camera->backgroundColor = {0.1f, 0.1f, 0.3f, 1};
+        cam->transform().LookAt({0, 1, 0});
+        GameObject* sun = engine.CreateObject("Sun");
+        sun->AddComponent<Light>()->color = glm::vec4(1);
+        sun->transform().LookAt({0, 1, -1});  // shining north and down: the sphere's camera side is lit
+    }
+    void TearDown() override {
+        if (scene) scene->SetRenderer(nullptr);  // before the context goes
+    }
+
+    glm::ivec4 Pixel(const Texture& t, int x, int y) const {
+        const uint8_t* p = &t.pixels[(size_t(y) * size_t(t.width) + size_t(x)) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    Texture Capture() {
+        engine.Tick(1.0 / 30.0);
+        Texture t;
+        EXPECT_TRUE(renderer->ReadFrame(t));
+        return t;
+    }
+
+    std::unique_ptr<Window> window;
+    Engine engine;
+    RenderScene* scene = nullptr;
+    GlRenderer* renderer = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(GlRendererTest, DrawsALitSphereOverTheBackground) {
+    auto red = std::make_shared<Material>("Lit");
+    red->SetColor({1, 0, 0, 1});
+    GameObject* ball = engine.CreateObject("Ball");
+    ball->transform().SetPosition({0, 5, 0});
+    ball->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(1)), red);
+
+    const Texture frame = Capture();
+    ASSERT_EQ(frame.width, kWidth);
+    ASSERT_EQ(frame.height, kHeight);
+    const glm::ivec4 centre = Pixel(frame, kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.r, 120) << "the sphere's lit front is red";
+    EXPECT_LT(centre.g, 60);
+    EXPECT_LT(centre.b, 60);
+    const glm::ivec4 corner = Pixel(frame, 2, 2);
+    EXPECT_NEAR(corner.r, 26, 2);
+    EXPECT_NEAR(corner.b, 77, 2);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+
+    // The picture is written as a PNG file.
+    const auto file = std::filesystem::temp_directory_path() / "qv_gl_renderer_test.png";
+    std::string error;
+    ASSERT_TRUE(WritePng(file, frame, error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    std::filesystem::remove(file);
+}
+
+TEST_F(GlRendererTest, CountsWhatItDrawsAsTheNullRendererWould) {
+    auto lit = std::make_shared<Material>("Lit");
+    auto glow = std::make_shared<Material>("Glow", RenderQueue::Additive);
+    auto ribbon = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
+    auto sparks = std::make_shared<Material>("Particle", RenderQueue::Additive);
+    auto mesh = std::make_shared<Mesh>(MeshBuilders::Octahedron(0.2f));
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* o = engine.CreateObject("Gem");
+        o->transform().SetPosition({float(i % 50) - 25, 30 + float(i / 50), float(i % 7) - 3});
+        o->AddComponent<MeshRenderer>(mesh, i % 2 ? lit : glow);
+    }
+    GameObject* mover = engine.CreateObject("Mover");
+    mover->transform().SetPosition({0, 10, 0});
+    mover->AddComponent<TrailRenderer>()->sharedMaterial = ribbon;
+    mover->AddComponent<ParticleSystem>()->sharedMaterial = sparks;
+    UiDrawList ui;
+    ui.quads.push_back({{10, 10}, {60, 40}, {0, 0}, {1, 1}, {1, 1, 1, 0.8f}, nullptr, {-1e9f, -1e9f, 1e9f, 1e9f}, 6});
+    scene->SetUiDrawList(&ui);
+    for (int f = 0; f < 5; ++f) {
+        mover->transform().Translate({0.5f, 0, 0});
+        engine.Tick(1.0 / 30.0);
+    }
+    const FrameStats counted = CountFrame(scene->lastFrame());
+    const FrameStats& drawn = renderer->stats();
+    EXPECT_EQ(drawn.drawCalls, 5);  // lit, glow, the trail, the particles, the panel
+    EXPECT_EQ(drawn.drawCalls, counted.drawCalls);
+    EXPECT_EQ(drawn.triangles, counted.triangles);
+    EXPECT_EQ(drawn.instances, counted.instances);
+}
+
+TEST_F(GlRendererTest, TheInterfaceIsDrawnOverTheSceneClippedAndRounded) {
+    UiDrawList ui;
+    // A white panel with rounded corners, half of it clipped away on the right.
+    ui.quads.push_back({{20, 20}, {140, 100}, {0, 0}, {1, 1}, glm::vec4(1), nullptr, {0, 0, 80, 1e9f}, 20});
+    scene->SetUiDrawList(&ui);
+    const Texture frame = Capture();
+    // Rows of the picture run from the top, as the interface's do.
+    EXPECT_EQ(Pixel(frame, 50, 60), glm::ivec4(255, 255, 255, 255));
+    EXPECT_NEAR(Pixel(frame, 100, 60).r, 26, 2) << "clipped";
+    EXPECT_NEAR(Pixel(frame, 21, 21).r, 26, 2) << "the rounded corner leaves the background";
+}
+
+}  // namespace
+}  // namespace qv
