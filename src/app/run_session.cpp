@@ -1,0 +1,91 @@
+#include "app/run_session.hpp"
+
+#include <atomic>
+#include <csignal>
+
+#include "app/run_loop.hpp"
+#include "app/state_dump.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/store/memory_store.hpp"
+#include "engine/store/sqlite_store.hpp"
+#include "game/frame/game_manager.hpp"
+#include "game/frame/store_manager.hpp"
+#include "platform/paths.hpp"
+
+namespace qv {
+
+namespace {
+
+std::atomic<RunLoop*> interruptible{nullptr};
+
+void OnInterrupt(int) {
+    if (RunLoop* loop = interruptible.load()) loop->RequestStop();
+}
+
+// Ctrl-C or a kill ends the run after the frame under way, so the store is saved and the dump
+// written as at a normal end.
+class InterruptStopsRun {
+public:
+    explicit InterruptStopsRun(RunLoop& loop) {
+        interruptible = &loop;
+        previousInt_ = std::signal(SIGINT, OnInterrupt);
+        previousTerm_ = std::signal(SIGTERM, OnInterrupt);
+    }
+    ~InterruptStopsRun() {
+        std::signal(SIGINT, previousInt_);
+        std::signal(SIGTERM, previousTerm_);
+        interruptible = nullptr;
+    }
+    InterruptStopsRun(const InterruptStopsRun&) = delete;
+    InterruptStopsRun& operator=(const InterruptStopsRun&) = delete;
+
+private:
+    void (*previousInt_)(int);
+    void (*previousTerm_)(int);
+};
+
+// The store in the data folder; one in memory when none can be kept there (already reported).
+std::unique_ptr<KeyValueStore> OpenStore(const Options& options) {
+    const std::filesystem::path dir = options.dataDir.value_or(DefaultDataDir());
+    if (EnsureDataDir(dir)) {
+        if (auto store = SqliteStore::Open(StoreFile(dir))) return store;
+    }
+    return std::make_unique<MemoryStore>();
+}
+
+}  // namespace
+
+RunSession::RunSession(const Options& options) : options_(options), store_(OpenStore(options)) {
+    StoreManager::instance().UseStore(store_.get());
+    engine_ = std::make_unique<Engine>();
+}
+
+RunSession::~RunSession() {
+    // The managers may still save while they are torn down, so the engine goes first.
+    engine_.reset();
+    // The owners save after every change; this catches whatever a teardown left pending.
+    store_->Save();
+    StoreManager::instance().UseStore(nullptr);
+}
+
+void RunSession::Run(RunLoop& loop) {
+    if (options_.frames) loop.SetFrameLimit(*options_.frames);
+    if (options_.seconds) loop.SetGameTimeLimit(*options_.seconds);
+    if (options_.until) {
+        const GameState until = *options_.until;
+        loop.AddStopCheck(
+            [until] {
+                const GameManager* game = GameManager::instance();
+                return game && game->gameState() == until;
+            },
+            options_.afterFrames.value_or(0));
+    }
+    InterruptStopsRun interrupts(loop);
+    loop.Run();
+}
+
+bool RunSession::WriteDump() const {
+    return !options_.dumpState || StateDump::Write(*options_.dumpState, StateDump::Build(*engine_, store_.get()));
+}
+
+}  // namespace qv
