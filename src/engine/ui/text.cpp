@@ -1,0 +1,73 @@
+#include "engine/ui/text.hpp"
+
+#include <cmath>
+
+#include "engine/text/text_engine.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_painter.hpp"
+
+namespace qv {
+
+bool Text::Key::operator==(const Key& o) const {
+    const TextSettings& a = settings;
+    const TextSettings& b = o.settings;
+    return text == o.text && a.pixelSize == b.pixelSize && a.box == b.box && a.alignment == b.alignment &&
+           a.lineSpacing == b.lineSpacing && a.wrap == b.wrap && a.truncate == b.truncate && bestFit == o.bestFit &&
+           minSize == o.minSize && maxSize == o.maxSize && atlasGeneration == o.atlasGeneration;
+}
+
+TextSettings Text::SettingsFor(glm::vec2 boxPixels, float scale) const {
+    TextSettings s;
+    s.pixelSize = float(fontSize) * scale;
+    s.box = boxPixels;
+    s.alignment = alignment;
+    s.lineSpacing = lineSpacing;
+    s.wrap = horizontalOverflow == HorizontalOverflow::Wrap;
+    s.truncate = verticalOverflow == VerticalOverflow::Truncate;
+    return s;
+}
+
+glm::vec2 Text::PreferredSize(TextEngine& engine) const {
+    const RectTransform* rt = rectTransform();
+    const float scale = rt ? rt->scaleFactor() : 1;
+    glm::vec2 box{0, 0};
+    if (rt && horizontalOverflow == HorizontalOverflow::Wrap) box.x = rt->layoutRect().size().x * scale;
+    TextSettings s = SettingsFor(box, scale);
+    s.truncate = false;
+    return engine.Layout(text, s).size / scale;
+}
+
+void Text::Paint(UiPainter& painter, const RectTransform& rt) {
+    TextEngine* engine = painter.text();
+    if (!engine || !engine->available() || text.empty()) return;
+    const float scale = rt.scaleFactor();
+    const Rect r = rt.layoutRect();
+    Key key{text, SettingsFor(r.size() * scale, scale), resizeTextForBestFit, int(std::lround(resizeTextMinSize * scale)),
+            int(std::lround(resizeTextMaxSize * scale)), engine->atlasGeneration()};
+    if (!hasLayout_ || !(key == key_)) {
+        layout_ = key.bestFit ? engine->LayoutBestFit(text, key.settings, key.minSize, key.maxSize)
+                              : engine->Layout(text, key.settings);
+        key.atlasGeneration = engine->atlasGeneration();  // laying out may have grown the atlas
+        key_ = std::move(key);
+        hasLayout_ = true;
+        shownFontSize_ = layout_.pixelSize / scale;
+    }
+    Font& font = *engine->font();
+    const Texture* atlas = engine->atlasTexture();
+    const glm::vec2 atlasSize{float(atlas->width), float(atlas->height)};
+    const glm::vec4 c = paintColor();
+    for (const LaidGlyph& lg : layout_.glyphs) {
+        const Glyph& g = font.GetGlyph(lg.c, layout_.pixelSize);
+        if (!g.inAtlas) continue;
+        // Pixels from the box's top left (y down) to this widget's canvas space (y up).
+        const float left = lg.pen.x + float(g.bearing.x);
+        const float top = lg.pen.y - float(g.bearing.y);
+        const Rect quad{{r.min.x + left / scale, r.max.y - (top + float(g.size.y)) / scale},
+                        {r.min.x + (left + float(g.size.x)) / scale, r.max.y - top / scale}};
+        const glm::vec2 uv0 = glm::vec2(g.atlasPos) / atlasSize;
+        const glm::vec2 uv1 = glm::vec2(g.atlasPos + g.size) / atlasSize;
+        painter.AddQuad(rt, quad, uv0, uv1, c, atlas);
+    }
+}
+
+}  // namespace qv
