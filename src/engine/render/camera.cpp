@@ -31,7 +31,7 @@ glm::mat4 Camera::projectionMatrix() const {
 Ray Camera::ScreenPointToRay(const glm::vec3& screenPoint) const {
     const glm::mat4 inv = glm::inverse(projectionMatrix() * worldToCameraMatrix());
     const float x = 2.0f * screenPoint.x / float(pixelWidth_) - 1.0f;
-    const float y = 2.0f * screenPoint.y / float(pixelHeight_) - 1.0f;
+    const float y = 1.0f - 2.0f * screenPoint.y / float(pixelHeight_);
     glm::vec4 nearPoint = inv * glm::vec4(x, y, -1, 1);
     glm::vec4 farPoint = inv * glm::vec4(x, y, 1, 1);
     nearPoint /= nearPoint.w;
@@ -44,7 +44,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
     const float distance = glm::dot(worldPoint - transform().position(), transform().forward());
     if (clip.w == 0) return {0, 0, distance};
     const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-    return {(ndc.x + 1) * 0.5f * float(pixelWidth_), (ndc.y + 1) * 0.5f * float(pixelHeight_), distance};
+    return {(ndc.x + 1) * 0.5f * float(pixelWidth_), (1 - ndc.y) * 0.5f * float(pixelHeight_), distance};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screenPoint) const {

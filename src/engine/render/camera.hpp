@@ -9,7 +9,8 @@ namespace qv {
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A perspective view along the object's forward axis (+z of its transform), its up along +y.
-// Screen points are in pixels with the origin at the bottom left and y up.
+// Screen points are in pixels with the origin at the top left and y down, as the input's pointer
+// positions and the interface's quads are.
 class Camera : public RenderComponent {
 public:
     float fieldOfView = 60;  // vertical, degrees
@@ -33,7 +34,7 @@ public:
 
     // The ray from the near plane through a screen point (z is ignored).
     Ray ScreenPointToRay(const glm::vec3& screenPoint) const;
-    // Pixels from the bottom left, and in z the distance in front of the camera (negative behind).
+    // Pixels from the top left, and in z the distance in front of the camera (negative behind).
     glm::vec3 WorldToScreenPoint(const glm::vec3& worldPoint) const;
     // A screen point at z units in front of the camera, back to the world.
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screenPoint) const;

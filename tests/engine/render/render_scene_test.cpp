@@ -181,9 +181,9 @@ TEST_F(RenderSceneTest, ScreenPointsAndRaysAgree) {
     EXPECT_NEAR(ahead.x, 640, 1e-3f);
     EXPECT_NEAR(ahead.y, 360, 1e-3f);
     EXPECT_NEAR(ahead.z, 10, 1e-4f);
-    // Up on the world (z) is up on the screen (y from the bottom); the camera's right axis is
-    // right on the screen (facing north with z up, that is world -x).
-    EXPECT_GT(camera->WorldToScreenPoint({0, 10, 1}).y, 360);
+    // Up on the world (z) is up on the screen (smaller y, counted from the top); the camera's
+    // right axis is right on the screen (facing north with z up, that is world -x).
+    EXPECT_LT(camera->WorldToScreenPoint({0, 10, 1}).y, 360);
     EXPECT_GT(camera->WorldToScreenPoint(glm::vec3(0, 10, 0) + camera->transform().right()).x, 640);
     // Round trip through a corner.
     const glm::vec3 p(-3, 15, 2);
