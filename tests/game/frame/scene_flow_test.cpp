@@ -133,6 +133,35 @@ TEST_F(SceneFlowTest, LoadingScreenStepsStartedThereEndQuietlyAfterTheSceneIsGon
     EXPECT_EQ(engine.activeSceneIndex(), SceneConst::main);
 }
 
+TEST_F(SceneFlowTest, CleanAreaWaitsTwoSecondsOfGameTimeAndEndsWithItsComponent) {
+    StartToMenu();
+    GameManager::Instance().StartGamePlay();
+    Tick(2);
+    auto* journey = engine.FindObjectOfType<GamePlayStateManager>();
+    ASSERT_NE(journey, nullptr);
+
+    GameObject* area = engine.CreateObject("CleanArea");
+    journey->_CleanArea = area;
+    journey->CleanArea();
+    PauseManager::Instance().Pause();
+    Tick(90);
+    EXPECT_TRUE(area->activeSelf()) << "the wait stands still while paused";
+    PauseManager::Instance().NoPauseForce();
+    Tick(59);
+    EXPECT_TRUE(area->activeSelf());
+    Tick(2);
+    EXPECT_FALSE(area->activeSelf());
+
+    // A pending clean-up goes with the scene that asked for it; the area itself may live on.
+    GameObject* lasting = engine.CreateObject("LastingArea");
+    engine.DontDestroyOnLoad(lasting);
+    journey->_CleanArea = lasting;
+    journey->CleanArea();
+    GameManager::Instance().ToMain();
+    Tick(90);
+    EXPECT_TRUE(lasting->activeSelf());
+}
+
 TEST_F(SceneFlowTest, DroppedRingGrowsFadesAndGoesBackToThePool) {
     StartToMenu();
     GameObject* holder = engine.Find("ObjectHolder");
