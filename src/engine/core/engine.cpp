@@ -13,6 +13,11 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine() : scheduler_(time_) {
     previous_ = current_;
     current_ = this;
+    scheduler_.SetErrorHandler([this](const std::exception& e) {
+        ++errorCount_;
+        lastError_ = e.what();
+        Log::Error(std::string("scheduled work: ") + e.what());
+    });
 }
 
 Engine::~Engine() {

@@ -88,9 +88,16 @@ RoutineHandle Scheduler::Start(Routine routine, ObjectRef owner, bool endWhenOwn
         e.routine = std::move(routine);
     }
     const uint32_t generation = entries_[i].generation;
-    // The routine's first step runs now, as a started routine should.
+    // The routine's first step runs now, as a started routine should; what it throws goes to the
+    // caller, and no half-started entry is left behind.
     Routine running = std::move(entries_[i].routine);
-    const bool alive = running.Resume();
+    bool alive = false;
+    try {
+        alive = running.Resume();
+    } catch (...) {
+        if (Running(i, generation)) Release(i);
+        throw;
+    }
     if (!Running(i, generation)) return {};  // it stopped itself
     if (!alive) {
         Release(i);
@@ -149,11 +156,25 @@ bool Scheduler::Arm(Entry& e) {
     return true;
 }
 
+// Clocks are sums of frame times: a wait of exactly ten 0.1 s frames must not miss by a rounding.
+bool Scheduler::Due(const Entry& e) const { return Now(e.clock) + 1e-9 >= e.due; }
+
+template <class F>
+bool Scheduler::Guarded(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        if (onError_) onError_(e);
+        return false;
+    }
+}
+
 bool Scheduler::Ready(Entry& e) const {
     if (e.kind == Kind::Coroutine) {
         RoutineWait& w = e.routine.wait();
         switch (w.kind) {
-            case RoutineWait::Kind::Seconds: return Now(e.clock) >= e.due;
+            case RoutineWait::Kind::Seconds: return Due(e);
             case RoutineWait::Kind::NextFrame:
             case RoutineWait::Kind::Frames: return --e.framesLeft <= 0;
             case RoutineWait::Kind::Until: return !w.until || w.until();
@@ -161,7 +182,7 @@ bool Scheduler::Ready(Entry& e) const {
         return true;
     }
     if (e.framesLeft > 0) return --e.framesLeft <= 0;
-    return Now(e.clock) >= e.due;
+    return Due(e);
 }
 
 void Scheduler::Tick() {
@@ -179,7 +200,7 @@ void Scheduler::Tick() {
             case Kind::Once: {
                 auto fn = std::move(entries_[i].fn);
                 Release(i);
-                fn();
+                Guarded(fn);
                 break;
             }
             case Kind::Every: {
@@ -187,14 +208,19 @@ void Scheduler::Tick() {
                 if (entries_[i].due <= Now(entries_[i].clock)) entries_[i].due = Now(entries_[i].clock) + entries_[i].period;
                 // The callback may stop this entry or add others (which can reallocate entries_).
                 auto fn = std::move(entries_[i].fn);
-                fn();
+                Guarded(fn);
                 if (Running(i, generation)) entries_[i].fn = std::move(fn);
                 break;
             }
             case Kind::Coroutine: {
                 Routine running = std::move(entries_[i].routine);
-                const bool alive = running.Resume();
+                bool alive = false;
+                const bool ok = Guarded([&] { alive = running.Resume(); });
                 if (!Running(i, generation)) break;  // stopped from inside; `running` dies here
+                if (!ok) {
+                    Release(i);
+                    break;
+                }
                 if (!alive) {
                     Release(i);
                     break;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct Time;
 class Scheduler {
 public:
     explicit Scheduler(const Time& time) : time_(time) {}
+    // Receives what scheduled work throws; the work that threw is dropped (a repeating callback
+    // keeps its period) and the rest runs on.
+    void SetErrorHandler(std::function<void(const std::exception&)> handler) { onError_ = std::move(handler); }
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
@@ -62,9 +66,14 @@ private:
     // Sets the due time from the routine's current wait; false if it finished.
     bool Arm(Entry& e);
     bool Ready(Entry& e) const;
+    bool Due(const Entry& e) const;
+    // Runs f; reports what it throws and returns false then.
+    template <class F>
+    bool Guarded(F&& f);
     RoutineHandle HandleOf(uint32_t index) { return RoutineHandle(this, index, entries_[index].generation); }
 
     const Time& time_;
+    std::function<void(const std::exception&)> onError_;
     std::vector<Entry> entries_;
     std::vector<uint32_t> free_;
     uint64_t tick_ = 0;
