@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame_fixture.hpp"
+#include "game/frame/cleanable.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/scene_const.hpp"
 
@@ -82,6 +83,23 @@ TEST_F(GameManagerTest, KeepsTheScreenAwakeAndCountsFrames) {
     Tick(3);
     EXPECT_EQ(GameUtil::frameCnt, before + 3);
     EXPECT_TRUE(Screen::neverSleep);
+}
+
+struct CountingCleanable : Component, ICleanable {
+    int cleaned = 0;
+    void CleanSelf() override { ++cleaned; }
+};
+
+TEST_F(GameManagerTest, ReturningToTheMenuCleansTheFlowWorldGenerator) {
+    StartToMenu();
+    GameManager::Instance().ToMain();  // no generator: nothing to clean
+    Tick(2);
+    GameObject* generator = engine.CreateObject("ZenWorldGenerator");
+    auto* own = generator->AddComponent<CountingCleanable>();
+    auto* below = engine.CreateObject("Flow", &generator->transform())->AddComponent<CountingCleanable>();
+    GameManager::Instance().ToMain();
+    EXPECT_EQ(own->cleaned, 1);
+    EXPECT_EQ(below->cleaned, 1);
 }
 
 TEST_F(GameManagerTest, ModeStartsRememberTheBirdAndLoadTheirScene) {

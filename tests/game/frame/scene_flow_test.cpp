@@ -142,8 +142,9 @@ TEST_F(SceneFlowTest, CleanAreaWaitsTwoSecondsOfGameTimeAndEndsWithItsComponent)
 
     GameObject* area = engine.CreateObject("CleanArea");
     journey->_CleanArea = area;
-    journey->CleanArea();
     PauseManager::Instance().Pause();
+    Tick();  // a pause takes hold on the next frame
+    journey->CleanArea();
     Tick(90);
     EXPECT_TRUE(area->activeSelf()) << "the wait stands still while paused";
     PauseManager::Instance().NoPauseForce();
