@@ -119,7 +119,12 @@ const Flag* FindFlag(std::string_view name) {
     return nullptr;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 }  // namespace
 
@@ -177,8 +182,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
 std::string Usage() {
     std::string text = "usage: quelvar [options]\n\nopens the game in a window unless --headless is given\n\n";
     for (const Flag& flag : kFlags) {
-        std::string left = "  " + std::string(flag.name);
-        if (!flag.value.empty()) left += " " + std::string(flag.value);
+        std::string left(2, ' ');
+        left += flag.name;
+        if (!flag.value.empty()) {
+            left += ' ';
+            left += flag.value;
+        }
         if (left.size() < 24) left.resize(24, ' ');
         else left += "\n" + std::string(24, ' ');
         text += left + std::string(flag.help) + "\n";
