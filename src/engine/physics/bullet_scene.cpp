@@ -23,7 +23,7 @@ public:
         return filter_.ShouldTest(ColliderOf(a), ColliderOf(b));
     }
 
-    std::vector<Touch>* out = nullptr;
+    std::vector<ShapeTouch>* out = nullptr;
 
 private:
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
@@ -45,7 +45,7 @@ private:
             for (int j = 0; j < m.getNumContacts(); ++j) {
                 const btManifoldPoint& p = m.getContactPoint(j);
                 if (p.getDistance() > 0) continue;  // near, not touching
-                self.out->push_back(Touch{&ColliderOf(m.getBody0()), &ColliderOf(m.getBody1()),
+                self.out->push_back(ShapeTouch{&ColliderOf(m.getBody0()), &ColliderOf(m.getBody1()),
                                           ToGlm(p.getPositionWorldOnB()), ToGlm(p.m_normalWorldOnB)});
                 return;
             }
@@ -77,7 +77,7 @@ void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObj
 
 void BulletScene::UpdateBounds(btCollisionObject& object) { world_->updateSingleAabb(&object); }
 
-void BulletScene::FindTouches(std::vector<Touch>& out) {
+void BulletScene::FindTouches(std::vector<ShapeTouch>& out) {
     dispatcher_->out = &out;
     world_->computeOverlappingPairs();
     dispatcher_->dispatchAllCollisionPairs(broadphase_->getOverlappingPairCache(), world_->getDispatchInfo(),

@@ -14,7 +14,7 @@ namespace qv {
 class Collider;
 
 // Two colliders whose shapes overlap in this step.
-struct Touch {
+struct ShapeTouch {
     Collider* a = nullptr;
     Collider* b = nullptr;
     glm::vec3 point{0.0f};   // on b's surface
@@ -44,7 +44,7 @@ public:
     void UpdateBounds(btCollisionObject& object);
 
     // Runs the broadphase and the narrow phase and appends every overlapping pair.
-    void FindTouches(std::vector<Touch>& out);
+    void FindTouches(std::vector<ShapeTouch>& out);
 
     // The box round everything in the scene; false when the scene is empty.
     bool Bounds(glm::vec3& min, glm::vec3& max) const;

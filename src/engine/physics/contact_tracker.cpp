@@ -46,12 +46,12 @@ ContactTracker::Exit ContactTracker::MakeExit(const Pair& p) {
     return Exit{end(p.a, (p.told & 1) != 0), end(p.b, (p.told & 2) != 0)};
 }
 
-void ContactTracker::Step(std::vector<Touch>& touches) {
+void ContactTracker::Step(std::vector<ShapeTouch>& touches) {
     exitsNow_.swap(pendingExits_);
     pendingExits_.clear();
 
     next_.clear();
-    for (Touch& t : touches) {
+    for (ShapeTouch& t : touches) {
         Pair p;
         p.a = t.a;
         p.b = t.b;

@@ -19,7 +19,7 @@ class GameObject;
 class ContactTracker {
 public:
     // Takes this step's touches (reordered in place) and delivers the step's contact calls.
-    void Step(std::vector<Touch>& touches);
+    void Step(std::vector<ShapeTouch>& touches);
     // The collider leaves the world: its pairs end; their exits go out with the next step.
     void Leave(const Collider& collider);
     // The collider is about to be freed: exits still waiting on it go out now (to the other side

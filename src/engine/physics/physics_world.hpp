@@ -77,7 +77,7 @@ private:
     ContactTracker contacts_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    std::vector<Touch> touches_;
+    std::vector<ShapeTouch> touches_;
     uint32_t nextSerial_ = 1;
     bool unloading_ = false;
 };
