@@ -263,6 +263,28 @@ TEST_F(StoreTest, AnotherProgramsDatabaseIsKeptAside) {
     EXPECT_TRUE(store->Save());
 }
 
+TEST_F(StoreTest, RowsThatAreNotAValueOfTheirTypeAreSkippedWithAWarning) {
+    // Our table's shape, edited by hand: no constraints, so nulls and mismatches get in.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE kv (key TEXT PRIMARY KEY, type TEXT, value);"
+                           "INSERT INTO kv VALUES ('good', 'int', 5), (NULL, 'int', 1), ('nulltype', NULL, 1),"
+                           " ('text', 'int', 'five'), ('huge', 'int', 5000000000), ('odd', 'blob', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    int warnings = 0;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    auto store = SqliteStore::Open(path_);
+    Log::RemoveSink(sink);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("good"), 5);
+    EXPECT_EQ(store->Entries().size(), 1u);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(StoreTest, AStoreThatCannotBeMadeIsReportedOnceAndNothingIsMoved) {
     fs::create_directory(path_);  // a folder where the file should be
     EXPECT_FALSE(SqliteStore::Open(path_));

@@ -150,21 +150,28 @@ int SqliteStore::Load(std::string& error) {
     int code;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        const std::string_view type = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        // A table written by hand may hold nulls where ours never does.
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        if (!keyText || !typeText) {
+            ++skipped;
+            continue;
+        }
+        std::string key(keyText, size_t(sqlite3_column_bytes(row, 0)));
+        const std::string_view type = typeText;
         const int valueType = sqlite3_column_type(row, 2);
         if (type == "int" && valueType == SQLITE_INTEGER) {
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
             if (v >= INT_MIN && v <= INT_MAX) {
-                LoadValue(key, int(v));
+                LoadValue(std::move(key), int(v));
                 continue;
             }
         } else if (type == "float" && (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
-            LoadValue(key, float(sqlite3_column_double(row, 2)));
+            LoadValue(std::move(key), float(sqlite3_column_double(row, 2)));
             continue;
         } else if (type == "string" && valueType == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-            LoadValue(key, std::string(text, size_t(sqlite3_column_bytes(row, 2))));
+            LoadValue(std::move(key), std::string(text, size_t(sqlite3_column_bytes(row, 2))));
             continue;
         }
         ++skipped;
@@ -175,7 +182,7 @@ int SqliteStore::Load(std::string& error) {
     }
     if (skipped > 0) {
         Log::Warning("store " + path_.string() + ": skipped " + std::to_string(skipped) +
-                     " entries whose value does not match their type");
+                     " entries that are not a key with a value of its type");
     }
     return SQLITE_OK;
 }
