@@ -60,8 +60,10 @@ TEST_F(MoveStateTest, ADashFliesTenTimesFasterThenBoostsAndASecondDashIsIgnored)
     EXPECT_FALSE(animator->GetBool("Dash"));
     EXPECT_TRUE(animator->GetBool("Run"));
     // The boost: four times the cruising speed for 0.1 s, then easing back at rate 2.
+    EXPECT_FLOAT_EQ(context->moveSpeed, 96);
+    Frames(1);
     EXPECT_NEAR(Speed(), 96, 1e-3);
-    Frames(5);
+    Frames(4);
     EXPECT_LE(context->boostLeftTime, 0);
     EXPECT_LT(context->moveSpeed, 96);
     EXPECT_GT(context->moveSpeed, 24);
