@@ -1,13 +1,18 @@
 #pragma once
+#include <exception>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/log.hpp"
 
 namespace qv {
 
 // A list of functions a widget calls when something happens (a button's onClick, a slider's
 // onValueChanged). Listeners run in the order they were added; a listener added or removed while
-// the event runs takes effect from the next call.
+// the event runs takes effect from the next call. A listener that throws is logged and the others
+// still run, so one faulty reaction cannot swallow a click.
 template <class... Args>
 class UiEvent {
 public:
@@ -24,7 +29,13 @@ public:
 
     void Invoke(Args... args) const {
         const std::vector<Entry> snapshot = listeners_;
-        for (const Entry& e : snapshot) e.fn(args...);
+        for (const Entry& e : snapshot) {
+            try {
+                e.fn(args...);
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("UI event listener: ") + ex.what());
+            }
+        }
     }
 
 private:
