@@ -111,6 +111,8 @@ void EventSystem::Press(PointerState& p, glm::vec2 position, double time) {
 
     GameObject* hit = Raycast(position);
     d.hitObject = hit;
+    // Pressing anywhere but on the focused widget takes the focus away.
+    if (GameObject* s = FindHandler<Selectable>(hit); !s || s->GetComponent<Selectable>() != selected()) SetSelected(nullptr);
     if (!hit) {
         p.toGame = true;
         d.pointerPress.Reset();
@@ -119,9 +121,6 @@ void EventSystem::Press(PointerState& p, glm::vec2 position, double time) {
         return;
     }
     p.toGame = false;
-
-    // Pressing elsewhere takes the focus away.
-    if (GameObject* s = FindHandler<Selectable>(hit); !s || s->GetComponent<Selectable>() != selected()) SetSelected(nullptr);
 
     GameObject* pressed = FindHandler<IPointerDownHandler>(hit);
     if (pressed) Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });

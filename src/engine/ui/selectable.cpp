@@ -58,7 +58,9 @@ void Selectable::UpdateTransition(float realDelta, bool instant) {
         g->tint = target;
         return;
     }
-    g->tint = glm::mix(g->tint, target, std::clamp(realDelta / colors.fadeDuration, 0.0f, 1.0f));
+    // A full swing of any channel takes fadeDuration.
+    const float step = realDelta / colors.fadeDuration;
+    g->tint += glm::clamp(target - g->tint, glm::vec4(-step), glm::vec4(step));
 }
 
 void Selectable::Awake() {
