@@ -1,5 +1,8 @@
 #include "content/scenes/scene_builders.hpp"
+#include "content/scenes/screen_canvas.hpp"
+#include "content/templates/frame_templates.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/ui/image.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/frame/dont_destroy_on_load.hpp"
 #include "game/frame/entry_canvas.hpp"
@@ -17,6 +20,10 @@
 
 namespace qv {
 
+namespace {
+constexpr int kEntrySortingOrder = 1000;
+}
+
 void BuildLoadingScene(Engine& engine) {
     // The holder goes first on its object: a second holder is torn down before any manager on it
     // wakes. The managers then wake in this order: the game state, then the stored data.
@@ -33,12 +40,14 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<ObjectPool>();
     holder->AddComponent<EventManager>();
 
-    GameObject* canvas = engine.CreateObject("EntryCanvas");
+    // The logo screen: a black image over the whole screen, with the rings dropped on it.
+    GameObject* screen = CreateScreenCanvas(engine, "EntryCanvasRoot", kEntrySortingOrder);
+    GameObject* canvas = CreateScreenImage(engine, "EntryCanvas", screen);
+    canvas->GetComponent<Image>()->color = {0, 0, 0, 1};
     canvas->AddComponent<EntryCanvas>();
 
     // The loading ring cycles for as long as the menu is loading.
-    GameObject* ringObject = engine.CreateObject("LoadingRing", &canvas->transform());
-    auto* ring = ringObject->AddComponent<LoadRingShow>();
+    auto* ring = CreateLoadingRing(engine, &canvas->transform());
     ring->loop = true;
 
     GameObject* loader = engine.CreateObject("EntryLoadManager");

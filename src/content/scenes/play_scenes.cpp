@@ -1,16 +1,24 @@
 #include "content/scenes/scene_builders.hpp"
+#include "content/scenes/screen_canvas.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/ui/image.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/mode_state_components.hpp"
 
 namespace qv {
 
+namespace {
+constexpr int kFadeSortingOrder = 1000;
+}
+
 GameObject* BuildPlaySceneBase(Engine& engine) {
     engine.CreateObject("Player");
     engine.CreateObject("ObjectHolder");
     engine.CreateObject("CameraHolder");
-    GameObject* fade = engine.CreateObject("FadeInOut");
-    fade->AddComponent<FadeInOut>()->color = FadeInOut::black;
+    // The fade covers everything, the interface included.
+    GameObject* fade = CreateScreenImage(engine, "FadeInOut", CreateScreenCanvas(engine, "FadeCanvas", kFadeSortingOrder));
+    fade->GetComponent<Image>()->color = FadeInOut::black;
+    fade->AddComponent<FadeInOut>();
     return engine.CreateObject("SceneState");
 }
 

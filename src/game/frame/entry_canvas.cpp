@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/load_ring_show.hpp"
 #include "game/frame/object_pool.hpp"
@@ -15,14 +16,13 @@ namespace qv {
 
 namespace {
 constexpr double kRingDrops[] = {0.2, 0.5, 0.7, 0.8, 1.0};
-}
+constexpr glm::vec4 kBlack{0, 0, 0, 1};
+}  // namespace
+
+Image* EntryCanvas::image() const { return GetComponent<Image>(); }
 
 void EntryCanvas::Start() {
     // The logo music starts here once the music manager exists.
-    if (rectMin == rectMax) {
-        rectMax = glm::vec2(float(Screen::width), float(Screen::height)) * 0.5f;
-        rectMin = -rectMax;
-    }
     const Ref<EntryCanvas> self(this);
     for (double at : kRingDrops) {
         AsyncUtil::Delay(at, [self] {
@@ -36,18 +36,22 @@ void EntryCanvas::Start() {
 
 void EntryCanvas::Update() {
     const float dt = float(Time::Get().deltaTime);
+    Image* i = image();
     if (darkTime > 0) {
         darkTime -= dt;
-        color = {0, 0, 0, 1};
+        if (i) i->color = kBlack;
         return;
     }
     elapsed_ += dt;
-    color = {0, 0, 0, 1 - std::clamp(elapsed_ / fadeTime, 0.0f, 1.0f)};
+    if (i) i->color = {0, 0, 0, 1 - std::clamp(elapsed_ / fadeTime, 0.0f, 1.0f)};
 }
 
 void EntryCanvas::DropRing() {
-    const glm::vec3 at(RndUtil::RangeF(rectMin.x * 0.5f, rectMax.x * 0.5f),
-                       RndUtil::RangeF(rectMin.y * 0.5f, rectMax.y * 0.5f), 0.0f);
+    // Within the middle half of the canvas, both ways.
+    Rect area;
+    if (const auto* rt = GetComponent<RectTransform>()) area = rt->rect();
+    const glm::vec3 at(RndUtil::RangeF(area.min.x * 0.5f, area.max.x * 0.5f),
+                       RndUtil::RangeF(area.min.y * 0.5f, area.max.y * 0.5f), 0.0f);
     GameObject* ring = ObjectPool::Instance().GetObjLocal(&transform(), at, PrefabPath::imageRing);
     if (auto* show = ring ? ring->GetComponent<LoadRingShow>() : nullptr) show->Init(4, 1);
 }

@@ -5,8 +5,9 @@
 
 #include <glm/common.hpp>
 
-#include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace qv {
 
@@ -15,21 +16,29 @@ constexpr glm::vec4 kClear{0, 0, 0, 0};
 constexpr float kDoneMargin = 0.01f;
 }  // namespace
 
+Image* FadeInOut::image() const { return GetComponent<Image>(); }
+
+glm::vec4 FadeInOut::color() const {
+    const Image* i = image();
+    return i ? i->color : kClear;
+}
+
 void FadeInOut::OnEnable() {
-    width = Screen::width;
-    height = Screen::height;
+    if (auto* rt = GetComponent<RectTransform>()) rt->StretchToParent();
 }
 
 void FadeInOut::FadeOut(bool toBlack) { StartRoutine(toBlack ? Fade(kClear, black) : Fade(black, kClear)); }
 
 Routine FadeInOut::Fade(glm::vec4 from, glm::vec4 to) {
-    color = from;
-    while (std::fabs(color.a - to.a) > kDoneMargin) {
+    Image* i = image();
+    if (!i) co_return;
+    i->color = from;
+    while (std::fabs(i->color.a - to.a) > kDoneMargin) {
         const float weight = std::clamp(float(Time::Get().deltaTime) * fadeSpeed, 0.0f, 1.0f);
-        color = glm::mix(color, to, weight);
+        i->color = glm::mix(i->color, to, weight);
         co_await NextFrame();
     }
-    color = to;
+    i->color = to;
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/image.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/object_pool.hpp"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr float kInitAlpha = 0.5f;
 constexpr double kReturnDelay = 1.0;
 }  // namespace
+
+Image* LoadRingShow::image() const { return GetComponent<Image>(); }
 
 void LoadRingShow::Start() {
     rateTime = 0;
@@ -24,22 +27,19 @@ void LoadRingShow::Init(int, float) {
     totalTime = 1;
     loop = false;
     rateTime = 0;
-    color = {1, 1, 1, kInitAlpha};
-}
-
-void LoadRingShow::Show(float fraction) {
-    transform().SetLocalScale(glm::vec3(fraction * float(ringMax)));
-    color.a = 1 - fraction;
+    if (Image* i = image()) i->color = {1, 1, 1, kInitAlpha};
 }
 
 void LoadRingShow::Update() {
     rateTime += float(Time::Get().deltaTime);
-    Show(std::clamp(rateTime / totalTime, 0.0f, 1.0f));
+    const float fraction = std::clamp(rateTime / totalTime, 0.0f, 1.0f);
+    transform().SetLocalScale(glm::vec3(fraction * float(ringMax)));
+    if (Image* i = image()) i->SetAlpha(1 - fraction);
     if (rateTime <= totalTime) return;
     if (loop) {
         rateTime = 0;
         transform().SetLocalScale(glm::vec3(0.0f));
-        color = {1, 1, 1, 1};
+        if (Image* i = image()) i->color = {1, 1, 1, 1};
         return;
     }
     gameObject().SetActive(false);

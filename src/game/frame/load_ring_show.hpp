@@ -1,20 +1,19 @@
 #pragma once
-#include <glm/vec4.hpp>
 
 #include "engine/core/component.hpp"
 
 namespace qv {
 
-// A ring that grows from nothing to ringMax times its size while it fades out, over totalTime.
-// A looping ring starts again; any other one switches off and goes back to the pool.
+class Image;
+
+// A ring that grows from nothing to ringMax times its size while its image fades out, over
+// totalTime. A looping ring starts again; any other one switches off and goes back to the pool.
 class LoadRingShow : public Component {
 public:
     float rateTime = 0;  // elapsed
     float totalTime = 1;
     int ringMax = 5;
     bool loop = false;
-    // The ring image's colour.
-    glm::vec4 color{1, 1, 1, 1};
 
     // Restarts as a one-shot ring of 1 s, half transparent. The arguments are kept for the
     // callers' sake and not used.
@@ -26,7 +25,8 @@ public:
     void Update() override;
 
 private:
-    void Show(float fraction);
+    // The image on this object, if any (looked up each time: a pooled ring's handles change).
+    Image* image() const;
 };
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame_fixture.hpp"
+#include "engine/ui/image.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/frame/entry_canvas.hpp"
 #include "game/frame/entry_load_manager.hpp"
@@ -80,9 +81,9 @@ TEST_F(SceneFlowTest, JourneyRunFromTheMenuAndBack) {
     // The scene opens with a fade from black that clears in game time.
     FadeInOut* fade = FadeInOut::Instance();
     ASSERT_NE(fade, nullptr);
-    EXPECT_GT(fade->color.a, 0.5f);
+    EXPECT_GT(fade->color().a, 0.5f);
     Tick(60);
-    EXPECT_FLOAT_EQ(fade->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(fade->color().a, 0.0f);
 
     // The bird flies and the distance is measured from where the round began.
     GameObject* bird = engine.Find("Player");
@@ -168,12 +169,14 @@ TEST_F(SceneFlowTest, DroppedRingGrowsFadesAndGoesBackToThePool) {
     GameObject* holder = engine.Find("ObjectHolder");
     GameObject* ringObject = ObjectPool::Instance().GetObjLocal(&holder->transform(), {0, 0, 0}, PrefabPath::imageRing);
     auto* ring = ringObject->GetComponent<LoadRingShow>();
+    const Image* image = ringObject->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
     ring->Init(4, 1);
-    EXPECT_FLOAT_EQ(ring->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.5f);
     Tick(15);
     EXPECT_NEAR(ring->GetRateTime(), 0.5f, 0.02f);
     EXPECT_NEAR(ringObject->transform().localScale().x, 2.5f, 0.1f);
-    EXPECT_NEAR(ring->color.a, 0.5f, 0.02f);
+    EXPECT_NEAR(image->color.a, 0.5f, 0.02f);
     Tick(16);
     EXPECT_FALSE(ringObject->activeSelf()) << "a one-shot ring stops after its second";
     Tick(31);
