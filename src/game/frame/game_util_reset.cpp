@@ -2,6 +2,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.hpp"
+#include "game/flight/camera_view_controller.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
@@ -19,7 +20,8 @@ void GameUtil::Reset() {
     // The world manager's start step; the companion birds are cleared.
     ObjectPool::Instance().Clear();
     if (GameObject* holder = GetHolder()) ObjectHolder::Clean(holder);
-    // The camera view controller of the main camera resets; the current-round record resets.
+    if (CameraViewController* view = CameraViewController::Instance()) view->Reset();
+    // The current-round record resets.
     PauseManager::Instance().NoPauseForce();
     if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
     // The music and the ambient sound resume; the round score and the heat-score display clear;

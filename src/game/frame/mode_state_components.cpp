@@ -6,11 +6,13 @@
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/rnd_util.hpp"
+#include "game/flight/double_joystick_manager.hpp"
+#include "game/flight/sprite_act_manager.hpp"
 #include "game/progress/record_manager.hpp"
 
-// The steps that belong to managers not built yet (the interface, music, joysticks, the bird's
-// action manager, companions, the world and galaxy managers, the sky clock) join these sequences
-// where their comments stand, in this order.
+// The steps that belong to managers not built yet (the interface, music, companions, the world
+// and galaxy managers, the sky clock) join these sequences where their comments stand, in this
+// order.
 
 namespace qv {
 
@@ -29,6 +31,20 @@ void EnterRound() {
     GameUtil::Reset();
 }
 
+SpriteActManager* BirdActions() {
+    GameObject* bird = GameUtil::GetPlayer();
+    return bird ? bird->GetComponentInChildren<SpriteActManager>() : nullptr;
+}
+
+void FlyNorth() {
+    if (SpriteActManager* act = BirdActions()) act->Move(GameUtil::GetUp());
+}
+
+// Drags cut off by the scene change are forgotten.
+void ClearJoysticks() {
+    if (DoubleJoystickManager* sticks = DoubleJoystickManager::Instance()) sticks->Clear();
+}
+
 void StartMenuMusic() {
     // The music manager's menu music.
 }
@@ -37,9 +53,8 @@ void EndSpawnGridInstant() {
     // The spawn grid's instant flag is cleared here.
 }
 
-void ShowTutorial(GameState mode) {
+void ShowTutorial(GameState /*mode*/) {
     // The UI manager shows the tutorial panel of the mode.
-    (void)mode;
 }
 
 void AddCompanionBird() {
@@ -67,7 +82,9 @@ void GameMainEntryStateManager::Start() {
 void GamePlayStateManager::Start() {
     SetState(GameState::Playing);
     EnterRound();
-    // The in-play interface, the main music; the bird flies north; the joysticks clear.
+    // The in-play interface, the main music.
+    FlyNorth();
+    ClearJoysticks();
     const int rounds = RecordManager::Instance().RoundCnt();
     if (GameManager::Instance().IsPlaying() && TutorialDue(rounds)) ShowTutorial(GameState::Playing);
     if (RndUtil::Rate100(kCompanionPercent)) AddCompanionBird();
@@ -85,7 +102,10 @@ void GamePlayStateManager::OnDestroy() { cleanAreaJob_.Stop(); }
 void ZenStateManager::Start() {
     SetState(GameState::Zen);
     EnterRound();
-    // The Flow interface; the bird flies north; the Flow music; the joysticks clear.
+    // The Flow interface.
+    FlyNorth();
+    // The Flow music.
+    ClearJoysticks();
     const int rounds = RecordManager::Instance().ZenRoundCnt();
     if (GameManager::Instance().IsZen() && TutorialDue(rounds)) ShowTutorial(GameState::Zen);
     if (RndUtil::Rate100(kCompanionPercent)) AddCompanionBird();
@@ -94,27 +114,33 @@ void ZenStateManager::Start() {
 void GalaxyPlayStateManager::Start() {
     SetState(GameState::Galaxy);
     EnterRound();
-    // The Galaxy interface, the Flow music; the joysticks clear.
+    // The Galaxy interface, the Flow music.
+    ClearJoysticks();
     const int rounds = RecordManager::Instance().GalaxyRoundCnt();
-    // The world manager's Galaxy set-up; the galaxy manager's object off; the bird flies north.
+    // The world manager's Galaxy set-up; the galaxy manager's object off.
+    FlyNorth();
     if (TutorialDue(rounds)) ShowTutorial(GameState::Galaxy);
 }
 
 void GuardPlayStateManager::Start() {
     SetState(GameState::Guard);
     EnterRound();
-    // The Guard interface, the Guard music; the joysticks clear.
+    // The Guard interface, the Guard music.
+    ClearJoysticks();
     const int rounds = RecordManager::Instance().GuardRoundCnt();
-    // The world manager's Guard set-up; the galaxy manager's object off; the bird flies north,
-    // then stops.
+    // The world manager's Guard set-up; the galaxy manager's object off.
+    FlyNorth();
+    if (SpriteActManager* act = BirdActions()) act->StopMove();
     if (TutorialDue(rounds)) ShowTutorial(GameState::Guard);
 }
 
 void FreshManTutorialStateManager::OnEnable() {
     EnterRound();
-    // The in-play interface; the bird flies north.
+    // The in-play interface.
+    FlyNorth();
     SetState(GameState::Fresh);
-    // The joysticks clear; the sky clock turns gradually to hour 0.
+    ClearJoysticks();
+    // The sky clock turns gradually to hour 0.
 }
 
 }  // namespace qv
