@@ -39,7 +39,7 @@ private:
 };
 
 // A timeline of tweens, intervals and callbacks, built before it first plays. Tweens put into a
-// sequence are played by it from then on.
+// sequence are played by it from then on, so set them up (delay, loops, ease) before putting them in.
 class TweenSequence : public TweenHandle {
 public:
     using TweenHandle::TweenHandle;

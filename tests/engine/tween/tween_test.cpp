@@ -238,6 +238,24 @@ TEST_F(TweenTest, TargetDestroyedMidTweenEndsItSilently) {
     EXPECT_EQ(TweenSystem::Of(engine).playingCount(), 0u);
 }
 
+// Starts a one-second move from its first frame.
+struct MoveOnStart : Component {
+    void Start() override { Tween::Move(transform(), {10, 0, 0}, 1).SetEase(Ease::Linear); }
+};
+
+TEST_F(TweenTest, ATweenMadeDuringAFrameFirstMovesInTheNextAndARecycledTargetEndsIt) {
+    object->AddComponent<MoveOnStart>();
+    engine.Tick(0.1);  // Start runs in this frame; the tween waits for the next
+    EXPECT_FLOAT_EQ(X(), 0);
+    engine.Tick(0.1);
+    EXPECT_NEAR(X(), 1, 1e-4);
+
+    engine.Reissue(*object);  // handed back to a pool and out again as something new
+    engine.Tick(0.1);
+    EXPECT_NEAR(X(), 1, 1e-4);
+    EXPECT_EQ(TweenSystem::Of(engine).playingCount(), 0u);
+}
+
 TEST_F(TweenTest, RealTimeTweensRunThroughAPause) {
     auto scaled = Tween::Move(object->transform(), {10, 0, 0}, 1).SetEase(Ease::Linear);
     float value = 0;
