@@ -1,0 +1,200 @@
+// Engine figures: the physics step, frame calls and timers, with the heap allocations each
+// steady-state frame makes (counted by replacing the global allocator for this program).
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+
+#include <LinearMath/btAlignedAllocator.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+// ---------------------------------------------------------------- counting allocations
+
+namespace {
+std::atomic<long long> gAllocations{0};
+
+void* Counted(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* CountedAligned(std::size_t size, std::align_val_t align) {
+    ++gAllocations;
+    const std::size_t a = std::size_t(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+// Bullet allocates through its own hook, not operator new.
+void* BulletAlloc(size_t size) {
+    ++gAllocations;
+    return std::malloc(size);
+}
+void BulletFree(void* p) { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return Counted(size); }
+void* operator new[](std::size_t size) { return Counted(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return CountedAligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return CountedAligned(size, a); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++gAllocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    ++gAllocations;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace qv {
+namespace {
+
+// Reports the allocations of the timed loop, per iteration.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(gAllocations.load()) {}
+    ~AllocationCounter() {
+        state_.counters["allocs_per_frame"] =
+            benchmark::Counter(double(gAllocations.load() - start_), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& state_;
+    long long start_;
+};
+
+class ContactCounter : public Component {
+public:
+    void OnTriggerEnter(Collider&) override { ++events; }
+    void OnTriggerStay(Collider&) override { ++events; }
+    void OnTriggerExit(Collider&) override { ++events; }
+    void OnCollisionEnter(const Collision&) override { ++events; }
+    long events = 0;
+};
+
+// Moving sphere triggers (wisps, gems, boosts) and solid bodies, at the density of a busy sky:
+// the box grows with the count so each collider has as many neighbours at every size.
+struct Sky {
+    Engine engine;
+    PhysicsWorld& world;
+    std::vector<Rigidbody*> bodies;
+
+    Sky(int triggers, int solids) : world(engine.AddSystem<PhysicsWorld>()) {
+        Log::SetQuiet(true);
+        std::mt19937 rng(7);
+        const float side = 200.0f * std::sqrt(float(triggers + solids) / 2200.0f);
+        std::uniform_real_distribution<float> across(-side / 2, side / 2), up(0, 20), speed(-8, 8);
+        auto add = [&](bool trigger, float radius) {
+            GameObject* o = engine.CreateObject(trigger ? "wisp" : "rock");
+            o->transform().SetPosition({across(rng), across(rng), up(rng)});
+            o->AddComponent<ContactCounter>();
+            auto* body = o->AddComponent<Rigidbody>();
+            body->velocity = {speed(rng), speed(rng), speed(rng) / 4};
+            body->angularVelocity = {0, 0, speed(rng) / 4};
+            auto* sphere = o->AddComponent<SphereCollider>();
+            sphere->radius = radius;
+            sphere->isTrigger = trigger;
+            bodies.push_back(body);
+        };
+        for (int i = 0; i < triggers; ++i) add(true, 1.0f);
+        for (int i = 0; i < solids; ++i) add(false, 1.5f);
+    }
+
+    // One physics step; every second of game time the bodies turn back, so the sky stays put.
+    void Step(int& n) {
+        if (++n % 50 == 0) {
+            for (Rigidbody* b : bodies) b->velocity = -b->velocity;
+        }
+        world.OnFixedStep(Time::kBaseFixedStep);
+    }
+};
+
+void PhysicsStep(benchmark::State& state, int triggers, int solids) {
+    Sky sky(triggers, solids);
+    int n = 0;
+    for (int i = 0; i < 200; ++i) sky.Step(n);  // warm: pair caches and lists at their size
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) sky.Step(n);
+    }
+    state.counters["colliders"] = double(sky.world.colliderCount());
+    state.counters["pairs"] = double(sky.world.contactPairCount());
+    state.SetItemsProcessed(state.iterations() * (triggers + solids));
+}
+
+void BM_PhysicsStep_2000Triggers200Solids(benchmark::State& state) { PhysicsStep(state, 2000, 200); }
+BENCHMARK(BM_PhysicsStep_2000Triggers200Solids)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStep_Scaling(benchmark::State& state) {
+    const int colliders = int(state.range(0));
+    PhysicsStep(state, colliders - colliders / 11, colliders / 11);
+}
+BENCHMARK(BM_PhysicsStep_Scaling)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+class Ticker : public Component {
+public:
+    void FixedUpdate() override { ++calls; }
+    void Update() override { ++calls; }
+    void LateUpdate() override { ++calls; }
+    long calls = 0;
+};
+
+void BM_FrameCalls_10000Components(benchmark::State& state) {
+    Engine engine;
+    Log::SetQuiet(true);
+    // A thousand objects of ten components each, as a busy scene holds them.
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* o = engine.CreateObject("thing");
+        for (int j = 0; j < 10; ++j) o->AddComponent<Ticker>();
+    }
+    for (int i = 0; i < 10; ++i) engine.Tick(Time::kBaseFixedStep);
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) engine.Tick(Time::kBaseFixedStep);  // one step and one frame
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_FrameCalls_10000Components)->Unit(benchmark::kMicrosecond);
+
+void BM_Timers_10000(benchmark::State& state) {
+    Engine engine;
+    Log::SetQuiet(true);
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> period(0.05, 2.0);
+    long fired = 0;
+    for (int i = 0; i < 5000; ++i) engine.scheduler().Every(period(rng), [&fired] { ++fired; });
+    for (int i = 0; i < 5000; ++i) engine.scheduler().Every(period(rng), [&fired] { ++fired; }, TimeKind::Real);
+    for (int i = 0; i < 10; ++i) engine.Tick(1.0 / 30);
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) engine.Tick(1.0 / 30);
+    }
+    state.counters["fired_per_frame"] = benchmark::Counter(double(fired), benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_Timers_10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+    btAlignedAllocSetCustom(BulletAlloc, BulletFree);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
