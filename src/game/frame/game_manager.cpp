@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/screen.hpp"
-#include "game/frame/game_util.hpp"
 #include "game/frame/cleanable.hpp"
+#include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
 
 namespace qv {

@@ -6,9 +6,9 @@
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
-#include "game/frame/recycling_helpers.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
+#include "game/frame/recycling_helpers.hpp"
 
 namespace qv {
 
