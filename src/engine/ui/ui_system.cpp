@@ -48,6 +48,8 @@ TextEngine& UiSystem::text() {
     return *text_;
 }
 
+void UiSystem::SetTextEngine(std::unique_ptr<TextEngine> text) { text_ = std::move(text); }
+
 glm::vec2 UiSystem::screenSize() const {
     const glm::ivec2 s = input_.screenSize();
     return glm::vec2(s.x > 0 && s.y > 0 ? s : kDefaultScreenSize);

@@ -38,6 +38,8 @@ public:
     const EventSystem& eventSystem() const { return *events_; }
     // The interface's font and text layout, opened on first use.
     TextEngine& text();
+    // Uses another font (a command-line choice, or none in a test of a system without fonts).
+    void SetTextEngine(std::unique_ptr<TextEngine> text);
     glm::vec2 screenSize() const;
 
     // Lays out every active canvas for the current screen size.
