@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.hpp"
+#include "engine/render/camera.hpp"
 #include "game/frame/vector_util.hpp"
 
 namespace qv {
@@ -46,6 +47,7 @@ NamedCache s_cameraHolder{"CameraHolder", false, {}};
 NamedCache s_zenTarget{"ZenTargetObj", false, {}};
 NamedCache s_zenWorldGen{"ZenWorldGenerator", false, {}};
 NamedCache s_farAway{"FarAway", false, {}};
+Ref<Camera> s_camera;
 
 }  // namespace
 
@@ -57,8 +59,16 @@ GameObject* GameUtil::GetCameraHolder() { return s_cameraHolder.Get(); }
 GameObject* GameUtil::GetZenTargetObj() { return s_zenTarget.Get(); }
 GameObject* GameUtil::GetZenWorldGen() { return s_zenWorldGen.Get(); }
 
+Camera* GameUtil::GetCamera() {
+    if (Camera* cached = s_camera.Get()) return cached;
+    Camera* found = Camera::main();
+    s_camera = found;
+    return found;
+}
+
 void GameUtil::ForgetCached() {
     for (NamedCache* cache : {&s_player, &s_holder, &s_cameraHolder, &s_zenTarget, &s_zenWorldGen}) cache->ref.Reset();
+    s_camera.Reset();
 }
 
 glm::vec3 GameUtil::GetPlayerPos() {

@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class Camera;
 class GameObject;
 
 // The well-known scene objects, the distance flown and the carry-over of the bird between scenes.
@@ -22,6 +23,8 @@ public:
     static GameObject* GetCameraHolder();
     static GameObject* GetZenTargetObj();
     static GameObject* GetZenWorldGen();
+    // The main camera, cached until destroyed or forgotten.
+    static Camera* GetCamera();
 
     // The bird's world position, the origin when there is no bird.
     static glm::vec3 GetPlayerPos();
