@@ -3,9 +3,13 @@
 #include <cstdio>
 
 #include "app/command_line.hpp"
+#include "app/game_setup.hpp"
 #include "app/headless_run.hpp"
+#include "app/windowed_run.hpp"
+#include "content/demo_scene.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random_seed.hpp"
+#include "engine/input/input.hpp"
 
 namespace qv {
 
@@ -23,9 +27,16 @@ int RunProgram(int argc, char** argv) {
     // Before anything draws a random number.
     if (options.seed) SetProgramSeed(*options.seed);
 
-    if (options.headless) return RunHeadless(options, {});
-    Log::Error("the windowed run is not part of this build yet; run with --headless");
-    return 1;
+    // The run's input outlives its engine; the window (or a script) fills it.
+    Input input;
+    GameSetUp setUp;
+    if (options.demoScene) setUp = [&input](Engine& engine) { BuildDemoScene(engine, input); };
+    else setUp = GameSetUpFor(options, input);
+    if (options.headless) {
+        if (options.screenshot) Log::Warning("--screenshot: a headless run draws no picture; run with a window");
+        return RunHeadless(options, setUp);
+    }
+    return RunWindowed(options, input, setUp);
 }
 
 }  // namespace qv

@@ -143,8 +143,8 @@ void RenderScene::OnRender() {
     renderer_->Render(BuildFrame());
 }
 
-const RenderFrame& RenderScene::BuildFrame() {
-    Simulate();
+const RenderFrame& RenderScene::Gather(bool advance) {
+    if (advance) Simulate();
     RenderFrame& f = frame_;
     f.width = width_;
     f.height = height_;

@@ -57,8 +57,12 @@ public:
     const FrameStats& lastStats() const { return renderer_->stats(); }
     const RenderFrame& lastFrame() const { return frame_; }
 
-    // Gathers the frame for the main camera without drawing it (tests, tools).
-    const RenderFrame& BuildFrame();
+    // Moves particles and trails on and gathers the frame for the main camera, without drawing
+    // it (tests, tools).
+    const RenderFrame& BuildFrame() { return Gather(true); }
+    // Draws the scene as it stands again, moving nothing on (a screenshot after the last frame
+    // was presented).
+    void Redraw() { renderer_->Render(Gather(false)); }
 
     void OnRender() override;
 
@@ -71,6 +75,7 @@ public:
     const std::vector<TrailRenderer*>& trails() const { return trails_.items(); }
 
 private:
+    const RenderFrame& Gather(bool advance);
     void Simulate();
     void FaceBillboards(const Camera& camera);
     void CollectMeshes(const Camera& camera);

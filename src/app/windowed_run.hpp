@@ -1,0 +1,16 @@
+#pragma once
+#include "app/command_line.hpp"
+#include "app/run_session.hpp"
+
+namespace qv {
+
+class Input;
+
+// The run in a window: SDL events feed `input`, every frame is drawn with OpenGL and presented,
+// the sound goes to the sound card (or --audio-out), and the frames follow real time at the
+// game's target rate until the window is closed or a command-line limit is met. With --screenshot
+// the last frame is written as PNG. The exit status: 0; 1 when no window, GL context, picture or
+// dump could be made.
+int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp);
+
+}  // namespace qv
