@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "game/flight/move_state_context.hpp"
 #include "game/frame/vector_util.hpp"
 
 namespace qv {
@@ -96,6 +97,15 @@ int GameUtil::GetDistanceLevel() { return GetDistanceInt() / 200; }
 int GameUtil::GetDisFromOri() {
     GameObject* bird = GetPlayer();
     return bird ? int(bird->transform().position().y) : 0;
+}
+
+void GameUtil::TransportTo(const glm::vec3& target, const glm::vec3& from) {
+    GameObject* bird = GetPlayer();
+    if (!bird) return;
+    bird->transform().SetPosition({target.x, target.y, 0.0f});
+    if (auto* movement = bird->GetComponentInChildren<MoveStateContext>(true)) {
+        movement->ForceTurn(glm::vec2(target.x - from.x, target.y - from.y));
+    }
 }
 
 void GameUtil::ActiveOnce(GameObject* obj) {

@@ -47,6 +47,8 @@ public:
     // Drops every cached object (the first step of the scene reset).
     static void ForgetCached();
 
+    // Puts the bird at (target.x, target.y, 0), turned at once toward target - from.
+    static void TransportTo(const glm::vec3& target, const glm::vec3& from);
     static void ActiveOnce(GameObject* obj);
     // The signed angle from north to the camera holder's up axis; 0 without a camera holder.
     static float GetFeedAngle();

@@ -8,6 +8,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/record_event.hpp"
 #include "game/frame/vector_util.hpp"
+#include "game/flight/move_state_context.hpp"
 
 namespace qv::test {
 namespace {
@@ -88,6 +89,16 @@ TEST_F(GameUtilLookupTest, ScreenInputTurnsWithTheCameraHolder) {
     EXPECT_NEAR(world.x, -1.0f, 1e-5);
     EXPECT_NEAR(world.y, 0.0f, 1e-5);
     EXPECT_EQ(world.z, 0.0f);
+}
+
+TEST_F(GameUtilLookupTest, TransportPutsTheBirdDownAtZeroHeightFacingAwayFromWhereItCame) {
+    GameObject* bird = engine.CreateObject("Player");
+    bird->AddComponent<MoveStateContext>();
+    GameUtil::TransportTo({10, 20, 5}, {20, 20, 0});
+    EXPECT_EQ(bird->transform().position(), glm::vec3(10, 20, 0));
+    const glm::vec3 heading = bird->transform().up();
+    EXPECT_NEAR(heading.x, -1.0f, 1e-5);
+    EXPECT_NEAR(heading.y, 0.0f, 1e-5);
 }
 
 TEST_F(GameUtilLookupTest, TheFarAwayPointIsMadeOnceAtTheLargestFloatNorth) {
