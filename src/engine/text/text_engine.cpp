@@ -7,7 +7,9 @@
 namespace qv {
 
 TextEngine::TextEngine() {
-    const std::optional<FontFile> file = LocateUiFont();
+    // Asking fontconfig scans the system's fonts; the answer does not change while we run.
+    static const std::optional<FontFile> located = LocateUiFont();
+    const std::optional<FontFile>& file = located;
     if (!file) {
         Log::Error("text: fontconfig found no font on this system; texts are not drawn");
         return;
