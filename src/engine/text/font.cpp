@@ -81,8 +81,14 @@ const Glyph& Font::GetGlyph(char32_t c, float pixelSize) {
 }
 
 float Font::Advance(char32_t c, float pixelSize) const {
-    // Measuring renders the glyph too: whatever is measured is nearly always drawn.
-    return const_cast<Font*>(this)->GetGlyph(c, pixelSize).advance;
+    const int px = WholePixels(pixelSize);
+    const uint64_t key = GlyphKey(c, px);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    SetSize(px);
+    float advance = 0;
+    if (FT_Load_Char(ft_->face, FT_ULong(c), FT_LOAD_DEFAULT) == 0) advance = float(ft_->face->glyph->advance.x) / 64.0f;
+    return advances_.emplace(key, advance).first->second;
 }
 
 LineMetrics Font::Line(float pixelSize) const {

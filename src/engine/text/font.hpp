@@ -42,6 +42,8 @@ private:
 
     std::unique_ptr<Library> ft_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
+    // Advances measured without rendering, so that trying sizes (best fit) does not fill the atlas.
+    mutable std::unordered_map<uint64_t, float> advances_;
     mutable std::unordered_map<int, LineMetrics> lines_;
     GlyphAtlas atlas_;
 };

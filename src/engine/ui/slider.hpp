@@ -31,6 +31,8 @@ public:
     void OnInitializePotentialDrag(PointerEventData& data) override;
     bool OnNavigate(glm::ivec2 direction) override;
     void OnEnable() override { UpdateVisuals(); }
+    // Parts set after the value still show it.
+    void LateUpdate() override { UpdateVisuals(); }
 
 private:
     int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }

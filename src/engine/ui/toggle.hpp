@@ -27,6 +27,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A checkmark set after the state still shows it.
+    void LateUpdate() override { ShowGraphic(); }
 
 private:
     friend class ToggleGroup;
