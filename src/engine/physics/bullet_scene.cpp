@@ -10,8 +10,9 @@ namespace {
 Collider& ColliderOf(const btCollisionObject* object) { return *static_cast<Collider*>(object->getUserPointer()); }
 }  // namespace
 
-// Asks the filter about every pair, and reads the overlap of each tested pair straight from the
-// narrow phase, so that no contact kept from an earlier step can stand in for this one.
+// Asks the filter about every pair and runs the narrow phase itself (Bullet's default near
+// callback, less its second filter call), reading each tested pair's overlap straight from it so
+// that no contact kept from an earlier step can stand in for this one.
 class BulletScene::Dispatcher : public btCollisionDispatcher {
 public:
     Dispatcher(btCollisionConfiguration* configuration, const PairFilter& filter)
@@ -28,16 +29,25 @@ public:
 private:
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
         auto& self = static_cast<Dispatcher&>(dispatcher);
-        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        const btBroadphaseProxy& p0 = *pair.m_pProxy0;
+        const btBroadphaseProxy& p1 = *pair.m_pProxy1;
+        // The broadphase pairs stretched leaves; most such pairs are apart by their true bounds.
+        if (!TestAabbAgainstAabb2(p0.m_aabbMin, p0.m_aabbMax, p1.m_aabbMin, p1.m_aabbMax)) return;
+        const auto* a = static_cast<const btCollisionObject*>(p0.m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1.m_clientObject);
         if (!self.needsCollision(a, b)) return;
+        btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+        btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
         if (pair.m_algorithm) {
             self.manifolds_.resize(0);
             pair.m_algorithm->getAllContactManifolds(self.manifolds_);
             for (int i = 0; i < self.manifolds_.size(); ++i) self.manifolds_[i]->clearManifold();
+        } else {
+            pair.m_algorithm = dispatcher.findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+            if (!pair.m_algorithm) return;
         }
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        if (!pair.m_algorithm) return;
+        btManifoldResult result(&wrapA, &wrapB);
+        pair.m_algorithm->processCollision(&wrapA, &wrapB, info, &result);
         self.manifolds_.resize(0);
         pair.m_algorithm->getAllContactManifolds(self.manifolds_);
         for (int i = 0; i < self.manifolds_.size(); ++i) {
