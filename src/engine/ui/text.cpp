@@ -8,12 +8,11 @@
 
 namespace qv {
 
-bool Text::Key::operator==(const Key& o) const {
+bool Text::Key::Matches(const std::string& t, const TextSettings& b, bool fit, int lo, int hi, uint64_t generation) const {
     const TextSettings& a = settings;
-    const TextSettings& b = o.settings;
-    return text == o.text && a.pixelSize == b.pixelSize && a.box == b.box && a.alignment == b.alignment &&
-           a.lineSpacing == b.lineSpacing && a.wrap == b.wrap && a.truncate == b.truncate && bestFit == o.bestFit &&
-           minSize == o.minSize && maxSize == o.maxSize && atlasGeneration == o.atlasGeneration;
+    return a.pixelSize == b.pixelSize && a.box == b.box && a.alignment == b.alignment && a.lineSpacing == b.lineSpacing &&
+           a.wrap == b.wrap && a.truncate == b.truncate && bestFit == fit && minSize == lo && maxSize == hi &&
+           atlasGeneration == generation && text == t;
 }
 
 TextSettings Text::SettingsFor(glm::vec2 boxPixels, float scale) const {
@@ -42,13 +41,13 @@ void Text::Paint(UiPainter& painter, const RectTransform& rt) {
     if (!engine || !engine->available() || text.empty()) return;
     const float scale = rt.scaleFactor();
     const Rect r = rt.layoutRect();
-    Key key{text, SettingsFor(r.size() * scale, scale), resizeTextForBestFit, int(std::lround(resizeTextMinSize * scale)),
-            int(std::lround(resizeTextMaxSize * scale)), engine->atlasGeneration()};
-    if (!hasLayout_ || !(key == key_)) {
-        layout_ = key.bestFit ? engine->LayoutBestFit(text, key.settings, key.minSize, key.maxSize)
-                              : engine->Layout(text, key.settings);
-        key.atlasGeneration = engine->atlasGeneration();  // laying out may have grown the atlas
-        key_ = std::move(key);
+    const TextSettings settings = SettingsFor(r.size() * scale, scale);
+    const int minSize = int(std::lround(float(resizeTextMinSize) * scale));
+    const int maxSize = int(std::lround(float(resizeTextMaxSize) * scale));
+    if (!hasLayout_ || !key_.Matches(text, settings, resizeTextForBestFit, minSize, maxSize, engine->atlasGeneration())) {
+        layout_ = resizeTextForBestFit ? engine->LayoutBestFit(text, settings, minSize, maxSize) : engine->Layout(text, settings);
+        // Laying out may have grown the atlas: remember the generation after it.
+        key_ = {text, settings, resizeTextForBestFit, minSize, maxSize, engine->atlasGeneration()};
         hasLayout_ = true;
         shownFontSize_ = layout_.pixelSize / scale;
     }

@@ -43,7 +43,7 @@ private:
         bool bestFit = false;
         int minSize = 0, maxSize = 0;
         uint64_t atlasGeneration = 0;
-        bool operator==(const Key& o) const;
+        bool Matches(const std::string& t, const TextSettings& s, bool fit, int lo, int hi, uint64_t generation) const;
     };
     Key key_;
     bool hasLayout_ = false;
