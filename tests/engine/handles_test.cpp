@@ -71,3 +71,23 @@ TEST_F(HandlesTest, DefaultHandlesAreNull) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST(EngineLifetime, EnginesMayEndInAnyOrderWithoutLeavingADanglingCurrent) {
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();  // a restart builds the new engine before the old one goes
+    EXPECT_EQ(&Engine::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(&Engine::Current(), second.get());
+    auto third = std::make_unique<Engine>();
+    third.reset();
+    EXPECT_EQ(Engine::CurrentOrNull(), second.get());
+    second.reset();
+    EXPECT_EQ(Engine::CurrentOrNull(), nullptr);
+    EXPECT_THROW(Engine::Current(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace qv::test

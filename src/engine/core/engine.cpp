@@ -9,9 +9,10 @@
 namespace qv {
 
 Engine* Engine::current_ = nullptr;
+std::vector<Engine*> Engine::alive_;
 
 Engine::Engine() : scheduler_(time_) {
-    previous_ = current_;
+    alive_.push_back(this);
     current_ = this;
     scheduler_.SetErrorHandler([this](const std::exception& e) {
         ++errorCount_;
@@ -27,7 +28,10 @@ Engine::~Engine() {
         if (slot.object && !slot.object->transform().parent()) DestroyNow(*slot.object);
     }
     systems_.clear();
-    if (current_ == this) current_ = previous_;
+    // Engines need not end in the reverse order of their making (a restart builds the new one
+    // first): fall back to the newest one still alive, never to one already gone.
+    std::erase(alive_, this);
+    if (current_ == this) current_ = alive_.empty() ? nullptr : alive_.back();
 }
 
 Engine& Engine::Current() {
@@ -111,9 +115,11 @@ void Engine::DeactivateTree(GameObject& o) {
 }
 
 void Engine::OnActivityChanged(GameObject& root, bool nowActive) {
-    if (buildDepth_ > 0) return;
     if (nowActive) {
-        ActivateTree(root);
+        // Inside a build scope an object switched on (a pooled one handed out) wakes with the
+        // built ones when the scope closes.
+        if (buildDepth_ > 0) built_.push_back(ObjectRef(&root));
+        else ActivateTree(root);
     } else {
         // The root's own flag may already be off; deactivate as if it were still on.
         const bool self = root.activeSelf_;

@@ -173,7 +173,7 @@ private:
     void BuildScene(int buildIndex);
 
     static Engine* current_;
-    Engine* previous_ = nullptr;
+    static std::vector<Engine*> alive_;
 
     Time time_;
     Scheduler scheduler_;
