@@ -210,6 +210,49 @@ TEST_F(PhysicsTest, BodyOnAParentHearsItsChildrensContacts) {
     EXPECT_EQ(wing->GetComponent<SphereCollider>()->attachedRigidbody(), bird->GetComponent<Rigidbody>());
 }
 
+TEST_F(PhysicsTest, ColliderMovedToAnotherParentFollowsItsNewBody) {
+    GameObject* bird = engine.CreateObject("bird");
+    bird->AddComponent<Rigidbody>();
+    GameObject* nest = engine.CreateObject("nest");
+    GameObject* feather = engine.CreateObject("feather", &bird->transform());
+    feather->AddComponent<ContactRecorder>(log);
+    feather->AddComponent<SphereCollider>();
+    Sphere("cloud", {0.5f, 0, 0}, 1, true, false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("feather enter cloud", "cloud enter feather"));
+    feather->transform().SetParent(&nest->transform());  // no body up this chain
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("feather exit cloud", "cloud exit feather"));
+    EXPECT_EQ(feather->GetComponent<SphereCollider>()->attachedRigidbody(), nullptr);
+}
+
+// Spawns a new trigger the first time it is touched, while contacts are being delivered.
+class Spawner : public Component {
+public:
+    explicit Spawner(std::vector<std::string>& log) : log_(log) {}
+    void OnTriggerEnter(Collider&) override {
+        if (spawned_) return;
+        spawned_ = true;
+        GameObject* o = gameObject().engine().CreateObject("spark");
+        o->AddComponent<ContactRecorder>(log_);
+        o->AddComponent<SphereCollider>()->isTrigger = true;
+    }
+
+private:
+    std::vector<std::string>& log_;
+    bool spawned_ = false;
+};
+
+TEST_F(PhysicsTest, ColliderMadeDuringDeliveryJoinsFromTheNextStep) {
+    GameObject* bird = Sphere("bird", {0, 0, 0}, 1, false, true);
+    bird->AddComponent<Spawner>(log);
+    Sphere("gem", {1, 0, 0}, 1, true, false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird enter gem", "gem enter bird"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird stay gem", "gem stay bird", "bird enter spark", "spark enter bird"));
+}
+
 TEST_F(PhysicsTest, DisabledComponentsDoNotHear) {
     GameObject* bird = Sphere("bird", {0, 0, 0}, 1, false, true);
     bird->GetComponent<ContactRecorder>()->SetEnabled(false);

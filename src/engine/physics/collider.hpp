@@ -48,6 +48,7 @@ private:
     std::unique_ptr<btCollisionObject> object_;
     PhysicsWorld* world_ = nullptr;
     Rigidbody* body_ = nullptr;  // the world's cached attachedRigidbody while registered
+    const Transform* bodyParent_ = nullptr;  // the parent body_ was found under
     uint32_t serial_ = 0;        // this registration's number; orders the pairs
     size_t worldIndex_ = 0;
     glm::mat4 syncedMatrix_{0.0f};

@@ -93,7 +93,7 @@ void PhysicsWorld::Register(Collider& c) {
     c.serial_ = nextSerial_++;
     c.worldIndex_ = colliders_.size();
     colliders_.push_back(&c);
-    c.body_ = FindBody(c);
+    AttachBody(c);
     c.Sync(true);
     scene_.Add(*c.object_);
 }
@@ -128,6 +128,11 @@ void PhysicsWorld::Unregister(Rigidbody& b) {
     RefreshBodies(b.transform());
 }
 
+void PhysicsWorld::AttachBody(Collider& c) const {
+    c.body_ = FindBody(c);
+    c.bodyParent_ = c.transform().parent();
+}
+
 Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
         for (const auto& component : t->gameObject().components()) {
@@ -141,7 +146,7 @@ Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
 void PhysicsWorld::RefreshBodies(Transform& subtree) {
     for (const auto& component : subtree.gameObject().components()) {
         auto* c = dynamic_cast<Collider*>(component.get());
-        if (c && c->world_ == this) c->body_ = FindBody(*c);
+        if (c && c->world_ == this) AttachBody(*c);
     }
     for (Transform* child : subtree.children()) RefreshBodies(*child);
 }
@@ -159,6 +164,8 @@ bool PhysicsWorld::ShouldTest(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::SyncColliders() {
     for (Collider* c : colliders_) {
+        // Moved to another parent while enabled: it may belong to another body now.
+        if (c->transform().parent() != c->bodyParent_) AttachBody(*c);
         if (c->Sync(false)) scene_.UpdateBounds(*c->object_);
     }
 }

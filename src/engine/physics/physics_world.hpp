@@ -67,6 +67,7 @@ private:
     static void SwapRemove(std::vector<T*>& list, size_t index);
     bool ShouldTest(const Collider& a, const Collider& b) const override;
     Rigidbody* FindBody(const Collider& collider) const;
+    void AttachBody(Collider& collider) const;
     void RefreshBodies(Transform& subtree);
     void SyncColliders();
     // The part of the ray inside the scene's bounds, as distances along the unit direction.
