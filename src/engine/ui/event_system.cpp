@@ -60,6 +60,11 @@ Selectable* EventSystem::selected() const {
 void EventSystem::SetSelected(Selectable* selectable) { selected_ = selectable; }
 
 GameObject* EventSystem::Raycast(glm::vec2 p) const {
+    ui_.Layout();
+    return HitAt(p);
+}
+
+GameObject* EventSystem::HitAt(glm::vec2 p) const {
     const auto& targets = ui_.hitTargets();
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
         const glm::vec4& c = it->clip;
@@ -109,7 +114,7 @@ void EventSystem::Press(PointerState& p, glm::vec2 position, double time) {
     p.held = true;
     p.eligibleForClick = true;
 
-    GameObject* hit = Raycast(position);
+    GameObject* hit = HitAt(position);
     d.hitObject = hit;
     // Pressing anywhere but on the focused widget takes the focus away.
     if (GameObject* s = FindHandler<Selectable>(hit); !s || s->GetComponent<Selectable>() != selected()) SetSelected(nullptr);
@@ -150,7 +155,7 @@ void EventSystem::Move(PointerState& p, glm::vec2 position, double time) {
         unclaimed_.push_back({PointerChange::Kind::Move, d});
         return;
     }
-    d.hitObject = Raycast(position);
+    d.hitObject = HitAt(position);
     GameObject* drag = d.pointerDrag.Get();
     if (!drag || d.delta == glm::vec2(0)) return;
     if (!d.dragging) {
@@ -181,7 +186,7 @@ void EventSystem::Release(PointerState& p, glm::vec2 position, double time) {
         unclaimed_.push_back({PointerChange::Kind::Up, d});
         return;
     }
-    GameObject* hit = Raycast(position);
+    GameObject* hit = HitAt(position);
     d.hitObject = hit;
     GameObject* pressed = d.pointerPress.Get();
     if (pressed) Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
@@ -252,6 +257,11 @@ Selectable* EventSystem::FindNext(Selectable* from, glm::ivec2 direction) const 
 
 void EventSystem::Navigate(Input& in) {
     const glm::ivec2 dir = NavigationDirection(in);
+    const bool submit = in.GetKeyDown(Key::Enter) || in.GetButtonDown(GamepadButton::South);
+    const bool back = in.GetKeyDown(Key::Escape) || in.GetButtonDown(GamepadButton::East);
+    if (dir == glm::ivec2(0) && !submit && !back) return;
+    // The last frame's selectables may have been destroyed since.
+    ui_.Layout();
     if (dir != glm::ivec2(0)) {
         Selectable* current = selected();
         if (current && !current->GetComponent<RectTransform>()->laidOut()) current = nullptr;
@@ -266,10 +276,10 @@ void EventSystem::Navigate(Input& in) {
             if (Selectable* next = FindNext(current, dir)) SetSelected(next);
         }
     }
-    if (in.GetKeyDown(Key::Enter) || in.GetButtonDown(GamepadButton::South)) {
+    if (submit) {
         if (Selectable* s = selected()) Execute<ISubmitHandler>(&s->gameObject(), [](ISubmitHandler& h) { h.OnSubmit(); });
     }
-    if (in.GetKeyDown(Key::Escape) || in.GetButtonDown(GamepadButton::East)) onBack.Invoke();
+    if (back) onBack.Invoke();
 }
 
 }  // namespace qv

@@ -41,7 +41,7 @@ public:
     Selectable* selected() const;
     void SetSelected(Selectable* selectable);
 
-    // The topmost widget under a screen point, or null.
+    // The topmost widget under a screen point (after a fresh layout), or null.
     GameObject* Raycast(glm::vec2 screenPosition) const;
     // Whether this pointer's current gesture belongs to the interface (any pointer when -2).
     bool IsPointerOverUi(int pointerId = -2) const;
@@ -61,6 +61,8 @@ private:
         ObjectRef lastPress;
     };
 
+    // Raycast over the current layout.
+    GameObject* HitAt(glm::vec2 screenPosition) const;
     void Press(PointerState& p, glm::vec2 position, double time);
     void Move(PointerState& p, glm::vec2 position, double time);
     void Release(PointerState& p, glm::vec2 position, double time);

@@ -152,10 +152,7 @@ void UiSystem::Build() {
     }
 }
 
-void UiSystem::OnInput() {
-    Layout();
-    events_->Process(input_);
-}
+void UiSystem::OnInput() { events_->Process(input_); }
 
 void UiSystem::OnLateFrame() { Build(); }
 

@@ -48,6 +48,7 @@ public:
     void Build();
 
     // Widgets that take pointer events, in painting order, with their clip rectangles (screen).
+    // Like selectables(), valid from a layout until the end of that frame (objects may go then).
     struct HitTarget {
         RectTransform* rect;
         glm::vec4 clip;
