@@ -28,7 +28,10 @@ out vec2 vUv;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // The cofactor matrix turns normals as the inverse transpose does, up to a length the
+    // fragment shader normalises away, and costs three cross products instead of an inverse.
+    mat3 m = mat3(aModel);
+    vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
     vColor = aColor;
     vUv = aUv;
     gl_Position = uViewProjection * world;

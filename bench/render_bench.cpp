@@ -1,0 +1,127 @@
+// What a busy sky costs to draw on this machine's GL (Mesa's software rasteriser when run
+// off screen): one 1280 x 720 frame of 2,000 instanced meshes, 50 trails and 2,000 particles,
+// against the 33.3 ms a frame has at 30 frames a second. The same frame gathered for the null
+// renderer shows the CPU share.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/mesh_builders.hpp"
+#include "engine/render/render_scene.hpp"
+#include "platform/gl/gl_renderer.hpp"
+#include "platform/window/window.hpp"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr double kBudgetMs = 1000.0 / 30.0;
+
+// Circles its start point so its trail keeps growing and fading.
+class Circler : public qv::Component {
+public:
+    glm::vec3 centre{0.0f};
+    float phase = 0;
+    void Update() override {
+        phase += 2.0f * float(qv::Time::Get().deltaTime);
+        transform().SetPosition(centre + glm::vec3(std::cos(phase), 0, std::sin(phase)) * 1.5f);
+    }
+};
+
+void BuildSky(qv::Engine& engine) {
+    using namespace qv;
+    RenderScene& scene = RenderScene::Install(engine);
+    scene.SetScreenSize(kWidth, kHeight);
+    scene.settings.fog = true;
+    GameObject* cam = engine.CreateObject("Camera");
+    cam->AddComponent<Camera>();
+    cam->transform().SetPosition({0, -10, 8});
+    cam->transform().LookAt({0, 30, 0});
+    engine.CreateObject("Sun")->AddComponent<Light>()->transform().LookAt({0.3f, 0.5f, -1});
+
+    auto sphere = std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f, 16, 12));
+    auto lit = std::make_shared<Material>("Lit");
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* o = engine.CreateObject("Wisp");
+        o->transform().SetPosition({float(i % 50) - 25, 5 + float(i / 50) * 1.5f, float(i % 7) - 3});
+        o->AddComponent<MeshRenderer>(sphere, lit);
+    }
+    auto ribbon = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
+    for (int i = 0; i < 50; ++i) {
+        GameObject* o = engine.CreateObject("Trail");
+        auto* c = o->AddComponent<Circler>();
+        c->centre = {float(i % 10) * 4 - 18, 10 + float(i / 10) * 6, 2};
+        c->phase = float(i);
+        auto* t = o->AddComponent<TrailRenderer>();
+        t->sharedMaterial = ribbon;
+        t->time = 1;
+        t->startWidth = 0.4f;
+        t->minVertexDistance = 0.05f;
+    }
+    auto sparks = std::make_shared<Material>("Particle", RenderQueue::Additive);
+    for (int i = 0; i < 10; ++i) {
+        GameObject* o = engine.CreateObject("Sparks");
+        o->transform().SetPosition({float(i) * 4 - 18, 20, 0});
+        auto* p = o->AddComponent<ParticleSystem>();
+        p->sharedMaterial = sparks;
+        p->maxParticles = 200;
+        p->emissionRate = 400;
+        p->startLifetime = 2;
+        p->startSpeed = 1;
+        p->startSize = 0.3f;
+    }
+    // Warm up: trails filled, particles at their ceiling.
+    for (int f = 0; f < 60; ++f) engine.Tick(1.0 / 30.0);
+}
+
+void Report(benchmark::State& state, const qv::FrameStats& stats) {
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = double(stats.triangles);
+    state.counters["instances"] = double(stats.instances);
+}
+
+void BM_GlFrame(benchmark::State& state) {
+    std::string error;
+    auto window = qv::Window::Create({"bench", kWidth, kHeight, true, false}, error);
+    if (!window) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    auto gl = qv::GlRenderer::Create(error);
+    if (!gl) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        qv::Engine engine;
+        BuildSky(engine);
+        qv::RenderScene& scene = *qv::RenderScene::Of(engine);
+        scene.SetRenderer(std::move(gl));
+        for (auto _ : state) {
+            engine.Tick(1.0 / 30.0);
+            glFinish();  // the frame's cost includes the rasterising, not just the queuing
+        }
+        Report(state, scene.lastStats());
+        state.counters["budget_ms"] = kBudgetMs;
+        state.SetLabel(window->description());
+        scene.SetRenderer(nullptr);
+    }
+}
+BENCHMARK(BM_GlFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_GatherFrameNullRenderer(benchmark::State& state) {
+    qv::Engine engine;
+    BuildSky(engine);
+    for (auto _ : state) engine.Tick(1.0 / 30.0);
+    Report(state, qv::RenderScene::Of(engine)->lastStats());
+}
+BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
