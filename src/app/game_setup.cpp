@@ -1,5 +1,6 @@
 #include "app/game_setup.hpp"
 
+#include "app/mode_launcher.hpp"
 #include "content/content.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -8,11 +9,12 @@
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/frame/scene_const.hpp"
+#include "game/ui/user_setting_manager.hpp"
 
 namespace qv {
 
-GameSetUp GameSetUpFor(const Options& /*options*/, Input& input) {
-    return [&input](Engine& engine) {
+GameSetUp GameSetUpFor(const Options& options, Input& input) {
+    return [options, &input](Engine& engine) {
         if (!engine.GetSystem<PhysicsWorld>()) engine.AddSystem<PhysicsWorld>();
         if (!engine.GetSystem<TweenSystem>()) engine.AddSystem<TweenSystem>(engine);
         if (!engine.GetSystem<UiSystem>()) engine.AddSystem<UiSystem>(engine, input);
@@ -20,6 +22,14 @@ GameSetUp GameSetUpFor(const Options& /*options*/, Input& input) {
         AudioSystem::Of(engine);
         RegisterContent(engine);
         engine.LoadSceneNow(SceneConst::load);
+        // The loading scene's managers have read the settings: a language chosen on the command
+        // line is stored as the settings' language toggle would store it.
+        if (options.lang) {
+            UserSettingManager& settings = UserSettingManager::Instance();
+            settings.langSelect = *options.lang;
+            settings.SaveData();
+        }
+        if (options.mode) engine.AddSystem<ModeLauncher>(engine, *options.mode);
     };
 }
 

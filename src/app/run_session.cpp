@@ -71,12 +71,16 @@ RunSession::~RunSession() {
 void RunSession::Run(RunLoop& loop) {
     if (options_.frames) loop.SetFrameLimit(*options_.frames);
     if (options_.seconds) loop.SetGameTimeLimit(*options_.seconds);
+    // A state can be entered and left within one frame, so the change itself is listened for.
+    bool reached = false;
+    Subscription untilWatch;
     if (options_.until) {
         const GameState until = *options_.until;
+        untilWatch = GameManager::AddGameStateChanged([&reached, until](GameState s) { reached |= s == until; });
         loop.AddStopCheck(
-            [until] {
+            [&reached, until] {
                 const GameManager* game = GameManager::instance();
-                return game && game->gameState() == until;
+                return reached || (game && game->gameState() == until);
             },
             options_.afterFrames.value_or(0));
     }
