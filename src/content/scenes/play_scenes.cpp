@@ -1,3 +1,4 @@
+#include "content/flight/flight_rig.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
 #include "engine/core/engine.hpp"
@@ -12,9 +13,9 @@ constexpr int kFadeSortingOrder = 1000;
 }
 
 GameObject* BuildPlaySceneBase(Engine& engine) {
-    engine.CreateObject("Player");
     engine.CreateObject("ObjectHolder");
-    engine.CreateObject("CameraHolder");
+    // The bird ("Player"), the camera rig ("CameraHolder") and the touch controls.
+    BuildFlightRig(engine);
     // The fade covers everything, the interface included.
     GameObject* fade = CreateScreenImage(engine, "FadeInOut", CreateScreenCanvas(engine, "FadeCanvas", kFadeSortingOrder));
     fade->GetComponent<Image>()->color = FadeInOut::black;

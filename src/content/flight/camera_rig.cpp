@@ -1,0 +1,45 @@
+#include "content/flight/camera_rig.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
+#include "game/flight/camera_controller.hpp"
+#include "game/flight/camera_effet.hpp"
+#include "game/flight/camera_view_controller.hpp"
+#include "game/frame/game_util.hpp"
+
+namespace qv {
+
+namespace {
+// Behind and above the bird (the camera side is -z), looking down at it from 40° off vertical.
+constexpr glm::vec3 kViewOffset{0, -14, -18};
+constexpr float kViewTilt = -38;  // degrees about x: the view leans forward toward north
+}  // namespace
+
+GameObject* BuildCameraRig(Engine& engine) {
+    engine.BeginBuild();
+    GameObject* holder = engine.CreateObject("CameraHolder");
+    holder->transform().SetPosition(GameUtil::GetPlayerPos());
+    auto* body = holder->AddComponent<Rigidbody>();
+    body->drag = 0;
+    body->angularDrag = 0;
+    holder->AddComponent<CameraController>();
+
+    GameObject* view = engine.CreateObject("ViewTilt", &holder->transform());
+    view->transform().SetLocalPosition(kViewOffset);
+    view->transform().SetLocalEulerAngles({kViewTilt, 0, 0});
+    GameObject* shake = engine.CreateObject("CameraShake", &view->transform());
+
+    GameObject* cameraObject = engine.CreateObject("Main Camera", &shake->transform());
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetLocalPosition({0, 0, -5});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->fieldOfView = 60;
+    camera->farClipPlane = 2000;
+    cameraObject->AddComponent<CameraViewController>()->viewObj = view;
+    cameraObject->AddComponent<CameraEffet>()->shake = shake;
+    engine.EndBuild();
+    return holder;
+}
+
+}  // namespace qv
