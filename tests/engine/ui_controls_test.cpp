@@ -264,3 +264,35 @@ TEST_F(UiControls, SliderTakesLeftAndRightWhileFocused) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(UiControls, ColourTintFollowsHoverPressAndDisable) {
+    Button* b = MakeButton("b", {100, 100}, {100, 50}, nullptr);
+    b->colors.fadeDuration = 0;
+    b->colors.highlightedColor = {0.9f, 0.9f, 0.9f, 1};
+    b->colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    b->colors.disabledColor = {0.2f, 0.2f, 0.2f, 0.4f};
+    const glm::vec4& tint = b->targetGraphic->tint;
+    Frame([&](Input& in) { in.PointerMove(kMousePointerId, Screen({150, 125})); });
+    EXPECT_EQ(tint, b->colors.highlightedColor);
+    Frame([&](Input& in) { in.PointerDown(kMousePointerId, Screen({150, 125})); });
+    EXPECT_EQ(tint, b->colors.pressedColor);
+    Frame([&](Input& in) {
+        in.PointerUp(kMousePointerId, Screen({150, 125}));
+        in.PointerMove(kMousePointerId, Screen({500, 500}));
+    });
+    EXPECT_EQ(tint, b->colors.selectedColor);  // a click leaves the focus on it
+    b->interactable = false;
+    Frame();
+    EXPECT_EQ(tint, b->colors.disabledColor);
+    // A finger does not hover.
+    b->interactable = true;
+    ui.eventSystem().SetSelected(nullptr);
+    Frame([&](Input& in) { in.PointerMove(0, Screen({150, 125})); });
+    EXPECT_EQ(tint, b->colors.normalColor);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -59,6 +59,23 @@ Selectable* EventSystem::selected() const {
 
 void EventSystem::SetSelected(Selectable* selectable) { selected_ = selectable; }
 
+Selectable* EventSystem::hovered() const {
+    Selectable* s = hovered_.Get();
+    return s && s->isActiveAndEnabled() ? s : nullptr;
+}
+
+template <class I, class F>
+void EventSystem::Run(GameObject* object, F&& f) {
+    // A handler may show, hide or move widgets: lay out again before the next hit test.
+    if (Execute<I>(object, std::forward<F>(f))) layoutStale_ = true;
+}
+
+void EventSystem::Relayout() {
+    if (!layoutStale_) return;
+    ui_.Layout();
+    layoutStale_ = false;
+}
+
 GameObject* EventSystem::Raycast(glm::vec2 p) const {
     ui_.Layout();
     return HitAt(p);
@@ -85,19 +102,27 @@ void EventSystem::Reset() {
     pointers_.clear();
     unclaimed_.clear();
     selected_.Reset();
+    hovered_.Reset();
 }
 
 void EventSystem::Process(Input& input) {
     unclaimed_.clear();
+    // Objects may have come, gone or moved since the last layout.
+    layoutStale_ = true;
     for (const PointerChange& change : input.pointerChanges()) {
         PointerState& p = pointers_[change.pointerId];
         p.data.pointerId = change.pointerId;
-        // Handlers of the previous change may have shown, hidden or moved widgets.
-        ui_.Layout();
+        Relayout();
         switch (change.kind) {
             case PointerChange::Kind::Down: Press(p, change.position, change.time); break;
             case PointerChange::Kind::Move: Move(p, change.position, change.time); break;
             case PointerChange::Kind::Up: Release(p, change.position, change.time); break;
+        }
+        if (change.pointerId == kMousePointerId) {
+            // Only a mouse hovers; what is under it shows its highlighted colour.
+            Relayout();
+            GameObject* under = FindHandler<Selectable>(HitAt(change.position));
+            hovered_ = under ? under->GetComponent<Selectable>() : nullptr;
         }
     }
     Navigate(input);
@@ -128,7 +153,7 @@ void EventSystem::Press(PointerState& p, glm::vec2 position, double time) {
     p.toGame = false;
 
     GameObject* pressed = FindHandler<IPointerDownHandler>(hit);
-    if (pressed) Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (pressed) Run<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = FindHandler<IPointerClickHandler>(hit);
 
     if (pressed && p.lastPress.Get() == pressed && time - d.clickTime < 0.3) {
@@ -142,7 +167,7 @@ void EventSystem::Press(PointerState& p, glm::vec2 position, double time) {
 
     GameObject* drag = FindHandler<IDragHandler>(hit);
     d.pointerDrag = drag;
-    if (drag) Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    if (drag) Run<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::Move(PointerState& p, glm::vec2 position, double time) {
@@ -163,15 +188,15 @@ void EventSystem::Move(PointerState& p, glm::vec2 position, double time) {
         const bool far = glm::dot(moved, moved) >= pixelDragThreshold * pixelDragThreshold;
         if (d.useDragThreshold && !far) return;
         d.dragging = true;
-        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        Run<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
     }
     // A drag taken by another object than the press (a scroll view under a button) ends the press.
     if (GameObject* pressed = d.pointerPress.Get(); pressed != drag) {
-        if (pressed) Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+        if (pressed) Run<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
         p.eligibleForClick = false;
         d.pointerPress.Reset();
     }
-    if (GameObject* still = d.pointerDrag.Get()) Execute<IDragHandler>(still, [&](IDragHandler& h) { h.OnDrag(d); });
+    if (GameObject* still = d.pointerDrag.Get()) Run<IDragHandler>(still, [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
 void EventSystem::Release(PointerState& p, glm::vec2 position, double time) {
@@ -189,15 +214,15 @@ void EventSystem::Release(PointerState& p, glm::vec2 position, double time) {
     GameObject* hit = HitAt(position);
     d.hitObject = hit;
     GameObject* pressed = d.pointerPress.Get();
-    if (pressed) Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    if (pressed) Run<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     // A click needs the release over the object that took the press.
     if (pressed && p.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == pressed) {
-        Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+        Run<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     p.eligibleForClick = false;
     d.pointerPress.Reset();
     if (GameObject* drag = d.pointerDrag.Get(); drag && d.dragging) {
-        Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+        Run<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }
     d.pointerDrag.Reset();
     d.dragging = false;
@@ -260,8 +285,7 @@ void EventSystem::Navigate(Input& in) {
     const bool submit = in.GetKeyDown(Key::Enter) || in.GetButtonDown(GamepadButton::South);
     const bool back = in.GetKeyDown(Key::Escape) || in.GetButtonDown(GamepadButton::East);
     if (dir == glm::ivec2(0) && !submit && !back) return;
-    // The last frame's selectables may have been destroyed since.
-    ui_.Layout();
+    Relayout();
     if (dir != glm::ivec2(0)) {
         Selectable* current = selected();
         if (current && !current->GetComponent<RectTransform>()->laidOut()) current = nullptr;
@@ -277,7 +301,7 @@ void EventSystem::Navigate(Input& in) {
         }
     }
     if (submit) {
-        if (Selectable* s = selected()) Execute<ISubmitHandler>(&s->gameObject(), [](ISubmitHandler& h) { h.OnSubmit(); });
+        if (Selectable* s = selected()) Run<ISubmitHandler>(&s->gameObject(), [](ISubmitHandler& h) { h.OnSubmit(); });
     }
     if (back) onBack.Invoke();
 }

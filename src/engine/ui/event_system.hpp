@@ -40,6 +40,8 @@ public:
     // The focused selectable, if it is still there and active.
     Selectable* selected() const;
     void SetSelected(Selectable* selectable);
+    // The selectable under the mouse, if any.
+    Selectable* hovered() const;
 
     // The topmost widget under a screen point (after a fresh layout), or null.
     GameObject* Raycast(glm::vec2 screenPosition) const;
@@ -63,6 +65,9 @@ private:
 
     // Raycast over the current layout.
     GameObject* HitAt(glm::vec2 screenPosition) const;
+    template <class I, class F>
+    void Run(GameObject* object, F&& f);
+    void Relayout();
     void Press(PointerState& p, glm::vec2 position, double time);
     void Move(PointerState& p, glm::vec2 position, double time);
     void Release(PointerState& p, glm::vec2 position, double time);
@@ -74,6 +79,8 @@ private:
     std::map<int, PointerState> pointers_;
     std::vector<GamePointerEvent> unclaimed_;
     Ref<Selectable> selected_;
+    Ref<Selectable> hovered_;
+    bool layoutStale_ = true;
     glm::ivec2 stickDirection_{0};
     double stickRepeatAt_ = 0;
 };

@@ -23,6 +23,7 @@ Selectable::State Selectable::currentState() const {
     if (!IsInteractable()) return State::Disabled;
     if (pressed_) return State::Pressed;
     if (isSelected()) return State::Selected;
+    if (isHovered()) return State::Highlighted;
     return State::Normal;
 }
 
@@ -33,6 +34,11 @@ void Selectable::Select() {
 bool Selectable::isSelected() const {
     const UiSystem* ui = gameObject().engine().GetSystem<UiSystem>();
     return ui && ui->eventSystem().selected() == this;
+}
+
+bool Selectable::isHovered() const {
+    const UiSystem* ui = gameObject().engine().GetSystem<UiSystem>();
+    return ui && ui->eventSystem().hovered() == this;
 }
 
 void Selectable::OnPointerDown(PointerEventData& /*data*/) {
@@ -49,6 +55,7 @@ void Selectable::UpdateTransition(float realDelta, bool instant) {
     glm::vec4 target = colors.normalColor;
     switch (currentState()) {
         case State::Normal: break;
+        case State::Highlighted: target = colors.highlightedColor; break;
         case State::Pressed: target = colors.pressedColor; break;
         case State::Selected: target = colors.selectedColor; break;
         case State::Disabled: target = colors.disabledColor; break;

@@ -13,6 +13,7 @@ class RectTransform;
 // Colours laid over a selectable's target graphic in each of its states.
 struct ColorBlock {
     glm::vec4 normalColor{1, 1, 1, 1};
+    glm::vec4 highlightedColor{0.96f, 0.96f, 0.96f, 1};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1};
     glm::vec4 selectedColor{0.96f, 0.96f, 0.96f, 1};
     glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
@@ -25,7 +26,7 @@ struct ColorBlock {
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
     enum class Transition { None, ColorTint };
-    enum class State { Normal, Pressed, Selected, Disabled };
+    enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
     bool interactable = true;
     Transition transition = Transition::ColorTint;
@@ -37,6 +38,7 @@ public:
     // Gives this widget the keyboard and gamepad focus.
     void Select();
     bool isSelected() const;
+    bool isHovered() const;
     bool isPressed() const { return pressed_; }
 
     // A direction from keyboard or gamepad navigation while focused; true when the widget used it
