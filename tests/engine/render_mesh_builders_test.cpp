@@ -79,5 +79,20 @@ TEST(Mesh, BoundsFollowEditsOnceMarkedChanged) {
     EXPECT_NE(copy.id(), m.id());
 }
 
+TEST(Mesh, OnlyWholeTrianglesOfItsOwnVerticesAreDrawable) {
+    Mesh m = MeshBuilders::Quad();
+    EXPECT_TRUE(m.drawable());
+    m.indices.push_back(99);  // a broken edit: a stray index past the vertices
+    m.MarkChanged();
+    EXPECT_FALSE(m.drawable());
+    m.indices.insert(m.indices.end(), {0, 1});
+    m.MarkChanged();
+    EXPECT_FALSE(m.drawable());
+    m.indices.resize(6);
+    m.MarkChanged();
+    EXPECT_TRUE(m.drawable());
+    EXPECT_FALSE(Mesh().drawable());
+}
+
 }  // namespace
 }  // namespace qv

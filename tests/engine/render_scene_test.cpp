@@ -81,6 +81,17 @@ TEST_F(RenderSceneTest, OnlyEnabledVisibleRenderersAreDrawn) {
     EXPECT_TRUE(scene.meshRenderers().size() == 2u);
 }
 
+TEST_F(RenderSceneTest, ABrokenMeshIsSkippedNotHandedToTheBackend) {
+    auto broken = std::make_shared<Mesh>(MeshBuilders::Quad());
+    broken->indices[2] = 1000;
+    broken->MarkChanged();
+    AddMesh({0, 10, 0}, broken, std::make_shared<Material>("Unlit"));
+    AddMesh({0, 10, 0}, sphere, std::make_shared<Material>("Unlit"));
+    Frame();
+    EXPECT_EQ(scene.lastStats().drawCalls, 1);
+    EXPECT_EQ(scene.lastFrame().opaque[0].mesh, sphere.get());
+}
+
 TEST_F(RenderSceneTest, TransparentObjectsAreDrawnBackToFrontAndNeighboursStillShareADraw) {
     auto glass = std::make_shared<Material>("Unlit", RenderQueue::Transparent);
     auto smoke = std::make_shared<Material>("Unlit", RenderQueue::Transparent);

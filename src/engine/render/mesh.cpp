@@ -1,6 +1,9 @@
 #include "engine/render/mesh.hpp"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/core/log.hpp"
 
 namespace qv {
 
@@ -21,7 +24,18 @@ void Mesh::RecalculateNormals() {
 }
 
 Mesh::Bounds Mesh::bounds() const {
-    if (boundsVersion_ == version_) return bounds_;
+    Derive();
+    return bounds_;
+}
+
+bool Mesh::drawable() const {
+    Derive();
+    return drawable_;
+}
+
+void Mesh::Derive() const {
+    if (derivedVersion_ == version_) return;
+    derivedVersion_ = version_;
     Bounds b;
     if (!positions.empty()) {
         glm::vec3 lo = positions[0], hi = positions[0];
@@ -33,8 +47,12 @@ Mesh::Bounds Mesh::bounds() const {
         for (const glm::vec3& p : positions) b.radius = std::max(b.radius, glm::length(p - b.center));
     }
     bounds_ = b;
-    boundsVersion_ = version_;
-    return bounds_;
+    const bool inRange = std::all_of(indices.begin(), indices.end(), [&](uint32_t i) { return i < positions.size(); });
+    drawable_ = inRange && indices.size() % 3 == 0 && !indices.empty();
+    if (!inRange || indices.size() % 3 != 0) {
+        Log::Warning("Mesh: " + std::to_string(indices.size()) + " indices over " + std::to_string(positions.size()) +
+                     " vertices are not whole triangles of its vertices; it is not drawn");
+    }
 }
 
 }  // namespace qv

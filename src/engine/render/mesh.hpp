@@ -34,12 +34,19 @@ public:
         float radius = 0;
     };
     Bounds bounds() const;
+    // Whole triangles whose indices all name a vertex: anything else is not drawn (and said
+    // once per change), since a GPU reading past the vertices may crash the driver.
+    bool drawable() const;
 
 private:
+    // Recomputes what is derived from the arrays once per version.
+    void Derive() const;
+
     UniqueSerial serial_;
     uint64_t version_ = 1;
     mutable Bounds bounds_;
-    mutable uint64_t boundsVersion_ = 0;
+    mutable bool drawable_ = false;
+    mutable uint64_t derivedVersion_ = 0;
 };
 
 }  // namespace qv

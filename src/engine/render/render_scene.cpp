@@ -199,7 +199,7 @@ void RenderScene::CollectMeshes(const Camera& camera) {
     for (MeshRenderer* r : meshRenderers_.items()) {
         const Mesh* mesh = r->mesh.get();
         const Material* material = r->sharedMaterial.get();
-        if (!mesh || !material || mesh->indices.empty()) continue;
+        if (!mesh || !material || !mesh->drawable()) continue;
         const glm::mat4& model = r->transform().localToWorldMatrix();
         const Mesh::Bounds b = mesh->bounds();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(b.center, 1));
