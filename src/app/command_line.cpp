@@ -128,6 +128,13 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
+std::string_view ModeName(StartMode mode) {
+    for (const auto& [name, m] : kModes) {
+        if (m == mode) return name;
+    }
+    return "";
+}
+
 int SceneOf(StartMode mode) {
     switch (mode) {
         case StartMode::Journey: return SceneConst::voyage;

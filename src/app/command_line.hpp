@@ -14,6 +14,8 @@ namespace qv {
 enum class StartMode { Journey, Flow, Galaxy, Guard, Story };
 // Its build index.
 int SceneOf(StartMode mode);
+// Its name on the command line ("journey", ...).
+std::string_view ModeName(StartMode mode);
 
 // Everything the command line can ask of a run.
 struct Options {

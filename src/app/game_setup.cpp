@@ -1,6 +1,7 @@
 #include "app/game_setup.hpp"
 
 #include "app/mode_launcher.hpp"
+#include "app/run_report.hpp"
 #include "content/content.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -8,6 +9,7 @@
 #include "engine/render/render_scene.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/ui/user_setting_manager.hpp"
 
@@ -30,6 +32,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
             settings.SaveData();
         }
         if (options.mode) engine.AddSystem<ModeLauncher>(engine, *options.mode);
+        RunFigures::distance = [] { return double(GameUtil::GetDistance()); };
     };
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/engine.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -431,6 +432,8 @@ void Engine::ProcessSceneLoads() {
 // ---------------------------------------------------------------- the frame
 
 void Engine::Tick(double realDelta) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point frameStart = Clock::now();
     MakeCurrent();
     Time& t = time_;
     ++t.frameCount;
@@ -466,11 +469,16 @@ void Engine::Tick(double realDelta) {
     for (auto& s : systems_) s->OnFrame();
     RunPhase(&Component::LateUpdate, "LateUpdate");
     for (auto& s : systems_) s->OnLateFrame();
+    const Clock::time_point renderStart = Clock::now();
     for (auto& s : systems_) s->OnRender();
+    const Clock::time_point renderEnd = Clock::now();
 
     FinishDestroys();
     ProcessSceneLoads();
     CompactLive();
+    lastRenderSeconds_ = std::chrono::duration<double>(renderEnd - renderStart).count();
+    lastSimulationSeconds_ =
+        std::chrono::duration<double>((renderStart - frameStart) + (Clock::now() - renderEnd)).count();
 }
 
 }  // namespace qv

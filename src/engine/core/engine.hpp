@@ -120,6 +120,10 @@ public:
         return nullptr;
     }
 
+    // Wall-clock seconds the last frame spent on simulation (everything but drawing) and on drawing.
+    double lastSimulationSeconds() const { return lastSimulationSeconds_; }
+    double lastRenderSeconds() const { return lastRenderSeconds_; }
+
     // Errors thrown by component calls are logged and counted; the frame goes on.
     int errorCount() const { return errorCount_; }
     // Runs a call into a component the way the engine's own calls run (systems deliver contacts
@@ -203,6 +207,8 @@ private:
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
     double fixedAccumulator_ = 0;
 
+    double lastSimulationSeconds_ = 0;
+    double lastRenderSeconds_ = 0;
     int errorCount_ = 0;
     std::string lastError_;
 };

@@ -1,0 +1,53 @@
+#include "app/run_report.hpp"
+
+#include <cstdio>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/random_seed.hpp"
+
+namespace qv {
+
+namespace {
+template <class T>
+T Ask(const std::function<T()>& figure) {
+    return figure ? figure() : T{};
+}
+}  // namespace
+
+RunReport::RunReport(const Options& options)
+    : mode_(options.mode ? std::string(ModeName(*options.mode)) : std::string("menu")),
+      start_(std::chrono::steady_clock::now()) {}
+
+void RunReport::FrameDone(Engine& engine) { costs_.Add(engine.lastSimulationSeconds()); }
+
+double RunReport::WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+nlohmann::json RunReport::Perf() const {
+    const double wall = WallSeconds();
+    return {
+        {"frames", costs_.count()},
+        {"wallSeconds", wall},
+        {"simFps", wall > 0 ? double(costs_.count()) / wall : 0.0},
+        {"p50_ms", costs_.PercentileMs(0.50)},
+        {"p99_ms", costs_.PercentileMs(0.99)},
+        {"max_ms", costs_.MaxMs()},
+    };
+}
+
+std::string RunReport::SummaryLine(const Engine& engine) const {
+    const double wall = WallSeconds();
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "run: mode=%s seed=%llu frames=%llu gameSeconds=%.2f distance=%.1f score=%lld gems=%lld "
+                  "wispsDestroyed=%lld wallSeconds=%.2f simFps=%.0f p50_ms=%.3f p99_ms=%.3f max_ms=%.3f",
+                  mode_.c_str(), static_cast<unsigned long long>(ProgramSeed()),
+                  static_cast<unsigned long long>(costs_.count()), engine.time().time, Ask(RunFigures::distance),
+                  Ask(RunFigures::score), Ask(RunFigures::gems), Ask(RunFigures::wispsDestroyed), wall,
+                  wall > 0 ? double(costs_.count()) / wall : 0.0, costs_.PercentileMs(0.50),
+                  costs_.PercentileMs(0.99), costs_.MaxMs());
+    return line;
+}
+
+}  // namespace qv

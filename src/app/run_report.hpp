@@ -1,0 +1,45 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/command_line.hpp"
+#include "app/frame_cost.hpp"
+#include "app/run_loop.hpp"
+
+namespace qv {
+
+// The game's own figures of the run so far, asked for at the end of a run. The subsystems that
+// keep them fill these in; an empty one reads 0.
+struct RunFigures {
+    static inline std::function<double()> distance;
+    static inline std::function<long long()> score;
+    static inline std::function<long long()> gems;
+    static inline std::function<long long()> wispsDestroyed;
+};
+
+// Watches every frame's simulation cost (update and physics, without drawing) and, at the end,
+// gives the one-line summary of a headless run and the "perf" section of the state dump.
+class RunReport final : public FrameSink {
+public:
+    explicit RunReport(const Options& options);
+
+    void FrameDone(Engine& engine) override;
+
+    // mode, seed, frames, game seconds, distance, score, gems, wisps destroyed, wall seconds,
+    // simulated frames per wall second and the frame cost at the median, the 99th percentile and
+    // the maximum.
+    std::string SummaryLine(const Engine& engine) const;
+    nlohmann::json Perf() const;
+
+private:
+    double WallSeconds() const;
+
+    std::string mode_;
+    std::chrono::steady_clock::time_point start_;
+    FrameCostHistogram costs_;
+};
+
+}  // namespace qv
