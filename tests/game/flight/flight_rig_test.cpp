@@ -1,0 +1,58 @@
+#include "game/frame/frame_fixture.hpp"
+
+#include "engine/physics/physics_world.hpp"
+#include "engine/tween/tween_system.hpp"
+#include "game/flight/bird_state.hpp"
+#include "game/flight/camera_controller.hpp"
+#include "game/flight/direct_joystick_controller.hpp"
+#include "game/flight/swipe_dash_strat.hpp"
+#include "game/frame/game_manager.hpp"
+
+namespace qv::test {
+namespace {
+
+class FlightRigTest : public FrameTest {
+protected:
+    FlightRigTest() {
+        engine.AddSystem<PhysicsWorld>();
+        engine.AddSystem<TweenSystem>(engine);
+    }
+};
+
+TEST_F(FlightRigTest, InJourneyTheBirdFliesNorthWithTheCameraBehindIt) {
+    StartToMenu();
+    GameManager::Instance().StartGamePlay();
+    ASSERT_TRUE(TickUntilScene(2));
+    EXPECT_TRUE(SwipeDashStrat::interact_disable);  // a new bird ignores touches at first
+    Tick(150);
+    EXPECT_FALSE(SwipeDashStrat::interact_disable);
+
+    const nlohmann::json bird = BirdStateJson();
+    ASSERT_FALSE(bird.is_null());
+    EXPECT_EQ(bird["moveState"], "Normal");
+    EXPECT_GT(bird["y"].get<double>(), 80);
+    EXPECT_NEAR(bird["x"].get<double>(), 0, 1e-3);
+    const double heading = bird["heading"].get<double>();
+    EXPECT_TRUE(heading < 1 || heading > 359) << heading;
+    EXPECT_NEAR(bird["speed"].get<double>(), 24, 3);
+
+    const GameObject* holder = engine.Find("CameraHolder");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NEAR(glm::distance(holder->transform().position(), GameUtil::GetPlayerPos()), 0, 2);
+}
+
+TEST_F(FlightRigTest, TheFixedControlsAreMadeOnceAndSurviveSceneLoads) {
+    StartToMenu();
+    const DirectJoystickController* fixed = DirectJoystickController::Instance();
+    ASSERT_NE(fixed, nullptr);
+    GameManager::Instance().StartGamePlay();
+    ASSERT_TRUE(TickUntilScene(2));
+    Tick();
+    EXPECT_EQ(DirectJoystickController::Instance(), fixed);
+    int canvases = 0;
+    engine.ForEachObject([&](const GameObject& o) { canvases += o.name() == "FixedControlsCanvas"; });
+    EXPECT_EQ(canvases, 1);
+}
+
+}  // namespace
+}  // namespace qv::test
