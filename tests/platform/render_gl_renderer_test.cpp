@@ -20,12 +20,13 @@ constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
 // A hidden window with a GL context and the GL renderer behind a render scene; the camera sits
-// at the origin looking north (+y) over a dark blue background.
-class GlRendererTest : public ::testing::Test {
+// at the origin looking north (+y) over a dark blue background. The parameter forces the
+// desktop GL fallback, so the shaders are proven on both APIs.
+class GlRendererTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         std::string error;
-        window = Window::Create({"test", kWidth, kHeight, true, false}, error);
+        window = Window::Create({"test", kWidth, kHeight, true, false, GetParam()}, error);
         if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
         auto gl = GlRenderer::Create(error);
         ASSERT_TRUE(gl) << error;
@@ -63,7 +64,7 @@ protected:
     Camera* camera = nullptr;
 };
 
-TEST_F(GlRendererTest, DrawsALitSphereOverTheBackground) {
+TEST_P(GlRendererTest, DrawsALitSphereOverTheBackground) {
     auto red = std::make_shared<Material>("Lit");
     red->SetColor({1, 0, 0, 1});
     GameObject* ball = engine.CreateObject("Ball");
@@ -81,6 +82,7 @@ TEST_F(GlRendererTest, DrawsALitSphereOverTheBackground) {
     EXPECT_NEAR(corner.r, 26, 2);
     EXPECT_NEAR(corner.b, 77, 2);
     EXPECT_EQ(renderer->stats().drawCalls, 1);
+    if (GetParam()) EXPECT_FALSE(window->isGles());
 
     // The picture is written as a PNG file.
     const auto file = std::filesystem::temp_directory_path() / "qv_gl_renderer_test.png";
@@ -90,7 +92,7 @@ TEST_F(GlRendererTest, DrawsALitSphereOverTheBackground) {
     std::filesystem::remove(file);
 }
 
-TEST_F(GlRendererTest, CountsWhatItDrawsAsTheNullRendererWould) {
+TEST_P(GlRendererTest, CountsWhatItDrawsAsTheNullRendererWould) {
     auto lit = std::make_shared<Material>("Lit");
     auto glow = std::make_shared<Material>("Glow", RenderQueue::Additive);
     auto ribbon = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
@@ -120,7 +122,7 @@ TEST_F(GlRendererTest, CountsWhatItDrawsAsTheNullRendererWould) {
     EXPECT_EQ(drawn.instances, counted.instances);
 }
 
-TEST_F(GlRendererTest, TheInterfaceIsDrawnOverTheSceneClippedAndRounded) {
+TEST_P(GlRendererTest, TheInterfaceIsDrawnOverTheSceneClippedAndRounded) {
     UiDrawList ui;
     // A white panel with rounded corners, half of it clipped away on the right.
     ui.quads.push_back({{20, 20}, {140, 100}, {0, 0}, {1, 1}, glm::vec4(1), nullptr, {0, 0, 80, 1e9f}, 20});
@@ -131,6 +133,9 @@ TEST_F(GlRendererTest, TheInterfaceIsDrawnOverTheSceneClippedAndRounded) {
     EXPECT_NEAR(Pixel(frame, 100, 60).r, 26, 2) << "clipped";
     EXPECT_NEAR(Pixel(frame, 21, 21).r, 26, 2) << "the rounded corner leaves the background";
 }
+
+INSTANTIATE_TEST_SUITE_P(Api, GlRendererTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "DesktopGl33" : "PreferGles30"; });
 
 }  // namespace
 }  // namespace qv

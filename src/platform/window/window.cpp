@@ -32,6 +32,7 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string& er
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     std::string failures;
     for (const ContextKind& kind : kKinds) {
+        if (settings.desktopGlOnly && kind.profile == SDL_GL_CONTEXT_PROFILE_ES) continue;
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);

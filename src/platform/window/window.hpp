@@ -17,6 +17,7 @@ public:
         int height = 720;
         bool hidden = false;  // tests and tools that only draw off screen
         bool vsync = true;
+        bool desktopGlOnly = false;  // go straight to the fallback (to test that path)
     };
 
     // Null, with the reason in error, when no window or no GL context can be made.
