@@ -82,7 +82,7 @@ TEST_P(GlRendererTest, DrawsALitSphereOverTheBackground) {
     EXPECT_NEAR(corner.r, 26, 2);
     EXPECT_NEAR(corner.b, 77, 2);
     EXPECT_EQ(renderer->stats().drawCalls, 1);
-    if (GetParam()) EXPECT_FALSE(window->isGles());
+    EXPECT_TRUE(!GetParam() || !window->isGles()) << "the fallback was asked for";
 
     // The picture is written as a PNG file.
     const auto file = std::filesystem::temp_directory_path() / "qv_gl_renderer_test.png";

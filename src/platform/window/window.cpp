@@ -43,7 +43,7 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string& er
         w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height, flags);
         if (!w->window_) {
-            failures += std::string(kind.name) + ": " + SDL_GetError() + "; ";
+            failures += (failures.empty() ? "" : "; ") + std::string(kind.name) + ": " + SDL_GetError();
             continue;
         }
         w->context_ = SDL_GL_CreateContext(w->window_);
@@ -51,7 +51,7 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string& er
             w->gles_ = kind.profile == SDL_GL_CONTEXT_PROFILE_ES;
             break;
         }
-        failures += std::string(kind.name) + ": " + SDL_GetError() + "; ";
+        failures += (failures.empty() ? "" : "; ") + std::string(kind.name) + ": " + SDL_GetError();
         SDL_DestroyWindow(w->window_);
         w->window_ = nullptr;
     }
