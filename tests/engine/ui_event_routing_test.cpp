@@ -220,3 +220,22 @@ TEST_F(UiEvents, ClippedPartOfAScrolledWidgetIsNotHit) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(UiEvents, EveryNewFingerNumberClicksAndSceneChangesEndGestures) {
+    int clicks = 0;
+    MakeButton("b", {0, 0}, {100, 100}, &clicks);
+    for (int finger = 100; finger < 400; ++finger) Tap(Screen({50, 50}), finger);
+    EXPECT_EQ(clicks, 300);
+    // A gesture cut off by a scene change does not click anything afterwards.
+    Frame([&](Input& in) { in.PointerDown(0, Screen({50, 50})); });
+    ui.OnSceneUnloading(1);
+    Frame([&](Input& in) { in.PointerUp(0, Screen({50, 50})); });
+    EXPECT_EQ(clicks, 300);
+    EXPECT_FALSE(ui.eventSystem().IsPointerOverUi());
+}
+
+}  // namespace
+}  // namespace qv::test

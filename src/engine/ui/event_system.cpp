@@ -118,6 +118,10 @@ void EventSystem::Process(Input& input) {
             case PointerChange::Kind::Move: Move(p, change.position, change.time); break;
             case PointerChange::Kind::Up: Release(p, change.position, change.time); break;
         }
+        // Some platforms number every touch anew: forget lifted fingers before they pile up.
+        if (change.kind == PointerChange::Kind::Up && pointers_.size() > kMaxPointerStates) {
+            std::erase_if(pointers_, [](const auto& entry) { return entry.first != kMousePointerId && !entry.second.held; });
+        }
         if (change.pointerId == kMousePointerId) {
             // Only a mouse hovers; what is under it shows its highlighted colour.
             Relayout();

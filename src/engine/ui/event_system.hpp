@@ -55,6 +55,7 @@ public:
     void Reset();
 
 private:
+    static constexpr size_t kMaxPointerStates = 16;
     struct PointerState {
         PointerEventData data;
         bool held = false;
