@@ -3,6 +3,7 @@
 
 #include "engine/text/text_engine.hpp"
 #include "engine/text/utf8.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "engine/ui/text.hpp"
 #include "ui_test_scene.hpp"
 
@@ -193,6 +194,33 @@ TEST_F(UiTextWidget, WithoutAFontTextsDrawNothingAndNothingBreaks) {
     Frame();
     EXPECT_EQ(ui.drawList().quads.size(), 1u);  // the panel only
     EXPECT_FALSE(ui.text().available());
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(UiTextWidget, ColumnGivesEachTextTheHeightOfItsLines) {
+    if (!ui.text().available()) GTEST_SKIP() << "no font on this system";
+    RectTransform* column = Widget("column", {0, 0}, {300, 600});
+    auto* group = column->gameObject().AddComponent<VerticalLayoutGroup>();
+    group->childControlWidth = group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    auto* one = Widget("one", {0, 0}, {10, 10}, &column->transform())->gameObject().AddComponent<Text>();
+    one->text = "One line";
+    one->fontSize = 20;
+    auto* three = Widget("three", {0, 0}, {10, 10}, &column->transform())->gameObject().AddComponent<Text>();
+    three->text = "First\nSecond\nThird";
+    three->fontSize = 20;
+    Frame();
+    const float h1 = one->rectTransform()->rect().size().y;
+    const float h3 = three->rectTransform()->rect().size().y;
+    EXPECT_GT(h1, 15);
+    EXPECT_GT(h3, 2.5f * h1);
+    EXPECT_EQ(three->shownLineCount(), 3u);
+    EXPECT_NEAR(three->rectTransform()->canvasRect().max.y, 600 - h1, 1e-3f);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace qv {
 
@@ -49,13 +51,20 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
     Sizes s{0, 0, 0};
     if (!control) {
         s.min = s.preferred = child.sizeDelta[axis];
-    } else if (auto* le = child.GetComponent<LayoutElement>(); le && le->enabled()) {
-        const float min = axis == 0 ? le->minWidth : le->minHeight;
-        const float pref = axis == 0 ? le->preferredWidth : le->preferredHeight;
-        const float flex = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
-        s.min = std::max(min, 0.0f);
+    } else {
+        float pref = -1;
+        if (auto* le = child.GetComponent<LayoutElement>(); le && le->enabled()) {
+            s.min = std::max(axis == 0 ? le->minWidth : le->minHeight, 0.0f);
+            pref = axis == 0 ? le->preferredWidth : le->preferredHeight;
+            s.flexible = std::max(axis == 0 ? le->flexibleWidth : le->flexibleHeight, 0.0f);
+        }
+        // A text asks for its own size, as laid out at the width it has.
+        if (pref < 0) {
+            if (auto* text = child.GetComponent<Text>(); text && text->enabled()) {
+                if (UiSystem* ui = UiSystem::Current()) pref = text->PreferredSize(ui->text())[axis];
+            }
+        }
         s.preferred = std::max(s.min, pref);
-        s.flexible = std::max(flex, 0.0f);
     }
     if (expand) s.flexible = std::max(s.flexible, 1.0f);
     return s;

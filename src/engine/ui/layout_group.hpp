@@ -45,7 +45,8 @@ protected:
 };
 
 // Children in a row (horizontal) or a column (vertical) with spacing between them. A controlled
-// size comes from the child's layout element; force-expand hands out the spare room.
+// size comes from the child's layout element, or a text's own size; force-expand hands out the
+// spare room.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0;

@@ -30,7 +30,11 @@ glm::vec2 Text::PreferredSize(TextEngine& engine) const {
     const RectTransform* rt = rectTransform();
     const float scale = rt ? rt->scaleFactor() : 1;
     glm::vec2 box{0, 0};
-    if (rt && horizontalOverflow == HorizontalOverflow::Wrap) box.x = rt->layoutRect().size().x * scale;
+    if (rt && horizontalOverflow == HorizontalOverflow::Wrap) {
+        // A layout group may have just given it a width that the next layout will place.
+        const float width = rt->anchorMin.x == rt->anchorMax.x ? rt->sizeDelta.x : rt->layoutRect().size().x;
+        box.x = width * scale;
+    }
     TextSettings s = SettingsFor(box, scale);
     s.truncate = false;
     return engine.Layout(text, s).size / scale;
