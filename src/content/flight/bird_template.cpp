@@ -17,6 +17,7 @@
 #include "game/flight/player_controller.hpp"
 #include "game/flight/ray_cast_hit_control.hpp"
 #include "game/flight/shadow_touch_control.hpp"
+#include "game/flight/shock_receiver.hpp"
 #include "game/flight/sprite_act_manager.hpp"
 #include "game/frame/tag_constant.hpp"
 
@@ -83,6 +84,7 @@ GameObject* BuildBird(Engine& engine) {
     bird->AddComponent<SpriteActManager>();
     bird->AddComponent<PlayerCollidar>();
     bird->AddComponent<PlayerController>();
+    bird->AddComponent<ShockReceiver>();
     bird->AddComponent<BirdAnimationDriver>()->animator = animator;
 
     Sensor(engine, *bird, "PlayerGoodTouch", TagConstant::PlayerGoodTouch, 2.5f);

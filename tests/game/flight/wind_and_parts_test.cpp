@@ -1,6 +1,10 @@
 #include "flight_fixture.hpp"
 #include "game/flight/alternate_controllers.hpp"
 #include "game/flight/bird_state.hpp"
+#include "game/flight/camera_effet.hpp"
+#include "game/flight/force_coli_controller.hpp"
+#include "game/flight/shock_receiver.hpp"
+#include "engine/tween/tween_system.hpp"
 #include "game/flight/player_controller.hpp"
 #include "game/flight/player_tracker.hpp"
 #include "game/frame/tag_constant.hpp"
@@ -181,6 +185,43 @@ TEST_F(FlightTest, TheAlternateSetFliesAtAFixedSpeedAndDashesTheSameWay) {
     Frames(3);
     EXPECT_EQ(alternate->moveStateContext->currState, MoveState::Normal);
     EXPECT_FLOAT_EQ(alternate->moveStateContext->moveSpeed, 48);  // the boost, halved when trapped
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(FlightTest, AnObstacleWithAForceColliderKnocksTheBirdBack) {
+    engine.BeginBuild();
+    GameObject* rock = engine.CreateObject("Rock");
+    rock->transform().SetPosition({0, 3, 0});
+    rock->AddComponent<BoxCollider>()->size = {4, 2, 4};
+    rock->AddComponent<ForceColiController>();
+    engine.EndBuild();
+    actor->Move({0, 1});
+    Frames(1);
+    const float northBefore = body->velocity.y;
+    Frames(5);
+    EXPECT_LT(body->velocity.y, northBefore);
+    EXPECT_FALSE(std::isnan(body->velocity.y));
+}
+
+TEST_F(FlightTest, TouchingAShockShakesTheCamera) {
+    engine.AddSystem<TweenSystem>(engine);
+    GameObject* camera = engine.CreateObject("Camera");
+    auto* effect = camera->AddComponent<CameraEffet>();
+    bird->AddComponent<ShockReceiver>();
+    engine.BeginBuild();
+    GameObject* shock = engine.CreateObject("Shock");
+    shock->SetTag(std::string(TagConstant::Shock));
+    auto* zone = shock->AddComponent<SphereCollider>();
+    zone->isTrigger = true;
+    zone->radius = 5;
+    engine.EndBuild();
+    Frames(2);
+    EXPECT_FLOAT_EQ(effect->shakeTime, 2);
 }
 
 }  // namespace
