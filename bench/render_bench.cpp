@@ -1,7 +1,8 @@
 // What a busy sky costs to draw on this machine's GL (Mesa's software rasteriser when run
 // off screen): one 1280 x 720 frame of 2,000 instanced meshes, 50 trails and 2,000 particles,
 // against the 33.3 ms a frame has at 30 frames a second. The same frame gathered for the null
-// renderer shows the CPU share.
+// renderer shows the CPU share. The argument is the wisps' sphere detail (segments, rings):
+// Mesa's software GL shades vertices on one thread, so the triangle count sets the pace.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -33,7 +34,7 @@ public:
     }
 };
 
-void BuildSky(qv::Engine& engine) {
+void BuildSky(qv::Engine& engine, int segments, int rings) {
     using namespace qv;
     RenderScene& scene = RenderScene::Install(engine);
     scene.SetScreenSize(kWidth, kHeight);
@@ -44,7 +45,7 @@ void BuildSky(qv::Engine& engine) {
     cam->transform().LookAt({0, 30, 0});
     engine.CreateObject("Sun")->AddComponent<Light>()->transform().LookAt({0.3f, 0.5f, -1});
 
-    auto sphere = std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f, 16, 12));
+    auto sphere = std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f, segments, rings));
     auto lit = std::make_shared<Material>("Lit");
     for (int i = 0; i < 2000; ++i) {
         GameObject* o = engine.CreateObject("Wisp");
@@ -99,7 +100,7 @@ void BM_GlFrame(benchmark::State& state) {
     }
     {
         qv::Engine engine;
-        BuildSky(engine);
+        BuildSky(engine, int(state.range(0)), int(state.range(1)));
         qv::RenderScene& scene = *qv::RenderScene::Of(engine);
         scene.SetRenderer(std::move(gl));
         for (auto _ : state) {
@@ -112,11 +113,11 @@ void BM_GlFrame(benchmark::State& state) {
         scene.SetRenderer(nullptr);
     }
 }
-BENCHMARK(BM_GlFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_GlFrame)->Args({16, 12})->Args({12, 8})->Args({8, 6})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_GatherFrameNullRenderer(benchmark::State& state) {
     qv::Engine engine;
-    BuildSky(engine);
+    BuildSky(engine, 16, 12);
     for (auto _ : state) engine.Tick(1.0 / 30.0);
     Report(state, qv::RenderScene::Of(engine)->lastStats());
 }
