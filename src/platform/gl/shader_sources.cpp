@@ -18,13 +18,11 @@ const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
-out vec2 vUv;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -33,7 +31,6 @@ void main() {
     mat3 m = mat3(aModel);
     vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
     vColor = aColor;
-    vUv = aUv;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -42,7 +39,6 @@ const char* const kLitFragment = QV_FOG R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec2 vUv;
 out vec4 fragColor;
 uniform vec3 uEye;
 uniform vec3 uLightDir;
@@ -79,7 +75,6 @@ const char* const kUnlitFragment = QV_FOG R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec2 vUv;
 out vec4 fragColor;
 uniform vec3 uEye;
 uniform vec4 uColor;
@@ -94,7 +89,6 @@ const char* const kGlowFragment = QV_FOG R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
-in vec2 vUv;
 out vec4 fragColor;
 uniform vec3 uEye;
 uniform vec4 uColor;
