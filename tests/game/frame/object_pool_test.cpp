@@ -103,6 +103,19 @@ TEST_F(ObjectPoolTest, WorkScheduledByAnEarlierUseDoesNotRunOnTheNextUse) {
     EXPECT_FALSE(ran);
 }
 
+TEST_F(ObjectPoolTest, AStoredInstanceHandedOutWhileASceneIsBuiltWakesWithTheScene) {
+    RegisterTemplate<PlacementProbe>(kWave);
+    GameObject* obj = pool->GetObj(kWave, {});
+    pool->RecycleObj(obj);
+    GameObject* taken = nullptr;
+    engine.RegisterScene(2, "Journey", [&](Engine&) { taken = pool->GetObj(kWave, {4, 0, 0}); });
+    engine.LoadSceneNow(2);
+    ASSERT_EQ(taken, obj);
+    EXPECT_TRUE(taken->activeInHierarchy());
+    EXPECT_EQ(taken->GetComponent<PlacementProbe>()->enables, 2);
+    EXPECT_EQ(taken->GetComponent<PlacementProbe>()->enabledAt, glm::vec3(4, 0, 0));
+}
+
 TEST_F(ObjectPoolTest, AnObjectWhoseNameMatchesNoPoolGetsAPoolOfItsOwn) {
     GameObject* loose = engine.CreateObject("Loose");
     pool->RecycleObj(loose);
