@@ -322,7 +322,6 @@ void BuildDemoScene(Engine& engine, Input& input) {
     BuildCentrePiece(engine, sparks);
     DemoOrbit* orbit = engine.Find("Comet")->GetComponent<DemoOrbit>();
     BuildPanel(engine, orbit, sparks.front()->GetComponent<ParticleSystem>());
-    render.SetUiDrawList(&engine.GetSystem<UiSystem>()->drawList());
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/render/ribbon_builder.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace qv {
 namespace {
@@ -149,7 +150,9 @@ const RenderFrame& RenderScene::Gather(bool advance) {
     f.width = width_;
     f.height = height_;
     f.settings = settings;
-    f.ui = ui_;
+    if (ui_) f.ui = ui_;
+    else if (const UiSystem* widgets = engine_.GetSystem<UiSystem>()) f.ui = &widgets->drawList();
+    else f.ui = nullptr;
     Camera* camera = mainCamera();
     f.hasCamera = camera != nullptr;
     if (Light* l = sun()) f.light = {l->direction(), glm::vec3(l->color) * l->intensity};

@@ -45,7 +45,8 @@ public:
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
 
-    // The interface drawn over the scene each frame; not owned, may be null.
+    // The interface drawn over the scene each frame; not owned. Unset, the engine's widget host's
+    // list is drawn, when it has one.
     void SetUiDrawList(const UiDrawList* list) { ui_ = list; }
 
     RenderSettings settings;
