@@ -296,3 +296,23 @@ TEST_F(UiControls, ColourTintFollowsHoverPressAndDisable) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(UiControls, FocusMovesSafelyAfterWidgetsAreDestroyed) {
+    int pressed = 0;
+    Button* a = MakeButton("a", {100, 100}, {100, 50}, nullptr);
+    Button* b = MakeButton("b", {300, 100}, {100, 50}, &pressed);
+    a->Select();
+    Frame();
+    Destroy(&a->gameObject());  // gone at the end of this frame
+    Frame();
+    Frame([&](Input& in) { in.KeyDown(Key::Right); });
+    EXPECT_EQ(ui.eventSystem().selected(), b);
+    Frame([&](Input& in) { in.KeyDown(Key::Enter); });
+    EXPECT_EQ(pressed, 1);
+}
+
+}  // namespace
+}  // namespace qv::test
