@@ -13,8 +13,12 @@
 #include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/time_manager.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/progress/coin_manager.hpp"
+#include "game/progress/current_play_record_tracker.hpp"
+#include "game/progress/game_score_manager.hpp"
 #include "game/progress/record_manager.hpp"
+#include "game/progress/round_score_manager.hpp"
 #include "game/progress/upgradable_data_provider.hpp"
 #include "game/ui/user_setting_manager.hpp"
 
@@ -33,7 +37,11 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<UserSettingManager>();
     holder->AddComponent<UpgradableDataProvider>();
     holder->AddComponent<CoinManager>();
+    holder->AddComponent<GameScoreManager>();
     holder->AddComponent<RecordManager>();
+    holder->AddComponent<RoundScoreManager>();
+    holder->AddComponent<CurrentPlayRecordTracker>();
+    holder->AddComponent<SmallBirdGenManager>();
     holder->AddComponent<BackGroundInit>();
     holder->AddComponent<TimeManager>();
     holder->AddComponent<PauseManager>();

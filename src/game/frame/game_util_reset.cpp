@@ -9,6 +9,7 @@
 #include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/recycling_helpers.hpp"
+#include "game/progress/current_play_record_manager.hpp"
 
 namespace qv {
 
@@ -21,7 +22,7 @@ void GameUtil::Reset() {
     ObjectPool::Instance().Clear();
     if (GameObject* holder = GetHolder()) ObjectHolder::Clean(holder);
     if (CameraViewController* view = CameraViewController::Instance()) view->Reset();
-    // The current-round record resets.
+    CurrentPlayRecordManager::Instance().Reset();
     PauseManager::Instance().NoPauseForce();
     if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
     // The music and the ambient sound resume; the round score and the heat-score display clear;

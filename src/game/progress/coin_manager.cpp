@@ -15,6 +15,18 @@ void CoinManager::SaveData() {
     s.Save();
 }
 
+void CoinManager::AddCoins(int amount) {
+    Coins += amount;
+    SaveData();
+}
+
+bool CoinManager::RemoveCoins(int amount) {
+    if (!HasEnough(amount)) return false;
+    Coins -= amount;
+    SaveData();
+    return true;
+}
+
 void CoinManager::ResetData() {
     Coins = 0;
     SaveData();

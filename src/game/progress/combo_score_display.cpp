@@ -1,0 +1,36 @@
+#include "game/progress/combo_score_display.hpp"
+
+#include <algorithm>
+
+#include "engine/core/time.hpp"
+#include "engine/ui/text.hpp"
+#include "game/progress/heat_score_ui_manager.hpp"
+
+namespace qv {
+
+namespace {
+constexpr int kMostDashes = 6;
+
+void Show(const Component& display, const std::string& s) {
+    if (auto* text = display.GetComponent<Text>(); text && text->text != s) text->text = s;
+}
+}  // namespace
+
+std::string ComboScoreLine::Dashes(int n) { return n <= 0 ? std::string() : std::string(size_t(std::min(n, kMostDashes)), '-'); }
+
+void ComboScoreLine::UpdateStatus() {
+    const double now = Time::Get().time;
+    LastComboTime = float(now);
+    txt = Dashes(int(double(LastComboTime) + comboTime - now));
+    Show(*this, txt);
+}
+
+void ComboScoreLine::Update() { Show(*this, txt); }
+
+void ComboScoreTag::Update() {
+    if (!txt) return;
+    const HeatScoreUIManager* list = HeatScoreUIManager::Instance();
+    Show(*this, list ? std::to_string(list->_comboScore) : std::string());
+}
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.hpp"
+
+namespace qv {
+
+// The dash row under the combo total: one "-" per whole second left of the combo window (at
+// most six), recomputed only when an entry arrives, so it fades with the list.
+class ComboScoreLine : public Component {
+public:
+    int comboTime = 5;
+    float LastComboTime = 0;
+    std::string txt;
+
+    void UpdateStatus();
+    void Update() override;
+    // The row for n whole seconds left.
+    static std::string Dashes(int n);
+};
+
+// Marks a header item of the heat-score list, which the list never removes. With txt on it shows
+// the current combo total; off, it leaves its object's text to whatever else is shown there.
+class ComboScoreTag : public Component {
+public:
+    bool txt = false;
+
+    void Update() override;
+};
+
+}  // namespace qv
