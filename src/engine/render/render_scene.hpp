@@ -72,8 +72,6 @@ public:
     void Unregister(RenderComponent& component);
 
     const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_.items(); }
-    const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_.items(); }
-    const std::vector<TrailRenderer*>& trails() const { return trails_.items(); }
 
 private:
     const RenderFrame& Gather(bool advance);

@@ -34,7 +34,6 @@ public:
 
     // Moves the frame counter on and lets go of what has not been used for a few seconds.
     void EndFrame();
-    size_t meshCount() const { return meshes_.size(); }
 
 private:
     struct GpuTexture {
