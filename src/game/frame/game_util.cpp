@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
