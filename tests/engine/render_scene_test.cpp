@@ -1,6 +1,7 @@
 #include "engine/render/render_scene.hpp"
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,29 @@ TEST_F(RenderSceneTest, TransparentObjectsAreDrawnBackToFrontAndNeighboursStillS
     EXPECT_EQ(t[1].material, smoke.get());
     EXPECT_EQ(t[2].material, glass.get());
     EXPECT_FLOAT_EQ(t[2].instances[0][3].y, 10.0f);
+}
+
+TEST_F(RenderSceneTest, AnOpaqueMaterialFadedBelowFullOpacityIsBlended) {
+    auto cloud = std::make_shared<Material>("Lit");
+    AddMesh({0, 10, 0}, sphere, cloud);
+    const char* fades[] = {"_Alpha", "_Dense", "_Color"};
+    for (const char* property : fades) {
+        SCOPED_TRACE(property);
+        if (std::string(property) == "_Color") cloud->SetColor({1, 1, 1, 0.5f});
+        else cloud->SetFloat(property, 0.5f);
+        Frame();
+        EXPECT_EQ(scene.lastFrame().opaque.size(), 0u);
+        EXPECT_EQ(scene.lastFrame().transparent.size(), 1u);
+        // Back to full: opaque again.
+        if (std::string(property) == "_Color") cloud->SetColor({1, 1, 1, 1});
+        else cloud->SetFloat(property, 1);
+        Frame();
+        EXPECT_EQ(scene.lastFrame().opaque.size(), 1u);
+    }
+    // An additive material stays additive whatever its alpha.
+    auto glow = std::make_shared<Material>("Glow", RenderQueue::Additive);
+    glow->SetFloat("_Alpha", 0.2f);
+    EXPECT_EQ(glow->drawQueue(), RenderQueue::Additive);
 }
 
 TEST_F(RenderSceneTest, ComponentsEnabledBeforeTheSceneExistedAreFound) {

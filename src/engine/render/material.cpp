@@ -16,6 +16,16 @@ Material::Material(std::string shader, RenderQueue queue) : renderQueue(queue), 
         if (p.type == ShaderPropertyType::Float) floats_[p.name] = p.value.x;
         else colors_[p.name] = p.value;
     }
+    UpdateOpacity();
+}
+
+void Material::UpdateOpacity() {
+    const auto f = [&](std::string_view name) {
+        auto it = floats_.find(name);
+        return it == floats_.end() ? 1.0f : it->second;
+    };
+    auto c = colors_.find(std::string_view("_Color"));
+    opacity_ = (c == colors_.end() ? 1.0f : c->second.a) * f("_Alpha") * f("_Dense");
 }
 
 bool Material::HasProperty(std::string_view name) const {
@@ -25,6 +35,7 @@ bool Material::HasProperty(std::string_view name) const {
 void Material::SetFloat(std::string_view name, float value) {
     if (auto it = floats_.find(name); it != floats_.end()) it->second = value;
     else floats_.emplace(std::string(name), value);
+    if (name == "_Alpha" || name == "_Dense") UpdateOpacity();
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -35,6 +46,7 @@ float Material::GetFloat(std::string_view name) const {
 void Material::SetColor(std::string_view name, const glm::vec4& value) {
     if (auto it = colors_.find(name); it != colors_.end()) it->second = value;
     else colors_.emplace(std::string(name), value);
+    if (name == "_Color") UpdateOpacity();
 }
 
 glm::vec4 Material::GetColor(std::string_view name) const {

@@ -25,6 +25,11 @@ public:
 
     const std::string& shader() const { return shader_; }
     RenderQueue renderQueue = RenderQueue::Opaque;
+    // The queue it is drawn in: an opaque material faded below full opacity ("_Color" alpha,
+    // "_Alpha", "_Dense") is blended with the transparent ones, so a fade shows.
+    RenderQueue drawQueue() const {
+        return renderQueue == RenderQueue::Opaque && opacity_ < 1.0f ? RenderQueue::Transparent : renderQueue;
+    }
     // Optional picture (particles, UI-like sprites); not owned.
     const Texture* mainTexture = nullptr;
 
@@ -46,7 +51,10 @@ public:
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
 private:
+    void UpdateOpacity();
+
     std::string shader_;
+    float opacity_ = 1;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, glm::vec4, std::less<>> colors_;
     UniqueSerial serial_;

@@ -207,12 +207,13 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         const Mesh::Bounds b = mesh->bounds();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(b.center, 1));
         if (!SphereVisible(planes, centre, b.radius * MaxScale(model))) continue;
-        if (material->renderQueue == RenderQueue::Transparent) {
+        const RenderQueue queue = material->drawQueue();
+        if (queue == RenderQueue::Transparent) {
             sorted_.push_back({glm::dot(centre - eye, forward), mesh, material, model});
             continue;
         }
-        auto& list = material->renderQueue == RenderQueue::Opaque ? frame_.opaque : frame_.additive;
-        auto& used = material->renderQueue == RenderQueue::Opaque ? opaqueUsed : additiveUsed;
+        auto& list = queue == RenderQueue::Opaque ? frame_.opaque : frame_.additive;
+        auto& used = queue == RenderQueue::Opaque ? opaqueUsed : additiveUsed;
         auto [it, inserted] = batchIndex_.try_emplace({mesh->id(), material->id()}, used);
         if (inserted) {
             MeshBatch& batch = Reuse(list, used);

@@ -156,7 +156,7 @@ ShaderProgram& GlRenderer::ProgramFor(const Material& material) {
 }
 
 void GlRenderer::SetBlend(const Material& material) {
-    if (material.renderQueue == RenderQueue::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    if (material.drawQueue() == RenderQueue::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -222,7 +222,7 @@ void GlRenderer::DrawRibbons(const RenderFrame& frame) {
     glBindVertexArray(ribbonVao_);
     for (const RibbonBatch& b : frame.ribbons) {
         SetMaterialUniforms(ribbon_, *b.material);
-        ribbon_.Set("uAdditive", b.material->renderQueue == RenderQueue::Additive ? 1 : 0);
+        ribbon_.Set("uAdditive", b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
         SetBlend(*b.material);
         glBindBuffer(GL_ARRAY_BUFFER, ribbonVertices_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(RibbonVertex)), b.vertices.data(),
@@ -246,7 +246,7 @@ void GlRenderer::DrawParticles(const RenderFrame& frame) {
     glBindVertexArray(particleVao_);
     for (const ParticleBatch& b : frame.particles) {
         SetMaterialUniforms(particle_, *b.material);
-        particle_.Set("uAdditive", b.material->renderQueue == RenderQueue::Additive ? 1 : 0);
+        particle_.Set("uAdditive", b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
         particle_.Set("uTextured", b.material->mainTexture ? 1 : 0);
         if (b.material->mainTexture) cache_.BindTexture(*b.material->mainTexture);
         SetBlend(*b.material);
