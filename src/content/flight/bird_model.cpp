@@ -41,6 +41,8 @@ private:
     Mesh mesh_;
 };
 
+constexpr float kModelScale = 1.6f;
+
 const glm::vec4 kCrimson{0.86f, 0.25f, 0.18f, 1};
 const glm::vec4 kGold{0.98f, 0.72f, 0.25f, 1};
 const glm::vec4 kEmber{0.99f, 0.52f, 0.20f, 1};
@@ -96,6 +98,7 @@ std::shared_ptr<Material> BirdMaterial() {
     static const std::shared_ptr<Material> material = [] {
         auto m = std::make_shared<Material>("Lit");
         m->SetColor("_RimColor", {1.0f, 0.78f, 0.45f, 1});
+        m->SetColor("_EmissionColor", {0.22f, 0.09f, 0.04f, 1});  // a mythical bird glows faintly
         m->SetFloat("_RimRange", 2.5f);
         return m;
     }();
@@ -119,6 +122,7 @@ GameObject* BuildBirdModel(Engine& engine, GameObject& bird) {
 
     GameObject* flyBody = engine.CreateObject("FlyBody", &bird.transform());
     GameObject* model = engine.CreateObject("Model", &flyBody->transform());
+    model->transform().SetLocalScale(glm::vec3(kModelScale));
     Part(engine, "Body", model->transform(), {0, 0, 0}, body);
     Part(engine, "IK2_Right", model->transform(), {0.28f, 0.2f, -0.05f}, rightWing);
     Part(engine, "IK2_Left", model->transform(), {-0.28f, 0.2f, -0.05f}, leftWing);

@@ -66,7 +66,7 @@ GameObject* BuildBird(Engine& engine) {
     body->drag = 1;
     body->angularDrag = 0.05f;
     auto* hull = bird->AddComponent<BoxCollider>();
-    hull->size = {1.6f, 2.4f, 0.8f};
+    hull->size = {2.4f, 4.0f, 1.2f};  // the body without the wings
 
     GameObject* flyBody = BuildBirdModel(engine, *bird);
     auto* animator = flyBody->AddComponent<Animator>();

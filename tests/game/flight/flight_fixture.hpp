@@ -15,6 +15,7 @@
 #include "game/flight/player_collidar.hpp"
 #include "game/flight/sprite_act_manager.hpp"
 #include "game/flight/swipe_dash_strat.hpp"
+#include "game/frame/event_manager.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/store_manager.hpp"
@@ -38,6 +39,7 @@ protected:
         gameManager = managers->AddComponent<GameManager>();
         managers->AddComponent<TimeManager>();
         pauseManager = managers->AddComponent<PauseManager>();
+        managers->AddComponent<EventManager>();
         MakeBird();
     }
     ~FlightTest() override {

@@ -1,5 +1,7 @@
 #include "touch_fixture.hpp"
+#include "engine/ui/image.hpp"
 #include "game/flight/control_settings.hpp"
+#include "game/flight/direct_stick_manager.hpp"
 #include "game/flight/input_size_controller.hpp"
 #include "game/flight/player_controller.hpp"
 
@@ -236,6 +238,45 @@ TEST_F(TouchControlsTest, TheFixedControlsTakeTheirCornersByScheme) {
         EXPECT_EQ(dot->anchoredPosition(), c.dotPosition) << c.scheme;
     }
     InputSizeController::UpdateSize(0);
+}
+
+TEST_F(TouchControlsTest, TheKnobStaysWithinItsRadius) {
+    InputDirectController& stick = *left->joyStick.Get();
+    auto down = At({100, 300});
+    left->OnPointerDown(down);
+    left->OnBeginDrag(down);
+    auto far = At({100, 300 + 500});  // far down the screen
+    left->OnDrag(far);
+    EXPECT_NEAR(glm::length(stick.knobOffset()), InputDirectController::_mRadius, 1e-3);
+    EXPECT_NEAR(stick.InputDirection.y, -1, 1e-5);
+    left->OnEndDrag(far);
+    EXPECT_EQ(stick.knobOffset(), glm::vec2(0));
+}
+
+TEST_F(TouchControlsTest, TheSchemeButtonsLightTheChosenSchemeAndStoreIt) {
+    engine.BeginBuild();
+    GameObject* panel = engine.CreateObject("SchemePanel");
+    auto* manager = panel->AddComponent<DirectStickManager>();
+    JoystickDirectBtn* buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        GameObject* b = CreateUiObject(engine, "SchemeButton", &panel->transform());
+        b->AddComponent<Image>();
+        buttons[i] = b->AddComponent<JoystickDirectBtn>();
+    }
+    manager->leftBtn = buttons[0];
+    manager->middleBtn = buttons[1];
+    manager->rightBtn = buttons[2];
+    engine.EndBuild();
+    auto alpha = [&](int i) { return buttons[i]->gameObject().GetComponent<Image>()->color.a; };
+    EXPECT_FLOAT_EQ(alpha(2), 1);  // scheme 0 is the right-hand button
+    manager->SelectOne(-1);
+    EXPECT_FLOAT_EQ(alpha(0), 1);
+    EXPECT_FLOAT_EQ(alpha(1), 0.2f);
+    EXPECT_FLOAT_EQ(alpha(2), 0.2f);
+    EXPECT_EQ(store.GetInt(StoreKey::joystick_type), -1);
+    manager->SelectOne(1);
+    EXPECT_FLOAT_EQ(alpha(1), 1);
+    EXPECT_EQ(DirectStickManager::GetDirectType(), 1);
 }
 
 TEST(InputSize, TheControlSizeScalesTheSticks) {

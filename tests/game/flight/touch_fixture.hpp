@@ -34,7 +34,7 @@ protected:
     TouchTest() {
         SetScheme(0);
         GameObject* skills = engine.CreateObject("Skills");
-        auto* manager = skills->AddComponent<SkillManager>();
+        auto* manager = skills->AddComponent<SkillManager>();  // fills its slots as it wakes
         manager->hasSkill[SkillConstant::SkillSwipe] = std::make_unique<RecordingSkill>(dashes);
         manager->hasSkill[SkillConstant::SkillClick] = std::make_unique<RecordingSkill>(pops);
 
