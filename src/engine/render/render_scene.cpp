@@ -281,7 +281,7 @@ void RenderScene::CollectRibbons() {
             ribbonPoints_.push_back({l->useWorldSpace ? local : glm::vec3(model * glm::vec4(local, 1)),
                                      glm::mix(l->startWidth, l->endWidth, f), Lerp(l->startColor, l->endColor, f)});
         }
-        AppendRibbon(RibbonBatchFor(l->sharedMaterial.get()), ribbonPoints_, eye);
+        AppendRibbon(RibbonBatchFor(l->sharedMaterial.get()), ribbonPoints_, eye, l->loop);
     }
     std::erase_if(frame_.ribbons, [](const RibbonBatch& b) { return b.indices.empty(); });
 }

@@ -2,14 +2,15 @@
 
 namespace qv {
 
-void AppendRibbon(RibbonBatch& batch, std::span<const RibbonPoint> points, const glm::vec3& eye) {
+void AppendRibbon(RibbonBatch& batch, std::span<const RibbonPoint> points, const glm::vec3& eye, bool closed) {
     const size_t n = points.size();
     if (n < 2) return;
     const uint32_t first = uint32_t(batch.vertices.size());
     glm::vec3 lastSide(0, 0, 1);
     for (size_t i = 0; i < n; ++i) {
-        const glm::vec3 before = points[i > 0 ? i - 1 : i].position;
-        const glm::vec3 after = points[i + 1 < n ? i + 1 : i].position;
+        const bool wrap = closed && n > 2;
+        const glm::vec3 before = points[i > 0 ? i - 1 : (wrap ? n - 2 : i)].position;
+        const glm::vec3 after = points[i + 1 < n ? i + 1 : (wrap ? 1 : i)].position;
         const glm::vec3 along = after - before;
         const glm::vec3 side = glm::cross(along, eye - points[i].position);
         const float len = glm::length(side);

@@ -14,7 +14,8 @@ struct RibbonPoint {
 };
 
 // Appends a strip through the points that turns its face to the eye, as trails and lines are
-// drawn. Fewer than two points add nothing.
-void AppendRibbon(RibbonBatch& batch, std::span<const RibbonPoint> points, const glm::vec3& eye);
+// drawn. Fewer than two points add nothing. A closed strip repeats its first point last and
+// turns smoothly through it.
+void AppendRibbon(RibbonBatch& batch, std::span<const RibbonPoint> points, const glm::vec3& eye, bool closed = false);
 
 }  // namespace qv
