@@ -4,30 +4,25 @@
 
 #include <glm/glm.hpp>
 
+#include "game/flight/skills/i_skill.hpp"
 #include "game/frame/singletons.hpp"
 
 namespace qv {
-
-struct SkillConstant {
-    static constexpr int SkillSwipe = 1;  // the slot a flick triggers
-    static constexpr int SkillClick = 2;  // the slot a tap triggers
-};
-
-// One skill of a slot.
-class ISkill {
-public:
-    virtual ~ISkill() = default;
-    virtual float GetSkillCoolDownTime() const = 0;
-    // Whether the skill could be used (it may lack energy or be empty).
-    virtual bool Use(glm::vec2 dir) = 0;
-};
 
 // The bird's two skill slots, filled by the selected role.
 class SkillManager : public SceneSingleton<SkillManager> {
 public:
     std::map<int, std::unique_ptr<ISkill>> hasSkill;
 
-    // Uses the skill of the slot; false when the slot is empty or the skill refused.
+    // The slots are filled as the manager wakes, so a scene may replace a skill before play.
+    void Awake() override { Refresh(); }
+    // Fills the slots again from the role table (the role has changed).
+    void Refresh();
+    // The slots of a role; none for a role the table does not know.
+    static std::map<int, std::unique_ptr<ISkill>> SkillsOfRole(int role);
+
+    // Uses the skill of the slot; false when the slot is empty or the skill refused. A refused tap
+    // still sends out a small wave.
     bool UserSkill(int skillId, glm::vec2 dir);
 };
 

@@ -16,6 +16,7 @@
 #include "game/flight/sprite_act_manager.hpp"
 #include "game/flight/swipe_dash_strat.hpp"
 #include "game/frame/event_manager.hpp"
+#include "game/frame/event_manager.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/store_manager.hpp"
@@ -38,6 +39,7 @@ protected:
         managers = engine.CreateObject("Managers");
         gameManager = managers->AddComponent<GameManager>();
         managers->AddComponent<TimeManager>();
+        managers->AddComponent<EventManager>();  // skills report their uses
         pauseManager = managers->AddComponent<PauseManager>();
         managers->AddComponent<EventManager>();
         MakeBird();

@@ -1,0 +1,27 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "game/frame/recycle_root.hpp"
+
+namespace qv {
+
+class GameObject;
+
+// The bird's blast: a sphere of PopSize that lasts lifeTime seconds, following its target when it
+// has one, and leaves a fog circle of half its size. Wisps it touches burst by its tag.
+class PopController : public RecursiveRecycleGoRoot {
+public:
+    int PopSize = 5;
+    float lifeTime = 1;
+    bool poping = false;
+    glm::vec3 startSize{1};
+    glm::vec3 endSize{1};
+    float lastTime = 0;
+
+    void Init(int size, float life, glm::vec3 pos, GameObject* target);
+    void StartPop();
+    void Update() override;
+    void CleanSelf() override;
+};
+
+}  // namespace qv
