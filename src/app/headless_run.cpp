@@ -5,21 +5,31 @@
 #include "app/run_loop.hpp"
 #include "app/run_report.hpp"
 #include "app/run_session.hpp"
+#include "app/scripted_frames.hpp"
 #include "app/state_dump.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/render_scene.hpp"
 #include "platform/audio/audio_output.hpp"
 
 namespace qv {
 
-int RunHeadless(const Options& options, const GameSetUp& setUp) {
+// The screen a headless run pretends to have, for the interface layout and the touch rays.
+constexpr glm::ivec2 kHeadlessScreen{1280, 720};
+
+int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, std::optional<InputScript> script) {
     Log::SetQuiet(true);
     RunSession session(options);
     if (setUp) setUp(session.engine());
     // No sound card here; --audio-out still records what the mixer plays.
     if (options.audioOut) AudioSystem::Of(session.engine()).SetDevice(OpenAudioOutput({options.audioOut->string(), true, ""}));
-    FixedFrameSource source;
-    RunLoop loop(session.engine(), source);
+    input.SetScreenSize(kHeadlessScreen);
+    if (RenderScene* scene = RenderScene::Of(session.engine())) scene->SetScreenSize(kHeadlessScreen.x, kHeadlessScreen.y);
+    HeadlessFrameSource frames(session.engine(), input);
+    std::optional<ScriptedFrameSource> scripted;
+    if (script) scripted.emplace(frames, session.engine(), input, std::move(*script));
+    RunLoop loop(session.engine(), scripted ? static_cast<FrameSource&>(*scripted) : frames);
     RunReport report(options);
     loop.AddSink(report);
     session.Run(loop);

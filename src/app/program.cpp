@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random_seed.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/input_script.hpp"
 
 namespace qv {
 
@@ -27,6 +28,17 @@ int RunProgram(int argc, char** argv) {
     // Before anything draws a random number.
     if (options.seed) SetProgramSeed(*options.seed);
 
+    // A script that cannot be read is a bad flag: refused before anything starts.
+    std::optional<InputScript> script;
+    if (options.script) {
+        try {
+            script = InputScript::Load(*options.script);
+        } catch (const InputScriptError& e) {
+            std::fprintf(stderr, "quelvar: --script: %s\n\n%s", e.what(), Usage().c_str());
+            return 2;
+        }
+    }
+
     // The run's input outlives its engine; the window (or a script) fills it.
     Input input;
     GameSetUp setUp;
@@ -34,9 +46,9 @@ int RunProgram(int argc, char** argv) {
     else setUp = GameSetUpFor(options, input);
     if (options.headless) {
         if (options.screenshot) Log::Warning("--screenshot: a headless run draws no picture; run with a window");
-        return RunHeadless(options, setUp);
+        return RunHeadless(options, input, setUp, std::move(script));
     }
-    return RunWindowed(options, input, setUp);
+    return RunWindowed(options, input, setUp, std::move(script));
 }
 
 }  // namespace qv

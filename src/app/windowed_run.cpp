@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/run_loop.hpp"
+#include "app/scripted_frames.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -98,7 +99,7 @@ bool WriteScreenshot(RenderScene& scene, const std::filesystem::path& file) {
 
 }  // namespace
 
-int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp) {
+int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, std::optional<InputScript> script) {
     std::string error;
     std::unique_ptr<Window> window = Window::Create({}, error);
     if (!window) {
@@ -125,7 +126,9 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp) {
         }
         WindowFrameSource source(*window, engine, input);
         if (setUp) setUp(engine);
-        RunLoop loop(engine, source);
+        std::optional<ScriptedFrameSource> scripted;
+        if (script) scripted.emplace(source, engine, input, std::move(*script));
+        RunLoop loop(engine, scripted ? static_cast<FrameSource&>(*scripted) : source);
         PresentSink present(*window);
         loop.AddSink(present);
         session.Run(loop);

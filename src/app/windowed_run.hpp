@@ -1,6 +1,9 @@
 #pragma once
 #include "app/command_line.hpp"
 #include "app/run_session.hpp"
+#include "engine/input/input_script.hpp"
+
+#include <optional>
 
 namespace qv {
 
@@ -11,6 +14,7 @@ class Input;
 // game's target rate until the window is closed or a command-line limit is met. With --screenshot
 // the last frame is written as PNG. The exit status: 0; 1 when no window, GL context, picture or
 // dump could be made.
-int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp);
+// A script, when given, plays into input after the window's own events of each frame.
+int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, std::optional<InputScript> script);
 
 }  // namespace qv

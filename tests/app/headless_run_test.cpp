@@ -9,6 +9,7 @@
 #include "app/headless_run.hpp"
 #include "app/run_loop.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/input/input.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_manager.hpp"
@@ -37,11 +38,12 @@ protected:
 
     fs::path dir_;
     Options options_;
+    Input input_;
 };
 
 TEST_F(HeadlessRunTest, RunsTheFramesAskedForThenDumps) {
     options_.frames = 5;
-    ASSERT_EQ(RunHeadless(options_, {}), 0);
+    ASSERT_EQ(RunHeadless(options_, input_, {}, std::nullopt), 0);
     const nlohmann::json dump = Dump();
     EXPECT_EQ(dump["frame"], 5);
     EXPECT_NEAR(dump["realTime"].get<double>(), 5.0 / 30, 1e-12);
@@ -50,20 +52,20 @@ TEST_F(HeadlessRunTest, RunsTheFramesAskedForThenDumps) {
 
 TEST_F(HeadlessRunTest, GameSecondsCountScaledTimeAndEndOnTheExactFrame) {
     options_.seconds = 1;
-    ASSERT_EQ(RunHeadless(options_, {}), 0);
+    ASSERT_EQ(RunHeadless(options_, input_, {}, std::nullopt), 0);
     EXPECT_EQ(Dump()["frame"], 30);
 
     options_.seconds = 1;
-    ASSERT_EQ(RunHeadless(options_, [](Engine& e) { e.time().timeScale = 0.5; }), 0);
+    ASSERT_EQ(RunHeadless(options_, input_, [](Engine& e) { e.time().timeScale = 0.5; }, std::nullopt), 0);
     EXPECT_EQ(Dump()["frame"], 60);
 }
 
 TEST_F(HeadlessRunTest, WhatTheGameStoresIsSavedAndShownInTheDump) {
     options_.frames = 2;
-    ASSERT_EQ(RunHeadless(options_, [](Engine& e) {
+    ASSERT_EQ(RunHeadless(options_, input_, [](Engine& e) {
                   // As an owner would: set through the game's facade during a frame.
                   e.scheduler().NextFrame([] { StoreManager::instance().SetInt("account:crystal_cnt", 40); });
-              }),
+              }, std::nullopt),
               0);
     EXPECT_EQ(Dump()["store"]["account:crystal_cnt"], 40);
     auto store = SqliteStore::Open(dir_ / "data" / "quelvar.db");
@@ -74,7 +76,7 @@ TEST_F(HeadlessRunTest, WhatTheGameStoresIsSavedAndShownInTheDump) {
 TEST_F(HeadlessRunTest, AnUnwritableDumpFailsTheRun) {
     options_.frames = 1;
     options_.dumpState = dir_ / "missing" / "state.json";
-    EXPECT_EQ(RunHeadless(options_, {}), 1);
+    EXPECT_EQ(RunHeadless(options_, input_, {}, std::nullopt), 1);
 }
 
 // Ends the round on frame 10, as a spent health bar would.
@@ -88,15 +90,39 @@ public:
 TEST_F(HeadlessRunTest, UntilAStateRunsOnTheFramesAskedForAfterIt) {
     options_.until = GameState::GameOver;
     options_.afterFrames = 3;
-    ASSERT_EQ(RunHeadless(options_, [](Engine& e) {
+    ASSERT_EQ(RunHeadless(options_, input_, [](Engine& e) {
                   GameObject* holder = e.CreateObject("GameManager");
                   holder->AddComponent<GameManager>();
                   holder->AddComponent<EndsRoundOnFrameTen>();
-              }),
+              }, std::nullopt),
               0);
     const nlohmann::json dump = Dump();
     EXPECT_EQ(dump["frame"], 13);
     EXPECT_EQ(dump["gameState"], "GameOver");
+}
+
+// Notes the frame on which the pointer first went down.
+class PointerWatch final : public Component {
+public:
+    explicit PointerWatch(Input& input) : input_(input) {}
+    void Update() override {
+        if (input_.pointerDownThisFrame() && pressedOn == 0) pressedOn = Time::Get().frameCount;
+    }
+    static inline uint64_t pressedOn = 0;
+
+private:
+    Input& input_;
+};
+
+TEST_F(HeadlessRunTest, AScriptPlaysIntoTheFramesItNames) {
+    options_.frames = 10;
+    PointerWatch::pressedOn = 0;
+    InputScript script = InputScript::Parse(R"([{"frame": 4, "type": "pointer_down", "x": 10, "y": 20}])");
+    ASSERT_EQ(RunHeadless(options_, input_, [this](Engine& e) {
+                  e.CreateObject("Watch")->AddComponent<PointerWatch>(input_);
+              }, std::move(script)),
+              0);
+    EXPECT_EQ(PointerWatch::pressedOn, 4u);
 }
 
 // A source that ends the run itself, as a closed window does.
