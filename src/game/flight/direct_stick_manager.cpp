@@ -5,6 +5,7 @@
 #include "game/flight/control_settings.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
+#include "game/ui/user_setting_manager.hpp"
 
 namespace qv {
 
@@ -30,6 +31,13 @@ void DirectStickManager::Refresh(int idx) {
 
 void DirectStickManager::SelectOne(int idx) {
     Refresh(idx);
+    // Through the settings owner, which writes all its keys at once: a key written behind its back
+    // would be overwritten by its next save.
+    if (auto* settings = gameObject().engine().FindObjectOfType<UserSettingManager>(true)) {
+        settings->joystick_type = idx;
+        settings->SaveData();
+        return;
+    }
     StoreManager& store = StoreManager::instance();
     store.SetInt(StoreKey::joystick_type, idx);
     store.Save();

@@ -2,6 +2,7 @@
 #include "engine/ui/image.hpp"
 #include "game/flight/control_settings.hpp"
 #include "game/flight/direct_stick_manager.hpp"
+#include "game/ui/user_setting_manager.hpp"
 #include "game/flight/input_size_controller.hpp"
 #include "game/flight/player_controller.hpp"
 
@@ -285,6 +286,27 @@ TEST(InputSize, TheControlSizeScalesTheSticks) {
         EXPECT_FLOAT_EQ(InputSizeController::GetRate(), rate);
     }
     InputSizeController::UpdateSize(0);
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(TouchControlsTest, TheSchemeChoiceGoesThroughTheSettingsOwner) {
+    auto* settings = managers->AddComponent<UserSettingManager>();
+    settings->ReadAndPrepareData();
+    settings->view_type = 2;
+    engine.BeginBuild();
+    auto* manager = engine.CreateObject("SchemePanel")->AddComponent<DirectStickManager>();
+    engine.EndBuild();
+    manager->SelectOne(1);
+    EXPECT_EQ(settings->joystick_type, 1);
+    EXPECT_EQ(ControlSettings::JoystickType(), 1);
+    settings->SaveData();  // a later change of another setting keeps the scheme
+    EXPECT_EQ(store.GetInt(StoreKey::joystick_type), 1);
+    EXPECT_EQ(ControlSettings::ViewType(), 2);
 }
 
 }  // namespace
