@@ -1,6 +1,7 @@
 #include "game/flight/player_controller.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/flight/player_hide_module.hpp"
 #include "game/flight/sprite_act_manager.hpp"
 #include "game/flight/swipe_dash_strat.hpp"
 #include "game/frame/constant.hpp"
@@ -15,8 +16,13 @@ void PlayerController::Awake() {
 
 void PlayerController::OnEnable() {
     m_SpriteActManager = gameObject().GetComponentInChildren<SpriteActManager>(true);
+    _PlayerHideModule = gameObject().GetComponentInChildren<PlayerHideModule>(true);
     delay.Stop();
     delay = SwipeDashStrat::DisableInteraction(Constant::DisInteract, gameObject());
+}
+
+void PlayerController::Hide() {
+    if (PlayerHideModule* hide = _PlayerHideModule.Get()) hide->Hide();
 }
 
 void PlayerController::OnDestroy() {
