@@ -80,6 +80,7 @@ void BuildSky(Engine& engine, RenderScene& render) {
     cam->SetTag("MainCamera");
     auto* camera = cam->AddComponent<Camera>();
     camera->backgroundColor = kSky;
+    camera->clearFlags = CameraClearFlags::Skybox;
     camera->fieldOfView = 55;
     camera->farClipPlane = 200;
     cam->transform().SetPosition({0, -14, 6});

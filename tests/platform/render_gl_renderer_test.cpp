@@ -114,12 +114,27 @@ TEST_P(GlRendererTest, CountsWhatItDrawsAsTheNullRendererWould) {
         mover->transform().Translate({0.5f, 0, 0});
         engine.Tick(1.0 / 30.0);
     }
+    camera->clearFlags = CameraClearFlags::Skybox;
+    engine.Tick(1.0 / 30.0);
     const FrameStats counted = CountFrame(scene->lastFrame());
     const FrameStats& drawn = renderer->stats();
-    EXPECT_EQ(drawn.drawCalls, 5);  // lit, glow, the trail, the particles, the panel
+    EXPECT_EQ(drawn.drawCalls, 6);  // the sky, lit, glow, the trail, the particles, the panel
     EXPECT_EQ(drawn.drawCalls, counted.drawCalls);
     EXPECT_EQ(drawn.triangles, counted.triangles);
     EXPECT_EQ(drawn.instances, counted.instances);
+}
+
+TEST_P(GlRendererTest, ASkyBoxCameraPaintsASkyFromDeepOverheadToTheFogAtTheHorizon) {
+    camera->clearFlags = CameraClearFlags::Skybox;
+    camera->transform().LookAt({0, 1, 0.3f});  // a little upward: the horizon lies low in the picture
+    scene->settings.fog = true;
+    scene->settings.fogColor = {0.9f, 0.9f, 0.9f, 1};
+    const Texture frame = Capture();
+    const glm::ivec4 top = Pixel(frame, kWidth / 2, 0);
+    const glm::ivec4 low = Pixel(frame, kWidth / 2, kHeight - 1);
+    EXPECT_LT(top.r, low.r);
+    EXPECT_GT(low.r, 180) << "near the horizon the sky takes the fog's colour";
+    EXPECT_LT(top.r, 120) << "overhead it deepens from the background colour";
 }
 
 TEST_P(GlRendererTest, TheInterfaceIsDrawnOverTheSceneClippedAndRounded) {

@@ -6,6 +6,8 @@
 
 namespace qv {
 
+// Skybox paints a sky graded from the background colour (deeper overhead) to the fog colour at
+// the horizon; SolidColor the background colour alone.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A perspective view along the object's forward axis (+z of its transform), its up along +y.

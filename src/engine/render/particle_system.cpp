@@ -43,6 +43,11 @@ void ParticleSystem::Stop() {
     playing_ = false;
 }
 
+void ParticleSystem::StopAndClear() {
+    Stop();
+    particles_.clear();
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn();
 }

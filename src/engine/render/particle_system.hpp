@@ -62,6 +62,8 @@ public:
     void Play();
     // Stops emitting; the particles alive finish their lives (isPlaying reads false at once).
     void Stop();
+    // Stops and removes every particle at once.
+    void StopAndClear();
     // Removes every particle at once (a pooled effect handed out again).
     void Clear() { particles_.clear(); }
     void Emit(int count);

@@ -8,6 +8,10 @@ namespace qv {
 
 FrameStats CountFrame(const RenderFrame& frame) {
     FrameStats s;
+    if (frame.hasCamera && frame.camera.clearFlags == CameraClearFlags::Skybox) {
+        ++s.drawCalls;
+        ++s.triangles;
+    }
     for (const auto* list : {&frame.opaque, &frame.transparent, &frame.additive}) {
         for (const MeshBatch& b : *list) {
             ++s.drawCalls;

@@ -12,8 +12,9 @@ struct FrameStats {
     int64_t instances = 0;  // mesh instances and particles drawn
 };
 
-// What a frame costs when each batch of the frame is one draw call and the interface is one call
-// per run of quads with the same texture (the rule every backend follows).
+// What a frame costs when each batch of the frame is one draw call, a sky-box camera's sky is one
+// more, and the interface is one call per run of quads with the same texture (the rule every
+// backend follows).
 FrameStats CountFrame(const RenderFrame& frame);
 
 // A drawing backend: the GL renderer in a window, the null renderer headless.

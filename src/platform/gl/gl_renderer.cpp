@@ -49,10 +49,12 @@ bool GlRenderer::Init(std::string& error) {
         !unlit_.Build("unlit", kMeshVertex, kUnlitFragment, error) ||
         !glow_.Build("glow", kMeshVertex, kGlowFragment, error) ||
         !ribbon_.Build("ribbon", kRibbonVertex, kRibbonFragment, error) ||
-        !particle_.Build("particle", kParticleVertex, kParticleFragment, error) || !ui_.Init(error)) {
+        !particle_.Build("particle", kParticleVertex, kParticleFragment, error) ||
+        !sky_.Build("sky", kSkyVertex, kSkyFragment, error) || !ui_.Init(error)) {
         return false;
     }
     glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &skyVao_);
 
     glGenVertexArrays(1, &ribbonVao_);
     glGenBuffers(1, &ribbonVertices_);
@@ -91,6 +93,7 @@ bool GlRenderer::Init(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &skyVao_);
     glDeleteVertexArrays(1, &ribbonVao_);
     glDeleteBuffers(1, &ribbonVertices_);
     glDeleteBuffers(1, &ribbonIndices_);
@@ -109,11 +112,12 @@ void GlRenderer::Render(const RenderFrame& frame) {
     const glm::vec4 bg = frame.hasCamera ? frame.camera.backgroundColor : glm::vec4(0, 0, 0, 1);
     glClearColor(bg.r, bg.g, bg.b, 1);
     switch (frame.hasCamera ? frame.camera.clearFlags : CameraClearFlags::SolidColor) {
-        case CameraClearFlags::Skybox:  // no sky box of its own: the background colour stands in
+        case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
+    if (frame.hasCamera && frame.camera.clearFlags == CameraClearFlags::Skybox) DrawSky(frame);
     if (frame.hasCamera) {
         // All instance matrices of the frame go up in one upload.
         instanceStaging_.clear();
@@ -146,6 +150,26 @@ void GlRenderer::Render(const RenderFrame& frame) {
     if (frame.ui) ui_.Draw(*frame.ui, frame.width, frame.height, cache_, stats_);
     glBindVertexArray(0);
     cache_.EndFrame();
+}
+
+void GlRenderer::DrawSky(const RenderFrame& frame) {
+    // A gradient made from the camera's background colour: deeper overhead, and toward the fog
+    // colour at the horizon so fogged objects melt into it.
+    const glm::vec3 background(frame.camera.backgroundColor);
+    const glm::vec3 horizon = frame.settings.fog ? glm::vec3(frame.settings.fogColor) : glm::mix(background, glm::vec3(1), 0.35f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    sky_.Use();
+    sky_.Set("uInverseViewProjection", glm::inverse(frame.camera.projection * frame.camera.view));
+    sky_.Set("uZenith", background * 0.8f);
+    sky_.Set("uHorizon", horizon);
+    sky_.Set("uNadir", glm::mix(horizon, background, 0.6f));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+    ++stats_.triangles;
 }
 
 ShaderProgram& GlRenderer::ProgramFor(const Material& material) {

@@ -35,11 +35,12 @@ private:
     ShaderProgram& ProgramFor(const Material& material);
     void SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame);
     void SetMaterialUniforms(ShaderProgram& p, const Material& material);
+    void DrawSky(const RenderFrame& frame);
     void DrawRibbons(const RenderFrame& frame);
     void DrawParticles(const RenderFrame& frame);
     void SetBlend(const Material& material);
 
-    ShaderProgram lit_, unlit_, glow_, ribbon_, particle_;
+    ShaderProgram lit_, unlit_, glow_, ribbon_, particle_, sky_;
     GpuCache cache_;
     UiPass ui_;
     FrameStats stats_;
@@ -47,6 +48,7 @@ private:
     int height_ = 0;
 
     GLuint instanceBuffer_ = 0;
+    GLuint skyVao_ = 0;  // the sky's triangle is made in its shader; core GL still wants a vertex array
     std::vector<glm::mat4> instanceStaging_;
     GLuint ribbonVao_ = 0, ribbonVertices_ = 0, ribbonIndices_ = 0;
     GLuint particleVao_ = 0, particleCorners_ = 0, particleInstances_ = 0;
