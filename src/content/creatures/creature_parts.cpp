@@ -1,0 +1,32 @@
+#include "content/creatures/creature_parts.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+
+namespace qv {
+
+GameObject* MeshPart(Engine& engine, Transform& parent, std::string name, const std::shared_ptr<Mesh>& mesh,
+                     const std::shared_ptr<Material>& material, const glm::vec3& scale) {
+    GameObject* part = engine.CreateObject(std::move(name), &parent);
+    part->transform().SetLocalScale(scale);
+    part->AddComponent<MeshRenderer>(mesh, material);
+    return part;
+}
+
+ParticleSystem* Particles(Engine& engine, Transform& parent, std::string name, const std::shared_ptr<Material>& material) {
+    auto* p = engine.CreateObject(std::move(name), &parent)->AddComponent<ParticleSystem>();
+    p->playOnAwake = false;
+    p->sharedMaterial = material;
+    return p;
+}
+
+void ParticlesOnEnable::OnEnable() {
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
+        p->Stop();
+        p->Clear();
+        p->Play();
+    }
+}
+
+}  // namespace qv
