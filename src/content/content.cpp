@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 
 #include "content/scenes/scenes.hpp"
+#include "content/skills/skill_templates.hpp"
 #include "content/templates/frame_templates.hpp"
 #include "engine/core/engine.hpp"
 
@@ -8,6 +9,7 @@ namespace qv {
 
 void RegisterContent(Engine& engine) {
     RegisterFrameTemplates(engine.resources());
+    RegisterSkillTemplates(engine.resources());
     RegisterScenes(engine);
 }
 

@@ -27,9 +27,14 @@ namespace {
 
 constexpr float kDangerDistance = 10;  // the danger sphere's radius
 
+// A sensor carries a kinematic body of its own, so its contacts reach only its own object: without
+// one they would also reach the bird's contact handler, and a wisp 10 units away would hurt it.
+void OwnBody(GameObject& sensor) { sensor.AddComponent<Rigidbody>()->isKinematic = true; }
+
 GameObject* Sensor(Engine& engine, GameObject& bird, const char* name, std::string_view tag, float radius) {
     GameObject* sensor = engine.CreateObject(name, &bird.transform());
     if (!tag.empty()) sensor->SetTag(std::string(tag));
+    OwnBody(*sensor);
     auto* sphere = sensor->AddComponent<SphereCollider>();
     sphere->isTrigger = true;
     sphere->radius = radius;
@@ -39,6 +44,7 @@ GameObject* Sensor(Engine& engine, GameObject& bird, const char* name, std::stri
 // A tall volume over the bird that finds crystals and marks the nearest one's height.
 void BuildCrystalShadow(Engine& engine, GameObject& bird) {
     GameObject* volume = engine.CreateObject("CrystalShadow", &bird.transform());
+    OwnBody(*volume);
     auto* box = volume->AddComponent<BoxCollider>();
     box->isTrigger = true;
     box->size = {6, 6, 400};

@@ -13,6 +13,7 @@
 #include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/time_manager.hpp"
+#include "game/world/game_world_manager.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/progress/coin_manager.hpp"
 #include "game/progress/current_play_record_tracker.hpp"
@@ -47,6 +48,7 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<PauseManager>();
     holder->AddComponent<ObjectPool>();
     holder->AddComponent<EventManager>();
+    holder->AddComponent<GameWorldManager>();
 
     // The logo screen: a black image over the whole screen, with the rings dropped on it.
     GameObject* screen = CreateScreenCanvas(engine, "EntryCanvasRoot", kEntrySortingOrder);

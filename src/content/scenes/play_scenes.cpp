@@ -1,6 +1,7 @@
 #include "content/flight/flight_rig.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
+#include "content/skills/skill_scene_parts.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
 #include "game/frame/fade_in_out.hpp"
@@ -16,6 +17,7 @@ GameObject* BuildPlaySceneBase(Engine& engine) {
     engine.CreateObject("ObjectHolder");
     // The bird ("Player"), the camera rig ("CameraHolder") and the touch controls.
     BuildFlightRig(engine);
+    BuildSkillSlots(engine);
     // The fade covers everything, the interface included.
     GameObject* fade = CreateScreenImage(engine, "FadeInOut", CreateScreenCanvas(engine, "FadeCanvas", kFadeSortingOrder));
     fade->GetComponent<Image>()->color = FadeInOut::black;
@@ -28,13 +30,17 @@ void BuildMainMenuScene(Engine& engine) { BuildPlaySceneBase(engine)->AddCompone
 void BuildJourneyScene(Engine& engine) {
     GameObject* state = BuildPlaySceneBase(engine);
     state->AddComponent<GamePlayStateManager>();
+    BuildEnemyWaves(engine);
     // The first-flight tutorial takes over when the interface switches it on.
     state->AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);
 }
 
 void BuildFlowScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<ZenStateManager>(); }
 void BuildGalaxyScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<GalaxyPlayStateManager>(); }
-void BuildGuardScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<GuardPlayStateManager>(); }
+void BuildGuardScene(Engine& engine) {
+    BuildPlaySceneBase(engine)->AddComponent<GuardPlayStateManager>();
+    BuildEnemyWaves(engine);
+}
 
 void BuildStoryScene(Engine& engine) {
     // The story manager, the scene's state component, joins with Story mode.

@@ -56,3 +56,41 @@ TEST_F(FlightRigTest, TheFixedControlsAreMadeOnceAndSurviveSceneLoads) {
 
 }  // namespace
 }  // namespace qv::test
+
+#include "content/flight/bird_template.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace qv::test {
+namespace {
+
+// Counts the wisps its object is told have come in.
+class TriggerCount : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override { enters += other.gameObject().CompareTag("Ghost"); }
+    int enters = 0;
+};
+
+TEST_F(FlightRigTest, TheBirdsSensorsKeepTheirContactsToThemselves) {
+    GameObject* bird = BuildBird(engine);
+    auto* root = bird->AddComponent<TriggerCount>();
+    Transform* danger = bird->transform().Find("DangerDector");
+    ASSERT_NE(danger, nullptr);
+    auto* sensor = danger->gameObject().AddComponent<TriggerCount>();
+
+    engine.BeginBuild();
+    GameObject* wisp = engine.CreateObject("Wisp");
+    wisp->SetTag("Ghost");
+    wisp->transform().SetPosition({8, 0, 0});  // inside the danger sphere, far from the bird's body
+    wisp->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* sphere = wisp->AddComponent<SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = 0.5f;
+    engine.EndBuild();
+    Tick(2);
+    EXPECT_EQ(sensor->enters, 1);
+    EXPECT_EQ(root->enters, 0);
+}
+
+}  // namespace
+}  // namespace qv::test
