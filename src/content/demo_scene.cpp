@@ -27,7 +27,7 @@ namespace qv {
 namespace {
 
 constexpr glm::vec4 kSky{0.36f, 0.55f, 0.84f, 1};
-constexpr glm::vec4 kHaze{0.74f, 0.8f, 0.92f, 1};
+constexpr glm::vec4 kHaze{0.66f, 0.76f, 0.92f, 1};
 
 // Circles a centre, bobbing, at an angular speed the panel's slider sets.
 class DemoOrbit : public Component {

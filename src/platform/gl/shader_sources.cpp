@@ -213,7 +213,8 @@ uniform vec3 uHorizon;
 uniform vec3 uNadir;
 void main() {
     float up = normalize(vDirection).z;  // the world's height axis
-    vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : mix(uHorizon, uNadir, pow(-up, 0.8));
+    // A narrow haze band at the horizon, deepening quickly above and below it.
+    vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.4)) : mix(uHorizon, uNadir, pow(-up, 0.5));
     fragColor = vec4(c, 1.0);
 }
 )";
