@@ -1,7 +1,9 @@
 #include "app/game_setup.hpp"
 
+#include "app/difficulty_dump.hpp"
 #include "app/mode_launcher.hpp"
 #include "app/run_report.hpp"
+#include "app/state_dump.hpp"
 #include "content/content.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -12,6 +14,8 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/ui/user_setting_manager.hpp"
+#include "game/world/enemy_template_list.hpp"
+#include "game/world/spawn_level_controller.hpp"
 
 namespace qv {
 
@@ -33,6 +37,9 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         }
         if (options.mode) engine.AddSystem<ModeLauncher>(engine, *options.mode);
         RunFigures::distance = [] { return double(GameUtil::GetDistance()); };
+        // Compositions draw their wisps from the enemy spawner's templates of the level.
+        SetEnemyTemplateSource(SpawnLevelController::EnemyTemplates);
+        StateDump::AddSection("difficulty", DifficultyDump);
     };
 }
 

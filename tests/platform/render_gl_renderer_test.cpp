@@ -131,9 +131,10 @@ TEST_P(GlRendererTest, ASkyBoxCameraPaintsASkyFromDeepOverheadToTheFogAtTheHoriz
     scene->settings.fogColor = {0.9f, 0.9f, 0.9f, 1};
     const Texture frame = Capture();
     const glm::ivec4 top = Pixel(frame, kWidth / 2, 0);
-    const glm::ivec4 low = Pixel(frame, kWidth / 2, kHeight - 1);
-    EXPECT_LT(top.r, low.r);
-    EXPECT_GT(low.r, 180) << "near the horizon the sky takes the fog's colour";
+    const int horizonRow = int(camera->WorldToScreenPoint({0, 1000, 0}).y);
+    const glm::ivec4 horizon = Pixel(frame, kWidth / 2, horizonRow);
+    EXPECT_LT(top.r, horizon.r);
+    EXPECT_NEAR(horizon.r, 229, 8) << "at the horizon the sky takes the fog's colour";
     EXPECT_LT(top.r, 120) << "overhead it deepens from the background colour";
 }
 

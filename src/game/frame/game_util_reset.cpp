@@ -10,6 +10,7 @@
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/recycling_helpers.hpp"
 #include "game/progress/current_play_record_manager.hpp"
+#include "game/world/game_world_manager.hpp"
 
 namespace qv {
 
@@ -18,7 +19,9 @@ namespace qv {
 void GameUtil::Reset() {
     ForgetCached();
     if (GameObject* bird = GetPlayer()) startPos = glm::vec2(bird->transform().position());
-    // The world manager's start step; the companion birds are cleared.
+    // The world manager's start step (looked up: a test scene may run without one); the
+    // companion birds are cleared.
+    if (auto* world = Engine::Current().FindObjectOfType<GameWorldManager>(true)) world->StartDo();
     ObjectPool::Instance().Clear();
     if (GameObject* holder = GetHolder()) ObjectHolder::Clean(holder);
     if (CameraViewController* view = CameraViewController::Instance()) view->Reset();
