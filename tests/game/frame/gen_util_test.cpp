@@ -1,11 +1,22 @@
+#include "game/flight/skills/pop_controller.hpp"
 #include "game/frame/gen_util.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycling_helpers.hpp"
+#include "game/frame/root_sprite_controller.hpp"
+#include "game/world/fog_circle_controller.hpp"
+#include "game/world/spawn_level_controller.hpp"
+#include "game/world/spawn_tables.hpp"
+#include "game/world/sprite_spawner.hpp"
 #include "pool_fixture.hpp"
 
 namespace qv::test {
 namespace {
+
+int wispInits = 0;
+struct CountingWisp : RootSpriteController {
+    void Init() override { ++wispInits; }
+};
 
 class GenUtilTest : public PoolFixture {
 protected:
@@ -65,6 +76,48 @@ TEST_F(GenUtilTest, AHelperWhoseTemplateIsMissingFailsNamingIt) {
     } catch (const ResourceError& e) {
         EXPECT_NE(std::string(e.what()).find(PrefabPath::swamp), std::string::npos);
     }
+}
+
+TEST_F(GenUtilTest, ARandomWispComesFromTheSceneEnemySpawnerAndIsInitialised) {
+    EXPECT_EQ(GenUtil::GenOneGhostRnd(nullptr, {}), nullptr) << "a scene without wisp kinds makes none";
+
+    RegisterTemplate<CountingWisp>(std::string(PrefabPath::ghost5));
+    GameObject* levels = engine.CreateObject("levels");
+    levels->SetActive(false);  // the list is all this needs; the spawner itself stays idle
+    auto* controller = levels->AddComponent<SpawnLevelController>();
+    auto* spawner = levels->AddComponent<SpriteSpawner>();
+    controller->EnemySpawner = spawner;
+    EXPECT_EQ(GenUtil::GenOneGhostRnd(nullptr, {}), nullptr) << "an empty list makes none";
+
+    spawner->Prefabs = {std::string(PrefabPath::ghost5)};
+    GameObject* parent = engine.CreateObject("cell");
+    parent->transform().SetPosition({0, 50, 0});
+    wispInits = 0;
+    GameObject* wisp = GenUtil::GenOneGhostRnd(&parent->transform(), {1, 0, 0});
+    ASSERT_NE(wisp, nullptr);
+    EXPECT_EQ(wisp->name(), PrefabPath::ghost5);
+    EXPECT_EQ(wisp->transform().position(), glm::vec3(1, 50, 0));
+    EXPECT_EQ(wispInits, 1);
+}
+
+TEST_F(GenUtilTest, TheArenaPopAndTheFogCircleAreSetUpAndStarted) {
+    EXPECT_EQ(GenUtil::ClearArenaPop(), nullptr) << "no bird, no pop";
+    RegisterTemplate<PopController>(std::string(SpawnPrefabPath::get(SpawnEnum::Pop)));
+    RegisterTemplate<FogCircleController>(std::string(PrefabPath::fogCircle));
+    GameObject* bird = engine.CreateObject("Player");
+    bird->transform().SetPosition({5, 6, 7});
+
+    auto* pop = GenUtil::ClearArenaPop()->GetComponent<PopController>();
+    EXPECT_TRUE(pop->poping);
+    EXPECT_EQ(pop->PopSize, 80);
+    EXPECT_FLOAT_EQ(pop->lifeTime, 0.1f);
+    EXPECT_EQ(pop->transform().position(), glm::vec3(5, 6, 7));
+
+    auto* fog = GenUtil::GenFogCircle({1, 2, 3}, 30)->GetComponent<FogCircleController>();
+    EXPECT_TRUE(fog->running);
+    EXPECT_EQ(fog->PopSize, 30);
+    EXPECT_FLOAT_EQ(fog->lifeTime, 2.0f);
+    EXPECT_EQ(fog->transform().position(), glm::vec3(1, 2, 3));
 }
 
 }  // namespace
