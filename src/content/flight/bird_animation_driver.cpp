@@ -6,27 +6,18 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
+#include "game/flight/object_search.hpp"
 
 namespace qv {
-
-namespace {
-GameObject* Below(GameObject& root, std::string_view name) {
-    if (root.name() == name) return &root;
-    for (Transform* child : root.transform().children()) {
-        if (GameObject* found = Below(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-}  // namespace
 
 void BirdAnimationDriver::Awake() {
     GameObject& root = gameObject();
     if (!animator) animator = root.GetComponentInChildren<Animator>(true);
-    if (!model) model = Below(root, "Model");
-    if (!rightWing) rightWing = Below(root, "IK2_Right");
-    if (!leftWing) leftWing = Below(root, "IK2_Left");
-    if (!rightTail) rightTail = Below(root, "Tail_Right");
-    if (!leftTail) leftTail = Below(root, "Tail_Left");
+    if (!model) model = FindInChildren(root, "Model");
+    if (!rightWing) rightWing = FindInChildren(root, "IK2_Right");
+    if (!leftWing) leftWing = FindInChildren(root, "IK2_Left");
+    if (!rightTail) rightTail = FindInChildren(root, "Tail_Right");
+    if (!leftTail) leftTail = FindInChildren(root, "Tail_Left");
 }
 
 BirdAnimationDriver::Pose BirdAnimationDriver::Target(double phase) const {

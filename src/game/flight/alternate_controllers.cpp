@@ -5,7 +5,7 @@
 #include "game/flight/animation_controller.hpp"
 #include "game/flight/body_steering.hpp"
 #include "game/flight/flight_constants.hpp"
-#include "game/flight/move_controller.hpp"
+#include "game/flight/object_search.hpp"
 #include "game/flight/swipe_dash_strat.hpp"
 #include "game/frame/constant.hpp"
 #include "game/frame/game_util.hpp"

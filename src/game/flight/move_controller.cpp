@@ -4,17 +4,10 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/flight/animation_controller.hpp"
 #include "game/flight/move_state_context.hpp"
+#include "game/flight/object_search.hpp"
 #include "game/flight/out_force_receiver.hpp"
 
 namespace qv {
-
-GameObject* FindInChildren(GameObject& root, std::string_view name) {
-    if (root.name() == name) return &root;
-    for (Transform* child : root.transform().children()) {
-        if (GameObject* found = FindInChildren(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
 
 void MoveController::Awake() {
     GameObject& bird = gameObject();

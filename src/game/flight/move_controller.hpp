@@ -1,6 +1,4 @@
 #pragma once
-#include <string_view>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/component.hpp"
@@ -34,8 +32,5 @@ public:
     // Steering held on a drag; only the story controller uses it.
     virtual void MoveConti(glm::vec2 /*dir*/) {}
 };
-
-// Depth first below (and including) root: the first object with that name.
-GameObject* FindInChildren(GameObject& root, std::string_view name);
 
 }  // namespace qv
