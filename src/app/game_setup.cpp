@@ -2,6 +2,7 @@
 
 #include "app/difficulty_dump.hpp"
 #include "app/mode_launcher.hpp"
+#include "app/progress_report.hpp"
 #include "app/run_report.hpp"
 #include "app/state_dump.hpp"
 #include "content/content.hpp"
@@ -40,6 +41,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         // Compositions draw their wisps from the enemy spawner's templates of the level.
         SetEnemyTemplateSource(SpawnLevelController::EnemyTemplates);
         StateDump::AddSection("difficulty", DifficultyDump);
+        ReportProgress();
     };
 }
 

@@ -3,12 +3,14 @@
 #include "content/scenes/scenes.hpp"
 #include "content/skills/skill_templates.hpp"
 #include "content/templates/frame_templates.hpp"
+#include "content/world/world_templates.hpp"
 #include "engine/core/engine.hpp"
 
 namespace qv {
 
 void RegisterContent(Engine& engine) {
     RegisterFrameTemplates(engine.resources());
+    RegisterWorldTemplates(engine.resources());
     RegisterSkillTemplates(engine.resources());
     RegisterScenes(engine);
 }

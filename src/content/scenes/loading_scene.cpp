@@ -1,8 +1,12 @@
+#include "content/creatures/pickup_effects.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
 #include "content/templates/frame_templates.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
+#include "game/creatures/collect_wave_sounds.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/frame/dont_destroy_on_load.hpp"
 #include "game/frame/entry_canvas.hpp"
@@ -14,7 +18,6 @@
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/time_manager.hpp"
 #include "game/world/game_world_manager.hpp"
-#include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/progress/coin_manager.hpp"
 #include "game/progress/current_play_record_tracker.hpp"
 #include "game/progress/game_score_manager.hpp"
@@ -49,6 +52,11 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<ObjectPool>();
     holder->AddComponent<EventManager>();
     holder->AddComponent<GameWorldManager>();
+    GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
+    auto* waveSource = waveSound->AddComponent<AudioSource>();
+    waveSource->playOnAwake = false;
+    waveSource->clip = CollectWaveClip();
+    waveSound->AddComponent<CollectWaveSoundController>();
 
     // The logo screen: a black image over the whole screen, with the rings dropped on it.
     GameObject* screen = CreateScreenCanvas(engine, "EntryCanvasRoot", kEntrySortingOrder);

@@ -1,4 +1,5 @@
 #include "content/flight/flight_rig.hpp"
+#include "content/scenes/heat_score_list.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
 #include "content/skills/skill_scene_parts.hpp"
@@ -31,6 +32,7 @@ void BuildJourneyScene(Engine& engine) {
     GameObject* state = BuildPlaySceneBase(engine);
     state->AddComponent<GamePlayStateManager>();
     BuildEnemyWaves(engine);
+    BuildScoreCanvas(engine);
     // The first-flight tutorial takes over when the interface switches it on.
     state->AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);
 }

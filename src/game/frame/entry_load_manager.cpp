@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/scene_const.hpp"
+#include "game/world/base_spawn_cube_manager.hpp"
 
 namespace qv {
 
@@ -15,7 +16,8 @@ constexpr float kRingDone = 0.95f;
 
 void EntryLoadManager::Start() {
     Log::Info("xxxxxxxxxxxxx====start====xxxxxxxxxxxxxxx");
-    // The spawn grid builds its first cells at once (its instant flag) once the grid exists.
+    // The first menu's sky is built at once; the menu clears the flag after its first entry.
+    BaseSpawnCubeManager::instant = true;
     PauseManager::Instance().NoPause();
     StartRoutine(LoadMenu());
 }

@@ -9,6 +9,7 @@
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/flight/sprite_act_manager.hpp"
 #include "game/progress/record_manager.hpp"
+#include "game/world/base_spawn_cube_manager.hpp"
 
 // The steps that belong to managers not built yet (the interface, music, companions, the world
 // and galaxy managers, the sky clock) join these sequences where their comments stand, in this
@@ -49,9 +50,7 @@ void StartMenuMusic() {
     // The music manager's menu music.
 }
 
-void EndSpawnGridInstant() {
-    // The spawn grid's instant flag is cleared here.
-}
+void EndSpawnGridInstant() { BaseSpawnCubeManager::instant = false; }
 
 void ShowTutorial(GameState /*mode*/) {
     // The UI manager shows the tutorial panel of the mode.

@@ -8,6 +8,11 @@
 
 namespace qv {
 
+namespace {
+// Pooled objects carry their pool's path as their name; a part of a template has no pool.
+bool IsPooledInstance(const GameObject& o) { return ObjectPool::Instance().FindPool(o.name()) != nullptr; }
+}  // namespace
+
 void RecursiveRecycleGoRoot::RootRecycleSelf() {
     CleanLevel(transform());
     CleanSelf();
@@ -33,7 +38,16 @@ void RecursiveRecycleGoRoot::CleanLevel(Transform& t) {
     }
     // By handle: returning one root may already have returned another.
     for (const auto& root : roots) {
-        if (RecursiveRecycleGoRoot* r = root.Get()) r->RootRecycleSelf();
+        RecursiveRecycleGoRoot* r = root.Get();
+        if (!r) continue;
+        if (IsPooledInstance(r->gameObject())) {
+            r->RootRecycleSelf();
+        } else {
+            // A root built into its composite (a cell's inner spawner level) is cleaned where it
+            // stands: torn out into a pool of its own, the composite would lose it on reuse.
+            CleanLevel(r->transform());
+            r->CleanSelf();
+        }
     }
     CleanAllCleanable(t);
 }

@@ -7,6 +7,7 @@
 
 #include "content/scenes/scenes.hpp"
 #include "content/templates/frame_templates.hpp"
+#include "content/world/world_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/core/log.hpp"
@@ -31,6 +32,7 @@ protected:
         GameMainEntryStateManager::FirstEntry = true;
         RegisterScenes(engine);
         RegisterFrameTemplates(engine.resources());
+        RegisterWorldTemplates(engine.resources());  // the play scenes' sky
     }
     ~FrameTest() override {
         StoreManager::instance().UseStore(nullptr);

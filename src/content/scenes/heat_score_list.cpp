@@ -1,0 +1,83 @@
+#include "content/scenes/heat_score_list.hpp"
+
+#include <string>
+
+#include "content/scenes/screen_canvas.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/progress/combo_score_display.hpp"
+#include "game/progress/heat_score_ui_manager.hpp"
+#include "game/progress/round_score_show.hpp"
+#include "game/progress/total_show_ui_show_area.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr int kScoreSortingOrder = 20;
+constexpr float kColumnWidth = 220;
+constexpr float kLineHeight = 30;
+constexpr float kMargin = 24;
+constexpr int kEntryFontSize = 22;
+constexpr int kTotalFontSize = 40;
+
+Text* Line(Engine& engine, const char* name, Transform* parent, int fontSize, float height) {
+    GameObject* o = CreateUiObject(engine, name, parent);
+    o->GetComponent<RectTransform>()->sizeDelta = {kColumnWidth, height};
+    auto* text = o->AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->alignment = TextAnchor::MiddleRight;
+    text->horizontalOverflow = Text::HorizontalOverflow::Overflow;
+    text->raycastTarget = false;
+    return text;
+}
+
+// Pinned to the top right corner of the screen, top at y below the top.
+void TopRight(GameObject& o, float y, glm::vec2 size) {
+    auto* rt = o.GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition({-kMargin, -y});
+}
+
+}  // namespace
+
+void RegisterHeatScoreEntry(Resources& resources) {
+    resources.Register(std::string(PrefabPath::heatScoreTextUI), [](Engine& engine) {
+        Text* text = Line(engine, "HeatScoreTextUI", nullptr, kEntryFontSize, kLineHeight);
+        text->color = {1, 1, 1, 1};
+        return &text->gameObject();
+    });
+}
+
+void BuildScoreCanvas(Engine& engine) {
+    GameObject* canvas = CreateScreenCanvas(engine, "ScoreCanvas", kScoreSortingOrder);
+
+    GameObject* total = CreateUiObject(engine, "TotalShowUIShowArea", &canvas->transform());
+    TopRight(*total, kMargin, {kColumnWidth, kTotalFontSize + 8.0f});
+    total->AddComponent<TotalShowUIShowArea>();
+    Text* totalText = Line(engine, "RoundScoreShow", &total->transform(), kTotalFontSize, kTotalFontSize + 8.0f);
+    totalText->gameObject().GetComponent<RectTransform>()->StretchToParent();
+    totalText->gameObject().AddComponent<RoundScoreShow>();
+
+    // The list: the combo total and the dash row first, then the entries, newest on top.
+    GameObject* list = CreateUiObject(engine, "HeatScoreUIManager", &canvas->transform());
+    TopRight(*list, kMargin * 2 + kTotalFontSize, {kColumnWidth, kLineHeight * 14});
+    auto* column = list->AddComponent<VerticalLayoutGroup>();
+    column->childAlignment = TextAnchor::UpperRight;
+    column->childForceExpandHeight = false;
+    column->childForceExpandWidth = false;
+    Text* combo = Line(engine, "ComboScoreTag", &list->transform(), kEntryFontSize + 6, kLineHeight + 6);
+    combo->color = {1, 0.85f, 0.4f, 0};
+    combo->gameObject().AddComponent<ComboScoreTag>()->txt = true;
+    Text* dashes = Line(engine, "ComboScoreLine", &list->transform(), kEntryFontSize, kLineHeight * 0.6f);
+    dashes->color = {1, 0.85f, 0.4f, 0};
+    dashes->gameObject().AddComponent<ComboScoreTag>();
+    dashes->gameObject().AddComponent<ComboScoreLine>();
+    list->AddComponent<HeatScoreUIManager>();
+}
+
+}  // namespace qv

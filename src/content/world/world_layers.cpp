@@ -1,0 +1,108 @@
+#include "content/world/world_layers.hpp"
+
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/render/render_scene.hpp"
+#include "game/frame/scene_const.hpp"
+#include "game/world/spawn_cube_managers.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr glm::vec4 kDaySky{0.45f, 0.64f, 0.9f, 1};
+
+struct Shape {
+    int cubeSize;
+    int rows;     // kept north and south of the bird
+    int columns;  // kept east and west
+    int startArea;
+};
+
+template <class M>
+M* Layer(Engine& engine, Transform* parent, std::string name, Shape shape) {
+    GameObject* o = engine.CreateObject(std::move(name), parent);
+    auto* m = o->AddComponent<M>();
+    m->CubeSize = shape.cubeSize;
+    m->spawnCubeSizeRadius = shape.rows;
+    m->XAxis_spawnCubeSizeRadius = shape.columns;
+    m->init_null_size = shape.startArea;
+    return m;
+}
+
+SpawnCubeManager* Ambient(Engine& engine, std::string name, SpawnCubeEnum kind, Shape shape) {
+    auto* m = Layer<SpawnCubeManager>(engine, nullptr, std::move(name), shape);
+    m->_spawnCubeEnum = kind;
+    return m;
+}
+
+SpawnLandManager* Scenery(Engine& engine, Transform* parent, std::string name, LandEnum kind, Shape shape) {
+    auto* m = Layer<SpawnLandManager>(engine, parent, std::move(name), shape);
+    m->SpawnCube = kind;
+    return m;
+}
+
+// The near block of 50-unit cells round the bird, its start area two cells wide.
+constexpr Shape kNear{50, 2, 1, 2};
+// Large cells reaching 1500 ahead: far enough for gem rings and cages.
+constexpr Shape kEvents{500, 3, 1, 1};
+constexpr Shape kFarScenery{400, 2, 1, 0};
+constexpr Shape kNearScenery{200, 2, 1, 0};
+
+}  // namespace
+
+void BuildWorldLayers(Engine& engine, int sceneIndex) {
+    switch (sceneIndex) {
+        case SceneConst::main:
+            Ambient(engine, "MenuSky", SpawnCubeEnum::CloudySkyAmbient, {50, 2, 1, 0});
+            Scenery(engine, nullptr, "FarClouds", LandEnum::CloudFarThick, kFarScenery);
+            break;
+        case SceneConst::voyage:
+        case SceneConst::guard:
+            Layer<SpawnCubeGenManager>(engine, nullptr, "SpawnCubeGenManager", kNear);
+            Ambient(engine, "EventsManager", SpawnCubeEnum::NormalAmbient, kEvents);
+            Scenery(engine, nullptr, "NearClouds", LandEnum::CloudNearThin, kNearScenery);
+            Scenery(engine, nullptr, "FarClouds", LandEnum::CloudFarThick, kFarScenery);
+            break;
+        case SceneConst::flow: {
+            // Flow's world sits under one object, which the return to the menu cleans.
+            Transform* world = &engine.CreateObject("ZenWorldGenerator")->transform();
+            Layer<SpawnCubeGenManager4Zen>(engine, world, "SpawnCubeGenManager4Zen", kNear);
+            Layer<FlowPosSpawnCubeManager>(engine, world, "FlowPosSpawnCubeManager", {50, 4, 0, 0});
+            Scenery(engine, world, "FlyClouds", LandEnum::FlyCloud, kNearScenery);
+            Scenery(engine, world, "FarClouds", LandEnum::CloudFarThin, kFarScenery);
+            break;
+        }
+        case SceneConst::Galaxy:
+            Ambient(engine, "GalaxySky", SpawnCubeEnum::OnlyCloud, {50, 2, 1, 1});
+            Scenery(engine, nullptr, "Stars", LandEnum::StarrySky, kFarScenery);
+            Scenery(engine, nullptr, "FarStars", LandEnum::StarrySkyFar, {800, 1, 1, 0});
+            break;
+        case SceneConst::Story1:
+            Ambient(engine, "StorySky", SpawnCubeEnum::CloudySkyAmbient, {50, 2, 1, 1});
+            Scenery(engine, nullptr, "RoundClouds", LandEnum::RoundCloud, kFarScenery);
+            break;
+        default: break;
+    }
+}
+
+void BuildDaylightStandIn(Engine& engine) {
+    RenderScene* render = RenderScene::Of(engine);
+    if (!render || render->sun()) return;
+    GameObject* sun = engine.CreateObject("Sun");
+    auto* light = sun->AddComponent<Light>();
+    light->color = {1, 0.95f, 0.86f, 1};
+    light->intensity = 1.1f;
+    // From behind the camera and to the south-west, down onto the sky's floor (+z).
+    sun->transform().LookAt({0.35f, 0.5f, 1}, {0, 1, 0});
+    render->settings.fog = true;
+    render->settings.fogMode = FogMode::Linear;
+    render->settings.fogColor = kDaySky;
+    render->settings.fogStartDistance = 250;
+    render->settings.fogEndDistance = 1400;
+    render->settings.ambientLight = {0.5f, 0.55f, 0.65f, 1};
+    if (Camera* camera = Camera::main()) camera->backgroundColor = kDaySky;
+}
+
+}  // namespace qv

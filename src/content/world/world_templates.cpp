@@ -1,0 +1,17 @@
+#include "content/world/world_templates.hpp"
+
+#include "content/world/cell_templates.hpp"
+#include "content/world/composition_templates.hpp"
+#include "content/world/item_templates.hpp"
+#include "content/world/scenery_templates.hpp"
+
+namespace qv {
+
+void RegisterWorldTemplates(Resources& resources) {
+    RegisterCellTemplates(resources);
+    RegisterItemTemplates(resources);
+    RegisterCompositionTemplates(resources);
+    RegisterSceneryTemplates(resources);
+}
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#include "game/world/comp_element_spawner.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "game/frame/async_util.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/frame/rnd_util.hpp"
+#include "game/world/intensity_combine_spawner.hpp"
+
+namespace qv {
+
+void CompElementIntensityCombineSpawner::Spawn(const glm::vec3& range) {
+    SpawnRange = range;
+    Ref<CompElementIntensityCombineSpawner> self(this);
+    AsyncUtil::Asyn([self] {
+        if (auto* s = self.Get()) s->SpawnThisLevel();
+    });
+    AsyncUtil::Asyn([self] {
+        if (auto* s = self.Get()) s->SpawnNextLevel();
+    });
+}
+
+std::string_view CompElementIntensityCombineSpawner::GetPrefabName() const {
+    return compEle1List[size_t(RndUtil::Rnd(int(compEle1List.size())))];
+}
+
+std::string CompElementIntensityCombineSpawner::GetPrefabPath() const {
+    std::string path(PrefabPath::compElementFolder);
+    path += GetPrefabName();
+    return path;
+}
+
+void CompElementIntensityCombineSpawner::SpawnThisLevel() {
+    if (RndUtil::Rnd(100) < dumyRate) return;
+    Ref<CompElementIntensityCombineSpawner> self(this);
+    for (int i = 0; i < SpawnCount; ++i) {
+        AsyncUtil::Asyn([self] {
+            if (auto* s = self.Get()) s->SpawnOneAtThisLevel();
+        });
+    }
+}
+
+void CompElementIntensityCombineSpawner::SpawnNextLevel() { SpawnChildLevels(transform(), SpawnRange); }
+
+void CompElementIntensityCombineSpawner::SpawnOneAtThisLevel() {
+    if (!(RndUtil::Rnd(100) < SpawnProbability)) return;
+    const glm::vec3 at(RndUtil::RangeF(-SpawnRange.x / 3, SpawnRange.x / 3),
+                       RndUtil::RangeF(-SpawnRange.y / 3, SpawnRange.y / 3), float(zValue));
+    ObjectPool::Instance().GetObjLocal(&transform(), at, GetPrefabPath());
+}
+
+}  // namespace qv

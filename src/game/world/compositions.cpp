@@ -1,0 +1,106 @@
+#include "game/world/compositions.hpp"
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/game_object.hpp"
+#include "game/frame/async_util.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/frame/root_sprite_controller.hpp"
+#include "game/frame/rnd_util.hpp"
+#include "game/world/enemy_template_list.hpp"
+#include "game/world/movers.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr glm::vec3 kStarCentre{0, -150, 0};
+constexpr float kPatrolAmplitude = 150;
+constexpr float kPatrolFrequency = 0.02f;
+
+// A Comp5 at the star's centre turned by degrees about the vertical axis.
+GameObject* StarArm(Transform& parent, float degrees) {
+    GameObject* arm = ObjectPool::Instance().GetObjLocal(&parent, kStarCentre, PrefabPath::comp5);
+    arm->transform().SetLocalEulerAngles({0, 0, degrees});
+    return arm;
+}
+
+// Arms of Comp6 and Comp7 slide; a reused arm may still carry a circling arm's settings.
+void SlideArms(Transform& parent, int count, float stepDegrees) {
+    for (int i = 0; i < count; ++i) {
+        GameObject* arm = StarArm(parent, float(i) * stepDegrees);
+        if (auto* turn = arm->GetComponent<Rotate>()) turn->speed = 0;
+        if (auto* patrol = arm->GetComponentInChildren<PatrolMove>(true)) {
+            patrol->amplitude = kPatrolAmplitude;
+            patrol->frequency = kPatrolFrequency;
+            patrol->phase = float(i) * glm::radians(stepDegrees);
+            patrol->SetEnabled(true);
+        }
+    }
+}
+
+}  // namespace
+
+void CompBase::OnEnable() {
+    if (HoldsActiveWisp(gameObject())) return;
+    Fill();
+}
+
+void CompBase::RandomWisp(Transform& parent, const glm::vec3& offset) {
+    const std::vector<std::string>* kinds = EnemyTemplatesFor(GameUtil::GetDistanceLevel());
+    if (!kinds || kinds->empty()) return;
+    const std::string& kind = (*kinds)[size_t(RndUtil::Rnd(int(kinds->size())))];
+    if (kind.empty()) return;
+    GameObject* wisp = ObjectPool::Instance().GetObjLocal(&parent, offset, kind);
+    if (auto* root = wisp->GetComponent<RootSpriteController>()) root->Init();
+}
+
+void DelayedComp::FillAfter(double seconds) {
+    pending_.Stop();
+    // By handle: the composition may go back to the pool before the time is up.
+    Ref<DelayedComp> self(this);
+    pending_ = AsyncUtil::Delay(seconds, [self] {
+        if (DelayedComp* comp = self.Get()) comp->FillNow();
+    });
+}
+
+void Comp0::FillNow() { RandomWisp(transform(), {0, 0, 0}); }
+void Comp1::FillNow() { RandomWisp(transform(), {0, 0, 0}); }
+
+void Comp2::Fill() {
+    for (const glm::vec3& at : {glm::vec3(0, 30, 0), glm::vec3(0, -30, 0), glm::vec3(-30, 0, 0), glm::vec3(30, 0, 0)}) {
+        RandomWisp(transform(), at);
+    }
+}
+
+void Comp3::Fill() {
+    for (float y : {-45.0f, -15.0f, 15.0f, 45.0f}) RandomWisp(transform(), {0, y, 0});
+}
+
+void Comp4::Fill() {
+    for (float y : {-30.0f, -10.0f, 10.0f, 30.0f}) RandomWisp(transform(), {0, y, 0});
+}
+
+void Comp5::Fill() {
+    auto* patrol = gameObject().GetComponentInChildren<PatrolMove>(true);
+    Transform& parent = patrol ? patrol->transform() : transform();
+    ObjectPool::Instance().GetObjLocal(&parent, {0, 0, 0}, PrefabPath::comp0);
+}
+
+void Comp6::Fill() { SlideArms(transform(), 6, 30); }
+void Comp7::Fill() { SlideArms(transform(), 4, 45); }
+
+void Comp8::FillNow() {
+    for (float degrees : {0.0f, 45.0f, 90.0f, 135.0f}) {
+        GameObject* arm = StarArm(transform(), degrees);
+        if (auto* turn = arm->GetComponent<Rotate>()) turn->speed = 5;
+        if (auto* patrol = arm->GetComponentInChildren<PatrolMove>(true)) {
+            patrol->transform().SetLocalPosition({0, -30, 0});
+            patrol->SetEnabled(false);
+        }
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,103 @@
+#include "game/world/intensity_combine_spawner.hpp"
+
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "game/frame/async_util.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/frame/rnd_util.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr float kControlledNear = 1000;
+constexpr double kControlledPause = 30;
+
+std::set<std::string, std::less<>>& ControlledTemplates() {
+    static std::set<std::string, std::less<>> set;
+    return set;
+}
+
+}  // namespace
+
+IntensityCombineSpawner::IntensityCombineSpawner() {
+    ControlledTemplates().emplace(PrefabPath::compCoin);
+    ControlledTemplates().emplace(PrefabPath::cage);
+}
+
+const std::set<std::string, std::less<>>& IntensityCombineSpawner::cntrl_set() { return ControlledTemplates(); }
+
+void SpawnChildLevels(Transform& t, const glm::vec3& range) {
+    // A copy: a child spawner may place things under t meanwhile.
+    const std::vector<Transform*> children = t.children();
+    for (Transform* child : children) {
+        if (auto* level = child->gameObject().GetComponent<IntensityCombineSpawner>()) level->Spawn(range);
+    }
+}
+
+void IntensityCombineSpawner::Spawn(const glm::vec3& range) {
+    SpawnRange = range;
+    // By handle: the cube may be recycled before the frame is up.
+    Ref<IntensityCombineSpawner> self(this);
+    AsyncUtil::Asyn([self] {
+        if (auto* s = self.Get()) s->SpawnThisLevel();
+    });
+    AsyncUtil::Asyn([self] {
+        if (auto* s = self.Get()) s->SpawnNextLevel();
+    });
+}
+
+std::string IntensityCombineSpawner::GetPrefabPath() const {
+    return prefabObjPath.empty() ? std::string(SpawnPrefabPath::get(PrefabEnum)) : prefabObjPath;
+}
+
+void IntensityCombineSpawner::SpawnThisLevel() {
+    if (RndUtil::Rnd(100) < dumyRate) return;
+    if (GetPrefabPath().empty()) return;
+    Ref<IntensityCombineSpawner> self(this);
+    for (int i = 0; i < SpawnCount; ++i) {
+        AsyncUtil::Asyn([self] {
+            if (auto* s = self.Get()) s->SpawnOneAtThisLevel();
+        });
+    }
+}
+
+void IntensityCombineSpawner::SpawnNextLevel() { SpawnChildLevels(transform(), SpawnRange); }
+
+void IntensityCombineSpawner::SpawnOneAtThisLevel() {
+    if (!(RndUtil::Rnd() < SpawnProbability)) return;
+    if (!Adjust()) return;
+    const glm::vec3 at(RndUtil::RangeF(-SpawnRange.x / 2, SpawnRange.x / 2),
+                       RndUtil::RangeF(-SpawnRange.y / 2, SpawnRange.y / 2), float(zValue + RndUtil::Rnd(zRnd)));
+    ObjectPool::Instance().GetObjLocal(&transform(), at, GetPrefabPath());
+}
+
+bool IntensityCombineSpawner::Adjust() {
+    const std::string path = GetPrefabPath();
+    if (!cntrl_set().count(path)) return true;
+    const glm::vec3 bird = GameUtil::GetPlayerPos();
+    const glm::vec3 here = transform().position();
+    const float dx = bird.x - here.x;
+    const float dy = bird.y - here.y;
+    if (dx * dx + dy * dy < kControlledNear * kControlledNear) return false;
+    bool& may = c_dict->try_emplace(path, true).first->second;
+    if (!may) return false;
+    may = false;
+    std::weak_ptr<std::map<std::string, bool, std::less<>>> flags = c_dict;
+    AsyncUtil::Delay(kControlledPause, [flags, path] {
+        if (auto dict = flags.lock()) (*dict)[path] = true;
+    });
+    return true;
+}
+
+bool IntensityCombineSpawner::MayPlace(const std::string& path) const {
+    auto it = c_dict->find(path);
+    return it == c_dict->end() || it->second;
+}
+
+std::string CageIntensityCombineSpawner::GetPrefabPath() const { return std::string(PrefabPath::cage); }
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#include "game/world/spawn_cube.hpp"
+
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/frame/tag_constant.hpp"
+#include "game/world/base_spawn_cube_manager.hpp"
+#include "game/world/i_spawner.hpp"
+
+namespace qv {
+
+void SpawnCube::Init(BaseSpawnCubeManager& manager, const V2Pair& pos) {
+    cubePos_ = pos;
+    _baseSpawnCubeManager = &manager;
+    CubeSize = float(manager.CubeSize);
+    InitSelf();
+}
+
+void SpawnCube::InitSelf() {
+    const glm::vec3 range(CubeSize);
+    if (IsLandSceneView) {
+        for (Transform* child : transform().children()) {
+            if (child->gameObject().GetComponent<OutShow>()) {
+                child->SetLocalScale(range);
+                break;
+            }
+        }
+    }
+    if (auto* box = gameObject().GetComponent<BoxCollider>()) box->size = range;
+    std::vector<ISpawner*> spawners;
+    gameObject().GetComponents(spawners);
+    for (ISpawner* spawner : spawners) spawner->Spawn(range);
+}
+
+void SpawnCube::OnTriggerEnter(Collider& other) { DetectorCrossed(other); }
+void SpawnCube::OnTriggerExit(Collider& other) { DetectorCrossed(other); }
+
+void SpawnCube::DetectorCrossed(Collider& other) {
+    if (!other.gameObject().CompareTag(TagConstant::AmbDetector)) return;
+    if (BaseSpawnCubeManager* m = manager()) m->CubesUpdate();
+}
+
+}  // namespace qv
