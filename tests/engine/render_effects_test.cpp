@@ -45,6 +45,25 @@ TEST_F(EffectsTest, ParticlesStandStillWhileTheGameIsPaused) {
     EXPECT_EQ(p->particles()[0].position, at);
 }
 
+TEST_F(EffectsTest, LocalParticlesMoveWithTheirObjectAndWorldParticlesStayBehind) {
+    GameObject* o = engine.CreateObject("Aura");
+    auto* local = o->AddComponent<ParticleSystem>();
+    local->simulationSpace = ParticleSystem::SimulationSpace::Local;
+    local->startSpeed = 0;
+    local->shapeRadius = 0;
+    local->emissionRate = 10;
+    auto* world = o->AddComponent<ParticleSystem>();
+    world->startSpeed = 0;
+    world->shapeRadius = 0;
+    world->emissionRate = 10;
+    Frames(1);
+    ASSERT_EQ(local->particleCount(), 1);
+    ASSERT_EQ(world->particleCount(), 1);
+    o->transform().SetPosition({5, 0, 0});
+    EXPECT_EQ(local->WorldPosition(local->particles()[0]), glm::vec3(5, 0, 0));
+    EXPECT_EQ(world->WorldPosition(world->particles()[0]), glm::vec3(0, 0, 0));
+}
+
 TEST_F(EffectsTest, ABurstEffectStopsPlayingWhenItsLastParticleDies) {
     auto* p = engine.CreateObject("Burst")->AddComponent<ParticleSystem>();
     p->looping = false;

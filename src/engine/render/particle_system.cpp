@@ -72,15 +72,23 @@ void ParticleSystem::Spawn() {
     const glm::vec3 dir(r * std::cos(a), r * std::sin(a), z);
     const float depth = std::cbrt((unit(random_) + 1) * 0.5f) * shapeRadius;
     const Transform& t = transform();
-    const glm::vec3 worldDir = t.TransformDirection(dir);
+    const bool local = simulationSpace == SimulationSpace::Local;
+    const glm::vec3 along = local ? dir : t.TransformDirection(dir);
     Particle p;
-    p.position = t.position() + worldDir * depth;
-    p.velocity = worldDir * Draw(startSpeed);
+    p.position = (local ? glm::vec3(0.0f) : t.position()) + along * depth;
+    p.velocity = along * Draw(startSpeed);
     p.color = startColor;
     p.size = Draw(startSize);
     p.age = 0;
     p.lifetime = std::max(Draw(startLifetime), 1e-3f);
     particles_.push_back(p);
+}
+
+glm::vec3 ParticleSystem::WorldPosition(const Particle& p) const {
+    if (simulationSpace == SimulationSpace::World) return p.position;
+    // Turned and moved with the object, not scaled: sizes and speeds stay in world units.
+    const Transform& t = transform();
+    return t.position() + t.rotation() * p.position;
 }
 
 void ParticleSystem::Simulate(float dt) {

@@ -24,8 +24,12 @@ struct MinMax {
 // simulated once a frame by the render scene in scaled game time (they stop while paused).
 class ParticleSystem : public RenderComponent {
 public:
+    // World: particles stay where they were emitted as the object moves on (trails of sparks).
+    // Local: they move and turn with the object (an aura round a pylon).
+    enum class SimulationSpace { World, Local };
+
     struct Particle {
-        glm::vec3 position;  // world space
+        glm::vec3 position;  // in the simulation space
         glm::vec3 velocity;
         glm::vec4 color;
         float size;
@@ -50,7 +54,8 @@ public:
     glm::vec4 endTint{1, 1, 1, 0};  // the colour is multiplied toward this over a particle's life
     float endSizeFactor = 1;        // and the size toward start size times this
     float shapeRadius = 1;          // particles start inside this sphere and fly away from its centre
-    float gravityModifier = 0;      // times 9.81 downward (-z)
+    float gravityModifier = 0;      // times 9.81 downward (-z of the simulation space)
+    SimulationSpace simulationSpace = SimulationSpace::World;
     uint32_t randomSeed = 0;        // 0: a different, repeatable seed per system
     std::shared_ptr<Material> sharedMaterial;
     Material& material() { return PrivateMaterial(sharedMaterial, ownMaterial_); }
@@ -73,6 +78,8 @@ public:
     bool isEmitting() const { return emitting_; }
     int particleCount() const { return int(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // A particle's position in the world.
+    glm::vec3 WorldPosition(const Particle& p) const;
 
     // Called once a frame by the render scene.
     void Simulate(float dt);

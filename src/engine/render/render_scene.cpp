@@ -298,7 +298,7 @@ void RenderScene::CollectParticles() {
         for (const ParticleSystem::Particle& q : p->particles()) {
             const float life = q.age / q.lifetime;
             const float size = q.size * glm::mix(1.0f, p->endSizeFactor, life);
-            batch.particles.push_back({glm::vec4(q.position, size), q.color * Lerp(glm::vec4(1), p->endTint, life)});
+            batch.particles.push_back({glm::vec4(p->WorldPosition(q), size), q.color * Lerp(glm::vec4(1), p->endTint, life)});
         }
     }
     frame_.particles.resize(used);
