@@ -94,3 +94,42 @@ TEST_F(FlightRigTest, TheBirdsSensorsKeepTheirContactsToThemselves) {
 
 }  // namespace
 }  // namespace qv::test
+
+#include "content/flight/bird_animation_driver.hpp"
+#include "engine/anim/animator.hpp"
+#include "game/flight/move_controller.hpp"
+
+namespace qv::test {
+namespace {
+
+TEST_F(FlightRigTest, TheAnimationDriverBeatsBanksAndFoldsTheWings) {
+    GameObject* bird = BuildBird(engine);
+    auto* driver = bird->GetComponent<BirdAnimationDriver>();
+    Animator* animator = driver->animator.Get();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(driver->rightWing && driver->model);
+    Transform* wing = &driver->rightWing->transform();
+    // Only the flags set here drive the model: the flight code would level the bank at once.
+    bird->GetComponent<MoveController>()->SetEnabled(false);
+
+    animator->SetBool("Run", true);
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 30; ++i) {
+        Tick();
+        const float lift = glm::degrees(glm::eulerAngles(wing->localRotation()).y);
+        lowest = std::min(lowest, lift);
+        highest = std::max(highest, lift);
+    }
+    EXPECT_GT(highest - lowest, 40);  // a full beat within a second
+
+    animator->SetBool("TurnLeft", true);
+    Tick(12);  // within one second: the once-a-second beat-or-glide choice levels the bank too
+    EXPECT_GT(driver->Target(0).bank, 0);
+    EXPECT_GT(glm::degrees(glm::eulerAngles(driver->model->transform().localRotation()).y), 15);
+
+    animator->SetBool("Dash", true);
+    EXPECT_GT(driver->Target(0).sweep, 45);
+}
+
+}  // namespace
+}  // namespace qv::test
