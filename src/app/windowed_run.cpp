@@ -31,14 +31,15 @@ using Clock = std::chrono::steady_clock;
 class WindowFrameSource final : public FrameSource {
 public:
     WindowFrameSource(Window& window, Engine& engine, Input& input) : window_(window), engine_(engine), input_(input) {
-        last_ = Clock::now();
         UpdateSizes();
     }
 
     std::optional<double> NextFrame() override {
+        // The first frame is one frame long, not the time the game took to set itself up.
+        if (!last_) last_ = Clock::now() - FramePeriod();
         Pace();
         const Clock::time_point now = Clock::now();
-        const double delta = std::chrono::duration<double>(now - last_).count();
+        const double delta = std::chrono::duration<double>(now - *last_).count();
         last_ = now;
         input_.BeginFrame(engine_.time().unscaledTime + delta);
         SDL_Event e;
@@ -63,19 +64,21 @@ private:
         if (RenderScene* scene = RenderScene::Of(engine_)) scene->SetScreenSize(drawable.x, drawable.y);
     }
 
-    // Waits out the rest of the frame when the game asks for a frame rate (vsync may already).
-    void Pace() {
+    // The game's target frame time; nothing when it asks for no particular rate.
+    Clock::duration FramePeriod() const {
         const int rate = engine_.time().targetFrameRate;
-        if (rate <= 0) return;
-        const auto due = last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-        std::this_thread::sleep_until(due);
+        if (rate <= 0) return Clock::duration::zero();
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     }
+
+    // Waits out the rest of the frame (vsync may already have).
+    void Pace() { std::this_thread::sleep_until(*last_ + FramePeriod()); }
 
     Window& window_;
     Engine& engine_;
     Input& input_;
     SdlInput sdlInput_;
-    Clock::time_point last_;
+    std::optional<Clock::time_point> last_;
 };
 
 class PresentSink final : public FrameSink {
