@@ -32,6 +32,11 @@ void UserSettingManager::ReadAndPrepareData() {
     control_size = s.GetInt(StoreKey::control_size);
 }
 
+void UserSettingManager::SelectLong(int select) {
+    langSelect = select;
+    SaveData();
+}
+
 void UserSettingManager::SaveData() {
     StoreManager& s = StoreManager::instance();
     s.SetSetting(StoreKey::health_bar_on, healthBarOn);

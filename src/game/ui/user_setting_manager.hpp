@@ -26,6 +26,10 @@ public:
     int view_type = 0;
     int control_size = 0;
 
+    // Stores the language and saves every setting at once.
+    void SelectLong(int select);
+    int GetLangSelect() const { return langSelect; }
+
     void ReadAndPrepareData() override;
     void SaveData() override;
     void ResetData() override;
