@@ -5,6 +5,7 @@
 #include "content/creatures/wisp_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/creatures/danger_dector.hpp"
 #include "game/flight/enegy_controller.hpp"
@@ -33,6 +34,12 @@ void AddBirdDefence(GameObject& bird) {
     }
     if (auto* look = bird.GetComponentInChildren<MeshRenderer>(true)) hide->_material = look->sharedMaterial;
     if (Transform* danger = bird.transform().Find("DangerDector")) danger->gameObject().AddComponent<DangerDector>();
+    // Each sensor is a body of its own, carried along kinematically: what enters a sensor is told
+    // to the sensor only, so a boost the danger sphere meets is not also taken by the bird's body.
+    for (Transform* child : bird.transform().children()) {
+        GameObject& part = child->gameObject();
+        if (part.GetComponent<Collider>() && !part.GetComponent<Rigidbody>()) part.AddComponent<Rigidbody>()->isKinematic = true;
+    }
 }
 
 }  // namespace qv

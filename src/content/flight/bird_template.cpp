@@ -1,5 +1,6 @@
 #include "content/flight/bird_template.hpp"
 
+#include "content/creatures/creature_content.hpp"
 #include "content/flight/bird_animation_driver.hpp"
 #include "content/flight/bird_model.hpp"
 #include "engine/anim/animator.hpp"
@@ -98,6 +99,7 @@ GameObject* BuildBird(Engine& engine) {
     Sensor(engine, *bird, "DangerDector", {}, kDangerDistance);
     Sensor(engine, *bird, "PlayerTouchArea", {}, 3.0f)->SetLayer(RayCastHitControl::kTouchLayer);
     BuildCrystalShadow(engine, *bird);
+    AddBirdDefence(*bird);
     engine.EndBuild();
     return bird;
 }
