@@ -1,5 +1,6 @@
 #include "content/content.hpp"
 
+#include "content/creatures/creature_content.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/skills/skill_templates.hpp"
 #include "content/templates/frame_templates.hpp"
@@ -11,6 +12,7 @@ namespace qv {
 void RegisterContent(Engine& engine) {
     RegisterFrameTemplates(engine.resources());
     RegisterWorldTemplates(engine.resources());
+    RegisterCreatureTemplates(engine.resources());
     RegisterSkillTemplates(engine.resources());
     RegisterScenes(engine);
 }
