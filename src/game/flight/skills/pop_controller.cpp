@@ -3,28 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
-#include "game/frame/game_util.hpp"
-#include "game/frame/object_pool.hpp"
-#include "game/frame/prefab_path.hpp"
+#include "game/frame/gen_util.hpp"
 #include "game/frame/recycling_helpers.hpp"
-#include "game/world/fog_circle_controller.hpp"
 
 namespace qv {
-
-namespace {
-
-constexpr float kFogLife = 2;  // seconds
-
-void FogCircle(const glm::vec3& pos, int size) {
-    GameObject* holder = GameUtil::GetHolder();
-    GameObject* fog = ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, pos, PrefabPath::fogCircle);
-    if (auto* circle = fog->GetComponent<FogCircleController>()) {
-        circle->Init(size, kFogLife, pos, nullptr);
-        circle->StartPop();
-    }
-}
-
-}  // namespace
 
 void PopController::Init(int size, float life, glm::vec3 pos, GameObject* target) {
     PopSize = size;
@@ -38,7 +20,7 @@ void PopController::StartPop() {
     startSize = endSize = glm::vec3(float(PopSize));
     lastTime = 0;
     transform().SetLocalScale(startSize);
-    FogCircle(transform().position(), PopSize / 2);
+    GenUtil::GenFogCircle(transform().position(), PopSize / 2);
 }
 
 void PopController::Update() {
