@@ -15,8 +15,6 @@
 #include "game/flight/player_collidar.hpp"
 #include "game/flight/sprite_act_manager.hpp"
 #include "game/flight/swipe_dash_strat.hpp"
-#include "game/frame/event_manager.hpp"
-#include "game/frame/event_manager.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/store_manager.hpp"
@@ -39,9 +37,7 @@ protected:
         managers = engine.CreateObject("Managers");
         gameManager = managers->AddComponent<GameManager>();
         managers->AddComponent<TimeManager>();
-        managers->AddComponent<EventManager>();  // skills report their uses
         pauseManager = managers->AddComponent<PauseManager>();
-        managers->AddComponent<EventManager>();
         MakeBird();
     }
     ~FlightTest() override {

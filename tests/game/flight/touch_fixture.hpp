@@ -9,6 +9,7 @@
 #include "game/flight/input_direct_controller.hpp"
 #include "game/flight/interact_controller.hpp"
 #include "game/flight/skill_manager.hpp"
+#include "game/frame/event_manager.hpp"
 #include "game/frame/store_key.hpp"
 
 namespace qv::test {
@@ -33,6 +34,7 @@ class TouchTest : public FlightTest {
 protected:
     TouchTest() {
         SetScheme(0);
+        managers->AddComponent<EventManager>();  // a used skill is announced on the bus
         GameObject* skills = engine.CreateObject("Skills");
         auto* manager = skills->AddComponent<SkillManager>();  // fills its slots as it wakes
         manager->hasSkill[SkillConstant::SkillSwipe] = std::make_unique<RecordingSkill>(dashes);
