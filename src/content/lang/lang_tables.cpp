@@ -1,0 +1,7 @@
+#include "content/lang/lang_tables.hpp"
+
+namespace qv {
+
+void RegisterLangTables() { LangManager::SetTables(EngContext(), ChineseContext(), Chinese2Context()); }
+
+}  // namespace qv
