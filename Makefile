@@ -1,5 +1,7 @@
 # The user's commands. Everything a fresh Debian machine needs is installed by scripts/.
 JOBS ?= $(shell nproc)
+# Paths inside the tree are hashed relative to it, so a fresh clone elsewhere reuses the cache.
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: deps configure build play test test-asan bench soak clean
 
