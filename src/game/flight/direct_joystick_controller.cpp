@@ -28,7 +28,7 @@ void DirectJoystickController::Update() {
 }
 
 void DirectJoystickController::OnBeginDrag(PointerEventData& data) {
-    const glm::vec2 position = data.position;
+    const glm::vec2 position = data.pressPosition;  // where the finger landed, as on the halves
     dragging = true;
     swipping = true;
     swipeStartTime = Time::Get().unscaledTime;

@@ -41,7 +41,9 @@ void InteractController::OnPointerDown(PointerEventData& data) {
 }
 
 void InteractController::OnBeginDrag(PointerEventData& data) {
-    const glm::vec2 position = data.position;
+    // Measured from where the finger landed: a fast flick may cover most of its way before the
+    // first move arrives.
+    const glm::vec2 position = data.pressPosition;
     if (dragging || swipping) return;
     swipeStartPos = position;
     swipeStartTime = Now();

@@ -66,6 +66,18 @@ INSTANTIATE_TEST_SUITE_P(Flicks, FlickTest,
                          ::testing::Values(FlickCase{11, 0.29, true}, FlickCase{11, 0.31, false},
                                            FlickCase{10, 0.1, false}, FlickCase{200, 0.29, true}));
 
+TEST_F(TouchControlsTest, AFastFlickCountsFromWhereTheFingerLanded) {
+    auto down = At({500, 300});
+    right->OnPointerDown(down);
+    auto firstMove = At({530, 300}, glm::vec2(500, 300));  // most of the way in the first frame
+    right->OnBeginDrag(firstMove);
+    Wait(0.05);
+    auto end = At({535, 300}, glm::vec2(500, 300));
+    right->OnDrag(end);
+    right->OnEndDrag(end);
+    EXPECT_EQ(dashes.size(), 1u);
+}
+
 TEST_F(TouchControlsTest, AFlickDashesInTheScreenDirectionTurnedByTheCamera) {
     GameObject* holder = engine.CreateObject("CameraHolder");
     holder->transform().SetRotation(Transform::Euler({0, 0, 90}));  // the view looks west

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "flight_fixture.hpp"
@@ -77,9 +78,11 @@ protected:
         return controller;
     }
 
-    static PointerEventData At(glm::vec2 p) {
+    // An event of a finger at p that went down at press (at p itself when not given).
+    static PointerEventData At(glm::vec2 p, std::optional<glm::vec2> press = std::nullopt) {
         PointerEventData data;
         data.position = p;
+        data.pressPosition = press.value_or(p);
         return data;
     }
     // Advances real time by seconds without running game frames' worth of physics in between.
