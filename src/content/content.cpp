@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 
 #include "content/creatures/creature_content.hpp"
+#include "content/creatures/pickup_templates.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/skills/skill_templates.hpp"
 #include "content/templates/frame_templates.hpp"
@@ -13,6 +14,7 @@ void RegisterContent(Engine& engine) {
     RegisterFrameTemplates(engine.resources());
     RegisterWorldTemplates(engine.resources());
     RegisterCreatureTemplates(engine.resources());
+    RegisterPickupTemplates(engine.resources());
     RegisterSkillTemplates(engine.resources());
     RegisterScenes(engine);
 }
