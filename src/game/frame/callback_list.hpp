@@ -35,42 +35,65 @@ private:
 };
 
 // Listeners called in the order they registered. During an invocation, a listener removed is not
-// called again and one added waits for the next invocation.
+// called again and one added waits for the next invocation. Invoking allocates nothing, so events
+// can be raised every frame.
 template <class... Args>
 class CallbackList {
 public:
     [[nodiscard]] Subscription Add(std::function<void(Args...)> fn) {
         const uint64_t id = state_->nextId++;
-        state_->entries.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(fn))});
+        state_->entries.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(fn)), false});
         return Subscription([weak = std::weak_ptr<State>(state_), id] {
-            if (auto state = weak.lock()) std::erase_if(state->entries, [id](const Entry& e) { return e.id == id; });
+            if (auto state = weak.lock()) state->Remove(id);
         });
     }
 
     void Invoke(Args... args) const {
-        const std::vector<Entry> snapshot = state_->entries;
-        for (const Entry& e : snapshot) {
-            if (Contains(e.id)) (*e.fn)(args...);
+        State& state = *state_;
+        const Invoking scope(state);
+        // By index and up to the count at the start: a listener may add or remove listeners.
+        for (size_t i = 0, n = state.entries.size(); i < n; ++i) {
+            if (state.entries[i].removed) continue;
+            const auto fn = state.entries[i].fn;  // kept alive while it runs
+            (*fn)(args...);
         }
     }
 
-    size_t size() const { return state_->entries.size(); }
+    size_t size() const {
+        size_t live = 0;
+        for (const Entry& e : state_->entries) live += e.removed ? 0 : 1;
+        return live;
+    }
 
 private:
     struct Entry {
         uint64_t id;
         std::shared_ptr<std::function<void(Args...)>> fn;
+        bool removed;
     };
     struct State {
         std::vector<Entry> entries;
         uint64_t nextId = 1;
-    };
-    bool Contains(uint64_t id) const {
-        for (const Entry& e : state_->entries) {
-            if (e.id == id) return true;
+        int invoking = 0;
+
+        void Remove(uint64_t id) {
+            for (Entry& e : entries) {
+                if (e.id == id) e.removed = true;
+            }
+            if (invoking == 0) Compact();
         }
-        return false;
-    }
+        void Compact() { std::erase_if(entries, [](const Entry& e) { return e.removed; }); }
+    };
+    // Removals wait while any invocation runs, even one a listener left by throwing.
+    struct Invoking {
+        State& state;
+        explicit Invoking(State& s) : state(s) { ++state.invoking; }
+        ~Invoking() {
+            if (--state.invoking == 0) state.Compact();
+        }
+        Invoking(const Invoking&) = delete;
+        Invoking& operator=(const Invoking&) = delete;
+    };
 
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -1,8 +1,12 @@
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
+#include "game/frame/callback_list.hpp"
 #include "game/frame/color_util.hpp"
 #include "game/frame/enum_util.hpp"
 #include "game/frame/game_util.hpp"
@@ -106,6 +110,32 @@ TEST_F(GameUtilLookupTest, TheFarAwayPointIsMadeOnceAtTheLargestFloatNorth) {
     EXPECT_EQ(far->name(), "FarAway");
     EXPECT_EQ(far->transform().position().y, std::numeric_limits<float>::max());
     EXPECT_EQ(GameUtil::GetFarAway(), far);
+}
+
+TEST(CallbackListTest, ListenersChangedDuringAnInvocation) {
+    CallbackList<int> list;
+    std::vector<std::string> heard;
+    Subscription second;
+    Subscription added;
+    Subscription first = list.Add([&](int n) {
+        heard.push_back("first " + std::to_string(n));
+        second.Cancel();  // leaves before its turn: not called
+        if (!added.active()) added = list.Add([&](int m) { heard.push_back("added " + std::to_string(m)); });
+    });
+    second = list.Add([&](int n) { heard.push_back("second " + std::to_string(n)); });
+    list.Invoke(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1"}));
+    EXPECT_EQ(list.size(), 2u);
+
+    heard.clear();
+    list.Invoke(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 2", "added 2"}));
+
+    // A subscription outliving its list is harmless.
+    auto shortLived = std::make_unique<CallbackList<>>();
+    Subscription orphan = shortLived->Add([] {});
+    shortLived.reset();
+    orphan.Cancel();
 }
 
 TEST(ColorUtilTest, DimColorHalvesSaturationAndKeepsWhite) {
