@@ -1,5 +1,6 @@
 #include "app/game_setup.hpp"
 
+#include "app/danger_dump.hpp"
 #include "app/difficulty_dump.hpp"
 #include "app/mode_launcher.hpp"
 #include "app/progress_report.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/render_scene.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/creatures/ghost_sprite_controller.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/ui/user_setting_manager.hpp"
@@ -41,6 +43,9 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         // Compositions draw their wisps from the enemy spawner's templates of the level.
         SetEnemyTemplateSource(SpawnLevelController::EnemyTemplates);
         StateDump::AddSection("difficulty", DifficultyDump);
+        // Wisps draw their strength at the run's difficulty level.
+        GhostSpriteController::levelSource = SpawnLevelController::GetLevel;
+        StateDump::AddSection("danger", DangerDump);
         ReportProgress();
     };
 }
