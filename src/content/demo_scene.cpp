@@ -110,7 +110,13 @@ void BuildSky(Engine& engine, RenderScene& render) {
     }
 }
 
-void BuildCentrePiece(Engine& engine, std::vector<GameObject*>& sparks) {
+// What the panel drives.
+struct Moving {
+    DemoOrbit* comet;
+    ParticleSystem* sparks;
+};
+
+Moving BuildCentrePiece(Engine& engine) {
     auto sphere = std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f, 32, 20));
     // The orb: emissive core and an additive halo.
     auto core = LitColour({1, 0.85f, 0.55f, 1}, {1, 0.8f, 0.4f, 1});
@@ -184,7 +190,6 @@ void BuildCentrePiece(Engine& engine, std::vector<GameObject*>& sparks) {
     particles->endSizeFactor = 0.3f;
     particles->shapeRadius = 0.8f;
     particles->gravityModifier = -0.05f;  // they drift up, as embers do
-    sparks.push_back(fountain);
 
     // A field of spinning gems: one mesh, one material, one instanced draw however many.
     auto gemMesh = std::make_shared<Mesh>(MeshBuilders::Octahedron(0.22f));
@@ -198,6 +203,7 @@ void BuildCentrePiece(Engine& engine, std::vector<GameObject*>& sparks) {
         o->AddComponent<DemoSpin>()->degreesPerSecond = 40 + u(random) * 80;
         o->transform().SetLocalEulerAngles({0, 0, u(random) * 90});
     }
+    return {orbit, particles};
 }
 
 RectTransform* Place(GameObject* o, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
@@ -319,10 +325,8 @@ void BuildDemoScene(Engine& engine, Input& input) {
     if (!engine.GetSystem<UiSystem>()) engine.AddSystem<UiSystem>(engine, input);
     AudioSystem::Of(engine);
     BuildSky(engine, render);
-    std::vector<GameObject*> sparks;
-    BuildCentrePiece(engine, sparks);
-    DemoOrbit* orbit = engine.Find("Comet")->GetComponent<DemoOrbit>();
-    BuildPanel(engine, orbit, sparks.front()->GetComponent<ParticleSystem>());
+    const Moving moving = BuildCentrePiece(engine);
+    BuildPanel(engine, moving.comet, moving.sparks);
 }
 
 }  // namespace qv
