@@ -133,3 +133,70 @@ TEST_F(FlightRigTest, TheAnimationDriverBeatsBanksAndFoldsTheWings) {
 
 }  // namespace
 }  // namespace qv::test
+
+#include "engine/input/input.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/flight/move_state_context.hpp"
+#include "game/flight/skill_manager.hpp"
+
+namespace qv::test {
+namespace {
+
+// A skill that counts its uses and keeps the last direction.
+class CountingSkill : public ISkill {
+public:
+    float GetSkillCoolDownTime() const override { return 0; }
+    bool Use(glm::vec2 dir) override {
+        ++uses;
+        last = dir;
+        return true;
+    }
+    int uses = 0;
+    glm::vec2 last{0};
+};
+
+// The Journey scene with the widget host: fingers go through the event system to the touch canvas.
+class TouchRigTest : public FlightRigTest {
+protected:
+    TouchRigTest() {
+        input.SetScreenSize({720, 1280});
+        engine.AddSystem<UiSystem>(engine, input);
+    }
+    void Frame(const std::function<void()>& fingers = {}) {
+        input.BeginFrame(engine.time().unscaledTime + kFrame);
+        if (fingers) fingers();
+        Tick();
+    }
+    Input input;
+};
+
+TEST_F(TouchRigTest, AFingerOnTheScreenSteersAndFlicksTheBird) {
+    StartToMenu();
+    GameManager::Instance().StartGamePlay();
+    ASSERT_TRUE(TickUntilScene(2));
+    SkillManager* skills = SkillManager::Instance();
+    if (!skills) skills = engine.CreateObject("Skills")->AddComponent<SkillManager>();
+    auto dash = std::make_unique<CountingSkill>();
+    CountingSkill* dashes = dash.get();
+    skills->hasSkill[SkillConstant::SkillSwipe] = std::move(dash);
+    for (int i = 0; i < 60; ++i) Frame();  // past the moment of ignored touches
+
+    // A slow drag to the right on the right half steers east.
+    Frame([&] { input.PointerDown(0, {500, 900}); });
+    for (int i = 1; i <= 15; ++i) Frame([&] { input.PointerMove(0, {500.0f + 8 * i, 900}); });
+    const MoveStateContext* context = GameUtil::GetPlayer()->GetComponent<MoveStateContext>();
+    EXPECT_NEAR(context->moveDirection.x, 1, 1e-3);
+    for (int i = 0; i < 30; ++i) Frame();  // held still: the drag is slow, not a flick
+    Frame([&] { input.PointerUp(0, {620, 900}); });
+    EXPECT_EQ(dashes->uses, 0);
+
+    // A quick flick up the screen dashes north.
+    Frame([&] { input.PointerDown(0, {200, 900}); });
+    Frame([&] { input.PointerMove(0, {200, 840}); });
+    Frame([&] { input.PointerUp(0, {200, 800}); });
+    ASSERT_EQ(dashes->uses, 1);
+    EXPECT_NEAR(dashes->last.y, 1, 1e-3);
+}
+
+}  // namespace
+}  // namespace qv::test
