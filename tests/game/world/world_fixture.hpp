@@ -44,6 +44,7 @@ protected:
         for (int i = 0; i < n; ++i) engine.Tick(dt);
     }
     // Frames until at least seconds of game time have passed.
+    // dt is the real length of a frame; the game time passes at the time scale.
     void Seconds(double seconds, double dt = kFrame) {
         const double end = engine.time().time + seconds;
         while (engine.time().time < end - 1e-9) engine.Tick(dt);
