@@ -21,7 +21,7 @@ void AnimationController::OnEnable() {
         TimeKind::Scaled, ObjectRef(&gameObject())));
 }
 
-void AnimationController::OnDestroy() {
+void AnimationController::StopChoices() {
     for (RoutineHandle& h : cl) h.Stop();
     cl.clear();
 }

@@ -20,7 +20,9 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
+    // A pooled bird is enabled again and again: its once-a-second choice must not pile up.
+    void OnDisable() override { StopChoices(); }
+    void OnDestroy() override { StopChoices(); }
 
     void Run();
     void Glide();
@@ -35,6 +37,7 @@ public:
     void UpdateFlyAndGlide();
 
 private:
+    void StopChoices();
     void Set(const char* name, bool value);
     // Sets name true now and false again after seconds.
     void Pulse(const char* name, double seconds);

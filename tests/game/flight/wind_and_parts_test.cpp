@@ -231,3 +231,20 @@ TEST_F(FlightTest, TouchingAShockShakesTheCamera) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(FlightTest, ABirdEnabledAgainKeepsOneBeatOrGlideChoice) {
+    for (int i = 0; i < 5; ++i) {
+        bird->SetActive(false);
+        bird->SetActive(true);
+    }
+    EXPECT_EQ(anim->cl.size(), 1u);
+    size_t running = 0;
+    for (const RoutineHandle& h : anim->cl) running += h.running();
+    EXPECT_EQ(running, 1u);
+}
+
+}  // namespace
+}  // namespace qv::test
