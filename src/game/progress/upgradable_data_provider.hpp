@@ -13,6 +13,10 @@ public:
     bool dash = false;
     bool shield = false;
 
+    // Health tops out at level 3, energy at level 6.
+    bool IsMaxHealth() const { return MaxHealth > 2; }
+    bool IsMaxEnegy() const { return MaxEnegy > 5; }
+
     // A level of 0 means nothing was ever stored: the starting upgrades are written then.
     void ReadAndPrepareData() override;
     void SaveData() override;

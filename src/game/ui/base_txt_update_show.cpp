@@ -1,7 +1,6 @@
 #include "game/ui/base_txt_update_show.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/ui/text.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/ui/lang_manager.hpp"
 
@@ -24,7 +23,8 @@ void BaseTxtUpdateShow::Update() {
 
 bool BaseTxtUpdateShow::Refresh() {
     if (!text) text = GetComponent<Text>();
-    if (!text) return false;
+    Text* widget = text.Get();
+    if (!widget) return false;
     std::string shown;
     try {
         shown = GetStr();
@@ -32,8 +32,8 @@ bool BaseTxtUpdateShow::Refresh() {
         return false;  // already logged; the next refresh tries again
     }
     if (LangManager::HasTables()) lastLang = LangManager::GetSelect();
-    if (text->text == shown) return false;
-    text->text = std::move(shown);
+    if (widget->text == shown) return false;
+    widget->text = std::move(shown);
     ProUpdate();
     return true;
 }

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/ui/text.hpp"
 
 namespace qv {
-
-class Text;
 
 // Base of every keyed text display: it re-reads its text every few frames, so a change of
 // language (or of any shown value) reaches the screen without any message.
@@ -15,8 +15,8 @@ class Text;
 class BaseTxtUpdateShow : public Component {
 public:
     int interval = 3;
-    Text* text = nullptr;  // the text widget on this object, found when needed
-    int lastLang = -1;     // the language of the last refresh that set the text
+    Ref<Text> text;     // the text widget on this object, found when needed
+    int lastLang = -1;  // the language of the last refresh that found its text
 
     void OnEnable() override;
     void Update() override;

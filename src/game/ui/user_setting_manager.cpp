@@ -1,8 +1,10 @@
 #include "game/ui/user_setting_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "game/frame/game_manager.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
+#include "game/progress/record_manager.hpp"
 
 namespace qv {
 
@@ -35,6 +37,17 @@ void UserSettingManager::ReadAndPrepareData() {
 void UserSettingManager::SelectLong(int select) {
     langSelect = select;
     SaveData();
+}
+
+int UserSettingManager::GetViewType() const {
+    const GameManager* game = GameManager::instance();
+    return game && game->IsGalaxy() ? 1 : view_type;
+}
+
+bool UserSettingManager::GetZenEnable() const { return zenEnable || RecordManager::Instance().injured >= zen_unlock_num; }
+
+bool UserSettingManager::GetGalaxyEnable() const {
+    return galaxyModeEnable || RecordManager::Instance().constellation_cnt >= galaxy_unlock_star_num;
 }
 
 void UserSettingManager::SaveData() {
@@ -70,7 +83,7 @@ void UserSettingManager::ResetData() {
     view_type = 0;
     joystick_type = 0;
     role_type = 0;
-    langSelect = 1;
+    langSelect = defaultLang;
     musicVolume = 0.5f;
     soundVolume = 0.5f;
     music = true;

@@ -1,0 +1,19 @@
+#include "game/ui/bird_txt_shows.hpp"
+
+#include "game/ui/desc_content.hpp"
+#include "game/ui/lang_manager.hpp"
+#include "game/ui/user_setting_manager.hpp"
+
+namespace qv {
+
+int BirdRoleTxtShow::Role() const { return roleType >= 0 ? roleType : UserSettingManager::Instance().role_type; }
+
+std::string BirdTitleShow::GetStr() { return LangManager::GetDesc(TitleKey(Role())); }
+std::string BirdDescShow::GetStr() { return LangManager::GetDesc(DescKey(Role())); }
+std::string BirdCondShow::GetStr() { return LangManager::GetDesc(CondKey(Role())); }
+
+void BirdBottomDesc::OnDisable() { Refresh(); }
+
+std::string BirdBottomDesc::GetStr() { return LangManager::GetDesc(DescContent::N101001_select_desc); }
+
+}  // namespace qv
