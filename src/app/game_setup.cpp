@@ -17,6 +17,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/ui/user_setting_manager.hpp"
+#include "game/world/cells_state.hpp"
 #include "game/world/enemy_template_list.hpp"
 #include "game/world/spawn_level_controller.hpp"
 
@@ -46,6 +47,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         // Wisps draw their strength at the run's difficulty level.
         GhostSpriteController::levelSource = SpawnLevelController::GetLevel;
         StateDump::AddSection("danger", DangerDump);
+        StateDump::AddSection("cells", CellsState);
         ReportProgress();
     };
 }
