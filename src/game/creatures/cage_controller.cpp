@@ -35,8 +35,6 @@ void CageController::UpdateShow() {
 }
 
 void CageController::OnTriggerEnter(Collider& other) {
-    // Opened already this step (the cage goes back to the pool at once).
-    if (!gameObject().activeInHierarchy()) return;
     switch (type) {
         case normal: GenNormal(other); return;
         case adventure: GenAdv(other); return;

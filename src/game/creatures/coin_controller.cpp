@@ -18,9 +18,9 @@ bool CoinDestroyController::TakesGems(const GameObject& other) {
 }
 
 void CoinDestroyController::OnTriggerEnter(Collider& other) {
-    // Two takers touching in the same step: the first one took it.
-    if (!gameObject().activeInHierarchy() || !TakesGems(other.gameObject())) return;
-    collected();
+    // Two takers touching in one step take it once: the engine calls no contact of an object the
+    // first one sent back to the pool.
+    if (TakesGems(other.gameObject())) collected();
 }
 
 void CoinDestroyController::collected() {

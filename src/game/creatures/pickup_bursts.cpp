@@ -54,7 +54,7 @@ void BoostExplosionController::RecyleParent() {
 }
 
 void EnegyPartExplosionController::OnTriggerEnter(Collider& other) {
-    if (gameObject().activeInHierarchy() && IsBird(other)) ExplosionDie();
+    if (IsBird(other)) ExplosionDie();
 }
 
 void EnegyPartExplosionController::ExplosionDie() {
