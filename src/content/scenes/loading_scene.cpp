@@ -24,6 +24,7 @@
 #include "game/progress/record_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
 #include "game/progress/upgradable_data_provider.hpp"
+#include "game/ui/lang_manager.hpp"
 #include "game/ui/user_setting_manager.hpp"
 
 namespace qv {
@@ -39,6 +40,7 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<DontDestroyOnLoad4Data>();
     holder->AddComponent<GameManager>();
     holder->AddComponent<UserSettingManager>();
+    holder->AddComponent<LangManager>();
     holder->AddComponent<UpgradableDataProvider>();
     holder->AddComponent<CoinManager>();
     holder->AddComponent<GameScoreManager>();
