@@ -19,14 +19,33 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
-// A hidden window with a GL context and the GL renderer behind a render scene; the camera sits
-// at the origin looking north (+y) over a dark blue background. The parameter forces the
-// desktop GL fallback, so the shaders are proven on both APIs.
+// One hidden window per API for the whole run, never closed: GL drivers keep state for the life
+// of the process, and one unloaded early reports that state as leaked.
+Window* SharedWindow(bool desktopGlOnly, std::string& error) {
+    struct Slot {
+        Window* window = nullptr;
+        std::string error;
+        bool tried = false;
+    };
+    static Slot slots[2];
+    Slot& slot = slots[desktopGlOnly ? 1 : 0];
+    if (!slot.tried) {
+        slot.tried = true;
+        slot.window = Window::Create({"test", kWidth, kHeight, true, false, desktopGlOnly}, slot.error).release();
+    }
+    error = slot.error;
+    if (slot.window) slot.window->MakeCurrent();
+    return slot.window;
+}
+
+// The GL renderer behind a render scene in a hidden window; the camera sits at the origin looking
+// north (+y) over a dark blue background. The parameter forces the desktop GL fallback, so the
+// shaders are proven on both APIs.
 class GlRendererTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         std::string error;
-        window = Window::Create({"test", kWidth, kHeight, true, false, GetParam()}, error);
+        window = SharedWindow(GetParam(), error);
         if (!window) GTEST_SKIP() << "no GL context can be made here: " << error;
         auto gl = GlRenderer::Create(error);
         ASSERT_TRUE(gl) << error;
@@ -57,7 +76,7 @@ protected:
         return t;
     }
 
-    std::unique_ptr<Window> window;
+    Window* window = nullptr;
     Engine engine;
     RenderScene* scene = nullptr;
     GlRenderer* renderer = nullptr;

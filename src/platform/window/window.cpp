@@ -111,4 +111,6 @@ int Window::drawableHeight() const {
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
 }  // namespace qv

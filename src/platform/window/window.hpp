@@ -37,6 +37,8 @@ public:
     int drawableHeight() const;
 
     void SwapBuffers();
+    // Makes this window's context the one GL calls go to (with several windows).
+    void MakeCurrent();
 
     bool isGles() const { return gles_; }
     // The context's version and renderer strings, for the log.
