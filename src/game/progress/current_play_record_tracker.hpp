@@ -4,7 +4,9 @@
 
 namespace qv {
 
-// Keeps the current run's record fed: the distance flown every frame of play, and the revives.
+// Keeps the current run's record fed: the distance flown every frame of play and the revives; at
+// game over the run's distance and score go to the lifetime records (a run's distance counts once
+// however often it is reported).
 class CurrentPlayRecordTracker : public Component {
 public:
     void Awake() override;
@@ -12,6 +14,7 @@ public:
 
 private:
     Subscription revived_;
+    Subscription stateChanged_;
 };
 
 }  // namespace qv
