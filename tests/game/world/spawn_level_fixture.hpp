@@ -2,6 +2,7 @@
 #include <string>
 
 #include "world_fixture.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "game/creatures/attract_move.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -28,7 +29,9 @@ protected:
                 GameObject* root = e.CreateObject("wisp");
                 root->SetTag("Ghost");
                 root->AddComponent<RootSpriteController>();
-                e.CreateObject("Mover", &root->transform())->AddComponent<AttractMove>();
+                root->AddComponent<Rigidbody>();  // the body the mover steers
+                // Held still, so the tests see where each was sent.
+                e.CreateObject("Mover", &root->transform())->AddComponent<AttractMove>()->_can_move = false;
                 return root;
             });
         }
@@ -46,7 +49,11 @@ protected:
         PutBird(0, y);
         Frames(1);
     }
-    int WispsSent() const { return int(ChildrenNamed(*holder, PrefabPath::ghost0).size()); }
+    int WispsSent() const {
+        int n = 0;
+        for (Transform* c : holder->transform().children()) n += c->gameObject().activeSelf() && c->gameObject().CompareTag("Ghost");
+        return n;
+    }
 
     GameManager* game = nullptr;
     GameObject* holder = nullptr;

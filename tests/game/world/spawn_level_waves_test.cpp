@@ -13,9 +13,10 @@ TEST_F(SpawnLevelTest, ALevelOneWaveSendsOneWispThatChasesTheBird) {
     FlyTo(200);
     Seconds(3.2);
     ASSERT_EQ(WispsSent(), 1);
-    GameObject* wisp = ChildrenNamed(*holder, PrefabPath::ghost0)[0];
-    EXPECT_EQ(wisp->GetComponentInChildren<AttractMove>()->GetTarget(), bird);
-    EXPECT_TRUE(wisp->GetComponentInChildren<AttractMove>()->active);
+    const auto* move = ChildrenNamed(*holder, PrefabPath::ghost0)[0]->GetComponentInChildren<AttractMove>();
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->GetTarget(), bird);
+    EXPECT_TRUE(move->active);
     Seconds(0.2);
     EXPECT_FALSE(spawner->RoundSwitchOn);
     Seconds(19);
