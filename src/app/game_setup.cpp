@@ -14,6 +14,7 @@
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/creatures/ghost_sprite_controller.hpp"
+#include "game/flight/bird_state.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/ui/user_setting_manager.hpp"
@@ -48,6 +49,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         GhostSpriteController::levelSource = SpawnLevelController::GetLevel;
         StateDump::AddSection("danger", DangerDump);
         StateDump::AddSection("cells", CellsState);
+        StateDump::AddSection("bird", BirdStateJson);
         ReportProgress();
     };
 }
