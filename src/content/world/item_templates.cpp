@@ -41,7 +41,7 @@ GameObject* BuildCloud(Engine& engine) {
     std::minstd_rand& random = LookRandom();
     GameObject* root = ItemRoot(engine);
     const int puffs = 3 + int(random() % 3);
-    const float width = Uniform(random, 12, 20);
+    const float width = Uniform(random, 16, 26);
     for (int i = 0; i < puffs; ++i) {
         const float along = (float(i) / float(puffs - 1) - 0.5f) * width;
         const float size = Uniform(random, 0.45f, 0.7f) * width * (1 - std::fabs(along) / width);

@@ -41,8 +41,8 @@ const std::vector<Scenery>& Sceneries() {
     static const std::vector<Scenery> sceneries = {
         {LandEnum::Land, {{&WorldLooks::haze, 3, 0.3f, 0.4f, 0.4f, 0.6f, 0.2f}}, Extra::Ground},
         {LandEnum::CloudFarThick,
-         {{&WorldLooks::cloudCore, 7, 0.3f, 0.42f, 0.16f, 0.28f, 0.4f},
-          {&WorldLooks::cloudVeil, 3, 0.27f, 0.33f, 0.3f, 0.45f, 0.3f}}},
+         {{&WorldLooks::cloudCore, 6, 0.3f, 0.42f, 0.1f, 0.2f, 0.4f},
+          {&WorldLooks::cloudVeil, 3, 0.27f, 0.33f, 0.2f, 0.32f, 0.3f}}},
         {LandEnum::CloudFarThin, {{&WorldLooks::cloudVeil, 4, 0.3f, 0.42f, 0.25f, 0.4f, 0.3f}}},
         {LandEnum::CloudNearThick,
          {{&WorldLooks::cloudCore, 4, 0.1f, 0.16f, 0.12f, 0.2f, 0.45f},

@@ -89,20 +89,22 @@ void BuildWorldLayers(Engine& engine, int sceneIndex) {
 
 void BuildDaylightStandIn(Engine& engine) {
     RenderScene* render = RenderScene::Of(engine);
-    if (!render || render->sun()) return;
+    // While a scene is built its components are not enabled yet: look for them, not for the
+    // render scene's lists.
+    if (!render || engine.FindObjectOfType<Light>(true)) return;
     GameObject* sun = engine.CreateObject("Sun");
     auto* light = sun->AddComponent<Light>();
     light->color = {1, 0.95f, 0.86f, 1};
-    light->intensity = 1.1f;
+    light->intensity = 0.85f;
     // From behind the camera and to the south-west, down onto the sky's floor (+z).
     sun->transform().LookAt({0.35f, 0.5f, 1}, {0, 1, 0});
     render->settings.fog = true;
     render->settings.fogMode = FogMode::Linear;
     render->settings.fogColor = kDaySky;
-    render->settings.fogStartDistance = 250;
-    render->settings.fogEndDistance = 1400;
-    render->settings.ambientLight = {0.5f, 0.55f, 0.65f, 1};
-    if (Camera* camera = Camera::main()) camera->backgroundColor = kDaySky;
+    render->settings.fogStartDistance = 40;
+    render->settings.fogEndDistance = 700;
+    render->settings.ambientLight = {0.36f, 0.4f, 0.5f, 1};
+    for (Camera* camera : engine.FindObjectsOfType<Camera>(true)) camera->backgroundColor = kDaySky;
 }
 
 }  // namespace qv

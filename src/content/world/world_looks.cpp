@@ -24,9 +24,8 @@ std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range) {
 std::shared_ptr<Material> Cloud(glm::vec4 body, glm::vec4 shade, float alpha) {
     auto m = Lit(body, alpha < 1 ? RenderQueue::Transparent : RenderQueue::Opaque);
     m->SetColor("_BackColor", shade);
-    m->SetColor("_RimColor", glm::vec4(0.55f, 0.6f, 0.68f, 1));
+    m->SetColor("_RimColor", glm::vec4(0.3f, 0.33f, 0.4f, 1));
     m->SetFloat("_RimRange", 2.5f);
-    m->SetColor("_EmissionColor", glm::vec4(0.1f, 0.11f, 0.14f, 1));
     m->SetFloat("_Alpha", alpha);
     return m;
 }
@@ -40,10 +39,10 @@ WorldLooks Make() {
     w.bar = std::make_shared<Mesh>(MeshBuilders::Box(glm::vec3(1.0f)));
     w.quad = std::make_shared<Mesh>(MeshBuilders::Quad(1, 1));
 
-    const glm::vec4 shade{0.58f, 0.67f, 0.86f, 0.7f};
-    w.cloudCore = Cloud({0.97f, 0.97f, 1.0f, 1}, shade, 1);
-    w.cloudVeil = Cloud({0.95f, 0.96f, 1.0f, 1}, shade, 0.34f);
-    w.lightCloud = Cloud({1, 1, 1, 1}, {0.7f, 0.78f, 0.93f, 0.5f}, 0.42f);
+    const glm::vec4 shade{0.5f, 0.6f, 0.8f, 0.8f};
+    w.cloudCore = Cloud({0.86f, 0.87f, 0.9f, 1}, shade, 1);
+    w.cloudVeil = Cloud({0.84f, 0.86f, 0.9f, 1}, shade, 0.34f);
+    w.lightCloud = Cloud({0.9f, 0.91f, 0.94f, 1}, {0.6f, 0.7f, 0.88f, 0.6f}, 0.38f);
     w.stormCore = Cloud({0.56f, 0.6f, 0.68f, 1}, {0.25f, 0.28f, 0.38f, 0.85f}, 1);
     w.stormVeil = Cloud({0.5f, 0.54f, 0.62f, 1}, {0.25f, 0.28f, 0.38f, 0.85f}, 0.35f);
     w.haze = Cloud({0.9f, 0.93f, 0.98f, 1}, {0.75f, 0.8f, 0.92f, 0.4f}, 0.14f);
