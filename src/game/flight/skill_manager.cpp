@@ -1,7 +1,7 @@
 #include "game/flight/skill_manager.hpp"
 
 #include "engine/core/engine.hpp"
-#include "game/flight/skills/skill_signals.hpp"
+#include "game/creatures/collect_wave_sounds.hpp"
 #include "game/flight/skills/skills.hpp"
 #include "game/frame/event_manager.hpp"
 #include "game/frame/game_util.hpp"
@@ -67,7 +67,8 @@ bool SkillManager::UserSkill(int skillId, glm::vec2 dir) {
     } else if (skillId == SkillConstant::SkillClick) {
         events.SendEvent(RecordEvent(RecordEventType::pop_used));
         events.SendEvent(ScoreEvent(ScoreEventType::skill_pop, at));
-        SkillSignals::waveReleased.Invoke();
+        // Looked up: a scene without the loading scene's holder plays silent.
+        if (auto* sound = Engine::Current().FindObjectOfType<CollectWaveSoundController>(true)) sound->Play(1);
     }
     return true;
 }

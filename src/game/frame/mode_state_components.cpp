@@ -1,6 +1,6 @@
 #include "game/frame/mode_state_components.hpp"
 
-#include "engine/core/game_object.hpp"
+#include "engine/core/engine.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
@@ -10,6 +10,7 @@
 #include "game/flight/sprite_act_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/world/base_spawn_cube_manager.hpp"
+#include "game/world/game_world_manager.hpp"
 
 // The steps that belong to managers not built yet (the interface, music, companions, the world
 // and galaxy managers, the sky clock) join these sequences where their comments stand, in this
@@ -49,6 +50,9 @@ void ClearJoysticks() {
 void StartMenuMusic() {
     // The music manager's menu music.
 }
+
+// Looked up: a scene started without the loading scene has no world manager.
+GameWorldManager* WorldManager() { return Engine::Current().FindObjectOfType<GameWorldManager>(true); }
 
 void EndSpawnGridInstant() { BaseSpawnCubeManager::instant = false; }
 
@@ -116,7 +120,8 @@ void GalaxyPlayStateManager::Start() {
     // The Galaxy interface, the Flow music.
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GalaxyRoundCnt();
-    // The world manager's Galaxy set-up; the galaxy manager's object off.
+    if (GameWorldManager* world = WorldManager()) world->GalaxyMode();
+    // The galaxy manager's object off.
     FlyNorth();
     if (TutorialDue(rounds)) ShowTutorial(GameState::Galaxy);
 }
@@ -127,7 +132,8 @@ void GuardPlayStateManager::Start() {
     // The Guard interface, the Guard music.
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GuardRoundCnt();
-    // The world manager's Guard set-up; the galaxy manager's object off.
+    if (GameWorldManager* world = WorldManager()) world->GuardMode();
+    // The galaxy manager's object off.
     FlyNorth();
     if (SpriteActManager* act = BirdActions()) act->StopMove();
     if (TutorialDue(rounds)) ShowTutorial(GameState::Guard);

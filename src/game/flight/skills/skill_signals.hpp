@@ -3,10 +3,9 @@
 
 namespace qv {
 
-// The cues of the skills the sound plays: a dash, and a wave released by a tap.
+// The cue of the dash skill, which the effect sounds play.
 struct SkillSignals {
     static inline CallbackList<> dashed;
-    static inline CallbackList<> waveReleased;
 };
 
 }  // namespace qv
