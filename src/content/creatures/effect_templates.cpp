@@ -2,6 +2,10 @@
 
 #include "content/creatures/creature_looks.hpp"
 #include "content/creatures/creature_parts.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/synth/clip_builder.hpp"
+#include "engine/audio/synth/clip_cache.hpp"
+#include "engine/audio/synth/instrument.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_system.hpp"
@@ -130,6 +134,20 @@ GameObject* BuildFogCircle(Engine& engine) {
     return root;
 }
 
+// The falling two-note chime of a gem dropped by a burst wisp; the object plays it once.
+GameObject* BuildDropSound(Engine& engine) {
+    GameObject* root = engine.CreateObject(std::string(PrefabPath::dropSound));
+    auto* source = root->AddComponent<AudioSource>();
+    source->clip = ClipCache::Shared().Get("drop chime", [] {
+        ClipBuilder builder(0.5);
+        builder.Add(0, Instrument::Bell(1568, 0.4), 0.5f);
+        builder.Add(0.08, Instrument::Bell(1175, 0.4), 0.45f);
+        return std::move(builder).Build("drop chime", 0.5f);
+    });
+    root->AddComponent<CountDownLiftCycleRecycle>()->totalLifeTime = 0.6f;
+    return root;
+}
+
 }  // namespace
 
 void RegisterEffectTemplates(Resources& resources) {
@@ -140,6 +158,7 @@ void RegisterEffectTemplates(Resources& resources) {
     resources.Register(std::string(PrefabPath::damageFog), BuildDamageFog);
     resources.Register(std::string(PrefabPath::swamp), BuildSwamp);
     resources.Register(std::string(PrefabPath::fogCircle), BuildFogCircle);
+    resources.Register(std::string(PrefabPath::dropSound), BuildDropSound);
 }
 
 }  // namespace qv
