@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "../frame/frame_fixture.hpp"
+#include "content/lang/lang_tables.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ui/lang_manager.hpp"
+#include "game/ui/user_setting_manager.hpp"
+
+namespace qv::test {
+
+// The game started to its menu with the language tables, the interface click counted.
+class LangTest : public FrameTest {
+protected:
+    void SetUp() override {
+        RegisterLangTables();
+        LangManager::buttonSound = [this] { ++clicks; };
+        StartToMenu();
+    }
+    void TearDown() override { LangManager::buttonSound = nullptr; }
+
+    // A display of type T on a fresh object with its text widget; the object wakes only after the
+    // fields are set, as a scene builds it.
+    template <class T, class Configure>
+    T* MakeShow(Configure&& configure) {
+        engine.BeginBuild();
+        GameObject* object = engine.CreateObject("TextShow");
+        object->AddComponent<Text>();
+        T* show = object->AddComponent<T>();
+        configure(*show);
+        engine.EndBuild();
+        return show;
+    }
+    template <class T>
+    T* MakeShow() {
+        return MakeShow<T>([](T&) {});
+    }
+    static const std::string& Shown(const Component* show) { return show->GetComponent<Text>()->text; }
+
+    static void Select(int lang) { LangManager::Instance().SelectLang(lang); }
+    static UserSettingManager& Settings() { return UserSettingManager::Instance(); }
+
+    int clicks = 0;
+};
+
+}  // namespace qv::test
