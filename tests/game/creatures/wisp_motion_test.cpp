@@ -88,6 +88,20 @@ TEST_F(WispMotionTest, SpeedVariantsSweepTheirRanges) {
     }
 }
 
+TEST_F(WispMotionTest, TheFifthKindHaltsReAimsAndSurgesAgain) {
+    GhostSpriteController* wisp = Chaser(PrefabPath::ghost5);
+    int halts = 0;
+    float last = 0;
+    for (int i = 0; i < 30 * 8; ++i) {
+        Frames(1);
+        const float speed = wisp->mover()->speed;
+        if (speed < 3 && last > 10) ++halts;
+        last = speed;
+    }
+    EXPECT_GE(halts, 2) << "every 2 to 3 s";
+    EXPECT_LE(halts, 5);
+}
+
 TEST_F(WispMotionTest, TheTenthKindFliesStraightForAWhile) {
     GhostSpriteController* wisp = Chaser(PrefabPath::ghost10);
     double straight = 0;
