@@ -106,3 +106,21 @@ TEST_F(WaveRelayTest, TheWhiteSpiritModuleCallsASpiritEveryFiftyToSeventySeconds
 }
 
 }  // namespace qv::test
+
+namespace qv::test {
+
+// The red spirit's ring is red at every use, not the faded colour its last use ended with.
+TEST_F(SkillsTest, AReusedRedRingStartsRedAgain) {
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        GameObject* ring = ObjectPool::Instance().GetObj(&holder->transform(), {0, 0, 0}, PrefabPath::waveRedElf);
+        Seconds(0.2);
+        const glm::vec4 c = ring->GetComponent<LineRenderer>()->material().color();
+        EXPECT_GT(c.a, 0.3f);
+        EXPECT_GT(c.r, c.g);
+        Seconds(1);
+        EXPECT_FALSE(ring->activeSelf());
+    }
+}
+
+}  // namespace qv::test

@@ -3,6 +3,7 @@
 #include "skills_fixture.hpp"
 #include "game/flight/skills/skill_signals.hpp"
 #include "game/flight/skills/skills.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/world/spawn_tables.hpp"
 
@@ -136,7 +137,13 @@ TEST_F(SkillsTest, AReusedWaveStartsPlain) {
     ASSERT_TRUE(Placed(PrefabPath::collectWave).empty());
     UseRole(3);
     ASSERT_TRUE(Tap());
-    EXPECT_EQ(Placed(PrefabPath::collectWave)[0]->GetComponent<CollectWave>()->type, 0);
+    GameObject* again = Placed(PrefabPath::collectWave)[0];
+    const auto* wave = again->GetComponent<CollectWave>();
+    EXPECT_EQ(wave->type, 0);
+    Seconds(0.15);  // and it fades as the first use did
+    const float alpha = again->GetComponent<LineRenderer>()->material().color().a;
+    EXPECT_LT(alpha, wave->initColor.a);
+    EXPECT_GT(alpha, wave->endColor.a);
 }
 
 TEST_F(SkillsTest, TheSeventhLightSpiritIsNotCalled) {

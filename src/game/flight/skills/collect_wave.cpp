@@ -16,11 +16,11 @@ void SpreadRing(Transform& t, LineRenderer* line, float f, float maxSize, const 
 }
 
 void CollectWave::Awake() {
-    line_ = gameObject().GetComponentInChildren<LineRenderer>(true);
-    if (LineRenderer* line = line_.Get()) initColor = line->material().color();
+    if (auto* line = gameObject().GetComponentInChildren<LineRenderer>(true)) initColor = line->material().color();
 }
 
 void CollectWave::OnEnable() {
+    line_ = gameObject().GetComponentInChildren<LineRenderer>(true);
     WithStiff(false);
     transform().SetLocalScale(glm::vec3(0));
     startTime = Time::Get().time;
@@ -30,7 +30,7 @@ void CollectWave::OnEnable() {
 void CollectWave::FixedUpdate() {
     const double elapsed = Time::Get().time - startTime;
     const float f = SpreadTime > 0 ? std::clamp(float(elapsed / SpreadTime), 0.0f, 1.0f) : 1.0f;
-    SpreadRing(transform(), line_.Get(), f, float(MaxSize), initColor, endColor);
+    SpreadRing(transform(), line_, f, float(MaxSize), initColor, endColor);
     if (elapsed >= SpreadTime) RootRecycleSelf();
 }
 

@@ -37,7 +37,8 @@ public:
     void WithStiff(bool b);
 
 private:
-    Ref<LineRenderer> line_;
+    // Found again at each use: the pool gives a returned wave a new handle.
+    LineRenderer* line_ = nullptr;
 };
 
 // Grows and fades a wave's ring by the fraction f of its spread; shared by the spirits' waves.

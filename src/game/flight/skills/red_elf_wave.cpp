@@ -10,11 +10,11 @@ namespace qv {
 
 // The colour is read once: a reused wave's material has faded to the end colour.
 void RedElfWave::Awake() {
-    line_ = gameObject().GetComponentInChildren<LineRenderer>(true);
-    if (LineRenderer* line = line_.Get()) initColor = line->material().color();
+    if (auto* line = gameObject().GetComponentInChildren<LineRenderer>(true)) initColor = line->material().color();
 }
 
 void RedElfWave::OnEnable() {
+    line_ = gameObject().GetComponentInChildren<LineRenderer>(true);
     transform().SetLocalScale(glm::vec3(0));
     startTime = Time::Get().time;
     SpreadTime = 1;
@@ -22,7 +22,7 @@ void RedElfWave::OnEnable() {
 
 void RedElfWave::Update() {
     const double elapsed = Time::Get().time - startTime;
-    SpreadRing(transform(), line_.Get(), std::clamp(float(elapsed / SpreadTime), 0.0f, 1.0f), float(MaxSize),
+    SpreadRing(transform(), line_, std::clamp(float(elapsed / SpreadTime), 0.0f, 1.0f), float(MaxSize),
                initColor, endColor);
     if (elapsed >= SpreadTime) RootRecycleSelf();
 }

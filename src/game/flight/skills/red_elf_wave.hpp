@@ -1,7 +1,6 @@
 #pragma once
 #include <glm/vec4.hpp>
 
-#include "engine/core/handle.hpp"
 #include "game/frame/recycle_root.hpp"
 
 namespace qv {
@@ -22,7 +21,8 @@ public:
     void Update() override;
 
 private:
-    Ref<LineRenderer> line_;
+    // Found again at each use: the pool gives a returned wave a new handle.
+    LineRenderer* line_ = nullptr;
 };
 
 }  // namespace qv
