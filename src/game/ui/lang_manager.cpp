@@ -74,6 +74,7 @@ const std::string& LangManager::GetDesc(int key) {
     const LangTable& table = Tables()[lang];
     if (auto it = table.find(key); it != table.end()) return it->second;
     LogUtil::Log("GetDescError" + std::to_string(key));
+    if (!TablesSet()) Log::Error("the language tables were never handed over by the content");
     LangKeyMissing failure(key, lang);
     Log::Warning(failure.what());
     throw failure;
