@@ -178,3 +178,24 @@ TEST_F(SkillsTest, AThrownSpiritFliesTheSwipeWay) {
 }
 
 }  // namespace qv::test
+
+namespace qv::test {
+
+TEST_F(SkillsTest, TheHurtWaveSkillWavesAFrameLaterAndPopsOnlyWithTheShield) {
+    for (bool shield : {false, true}) {
+        SCOPED_TRACE(shield);
+        upgrades->shield = shield;
+        records.clear();
+        SkillHurtWave skill;
+        ASSERT_TRUE(skill.Use({0, 0}));
+        EXPECT_EQ(CountRecords(RecordEventType::pop_used), 1);  // counted when paid
+        EXPECT_TRUE(Placed(PrefabPath::collectWave).empty());
+        Frames(1);
+        EXPECT_EQ(Placed(PrefabPath::collectWave).size(), 1u);
+        EXPECT_EQ(Placed(SpawnPrefabPath::get(SpawnEnum::Pop)).size(), shield ? 1u : 0u);
+        EXPECT_EQ(CountRecords(RecordEventType::pop_used), 2);
+        Seconds(1);
+    }
+}
+
+}  // namespace qv::test
