@@ -31,6 +31,7 @@ Text* Line(Engine& engine, const char* name, Transform* parent, int fontSize, fl
     text->fontSize = fontSize;
     text->alignment = TextAnchor::MiddleRight;
     text->horizontalOverflow = Text::HorizontalOverflow::Overflow;
+    text->verticalOverflow = Text::VerticalOverflow::Overflow;
     text->raycastTarget = false;
     return text;
 }
