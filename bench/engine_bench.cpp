@@ -1,11 +1,9 @@
 // Engine figures: the physics step, frame calls and timers, with the heap allocations each
 // steady-state frame makes (counted by replacing the global allocator for this program).
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "allocation_counting.hpp"
+
 #include <random>
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/core/engine.hpp"
@@ -14,67 +12,10 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 
-// ---------------------------------------------------------------- counting allocations
-
-namespace {
-std::atomic<long long> gAllocations{0};
-
-void* Counted(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* CountedAligned(std::size_t size, std::align_val_t align) {
-    ++gAllocations;
-    const std::size_t a = std::size_t(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-// Bullet allocates through its own hook, not operator new.
-void* BulletAlloc(size_t size) {
-    ++gAllocations;
-    return std::malloc(size);
-}
-void BulletFree(void* p) { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return Counted(size); }
-void* operator new[](std::size_t size) { return Counted(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return CountedAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return CountedAligned(size, a); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
 namespace qv {
 namespace {
 
-// Reports the allocations of the timed loop, per iteration.
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(gAllocations.load()) {}
-    ~AllocationCounter() {
-        state_.counters["allocs_per_frame"] =
-            benchmark::Counter(double(gAllocations.load() - start_), benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& state_;
-    long long start_;
-};
+using bench::AllocationCounter;
 
 class ContactCounter : public Component {
 public:
@@ -191,7 +132,7 @@ BENCHMARK(BM_Timers_10000)->Unit(benchmark::kMicrosecond);
 }  // namespace qv
 
 int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(BulletAlloc, BulletFree);
+    qv::bench::CountBulletAllocations();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

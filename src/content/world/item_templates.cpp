@@ -70,15 +70,23 @@ GameObject* BuildLightCloud(Engine& engine) {
     return root;
 }
 
+// The turning part of a look. The collider stays on the still root: a moving collider costs
+// the broadphase an update every step.
+Transform& Spinning(Engine& engine, GameObject& root, float degreesPerSecond) {
+    GameObject* spin = engine.CreateObject("Spin", &root.transform());
+    spin->AddComponent<Rotate>()->speed = degreesPerSecond;
+    return spin->transform();
+}
+
 // A ring of wind round a bright core, turning.
 GameObject* BuildBoost(Engine& engine) {
     const WorldLooks& looks = Looks();
     GameObject* root = ItemRoot(engine, TagConstant::Boost);
     Trigger(*root, 3);
-    LookPart(engine, root->transform(), looks.ring, looks.boostRing, {}, glm::vec3(6.0f));
-    LookPart(engine, root->transform(), looks.sphere, looks.boostCore, {}, glm::vec3(1.4f));
-    LookPart(engine, root->transform(), looks.sphere, looks.gemHalo, {}, glm::vec3(3.5f));
-    root->AddComponent<Rotate>()->speed = 90;
+    Transform& spin = Spinning(engine, *root, 90);
+    LookPart(engine, spin, looks.ring, looks.boostRing, {}, glm::vec3(6.0f));
+    LookPart(engine, spin, looks.sphere, looks.boostCore, {}, glm::vec3(1.4f));
+    LookPart(engine, spin, looks.sphere, looks.gemHalo, {}, glm::vec3(3.5f));
     return root;
 }
 
@@ -105,9 +113,8 @@ GameObject* BuildGem(Engine& engine) {
     const WorldLooks& looks = Looks();
     GameObject* root = ItemRoot(engine, TagConstant::Crystal);
     Trigger(*root, 2);
-    LookPart(engine, root->transform(), looks.gem, looks.gemBody, {}, {2.2f, 2.2f, 3.2f});
+    LookPart(engine, Spinning(engine, *root, 120), looks.gem, looks.gemBody, {}, {2.2f, 2.2f, 3.2f});
     LookPart(engine, root->transform(), looks.sphere, looks.gemHalo, {}, glm::vec3(5.0f));
-    root->AddComponent<Rotate>()->speed = 120;
     return root;
 }
 

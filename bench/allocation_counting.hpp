@@ -1,0 +1,70 @@
+#pragma once
+// Counts every heap allocation of the program that includes this (once): the global allocator is
+// replaced, and Bullet's own allocation hook is pointed at the count by CountBulletAllocations.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <LinearMath/btAlignedAllocator.h>
+#include <benchmark/benchmark.h>
+
+namespace qv::bench {
+
+inline std::atomic<long long> gAllocations{0};
+
+inline void* Counted(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+inline void* CountedAligned(std::size_t size, std::align_val_t align) {
+    ++gAllocations;
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+inline void* BulletAlloc(size_t size) {
+    ++gAllocations;
+    return std::malloc(size);
+}
+inline void BulletFree(void* p) { std::free(p); }
+inline void CountBulletAllocations() { btAlignedAllocSetCustom(BulletAlloc, BulletFree); }
+
+// Reports the allocations of the timed loop, per iteration, as the counter "allocs_per_frame".
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state) : state_(state), start_(gAllocations.load()) {}
+    ~AllocationCounter() {
+        state_.counters["allocs_per_frame"] =
+            benchmark::Counter(double(gAllocations.load() - start_), benchmark::Counter::kAvgIterations);
+    }
+    AllocationCounter(const AllocationCounter&) = delete;
+    AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+private:
+    benchmark::State& state_;
+    long long start_;
+};
+
+}  // namespace qv::bench
+
+void* operator new(std::size_t size) { return qv::bench::Counted(size); }
+void* operator new[](std::size_t size) { return qv::bench::Counted(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return qv::bench::CountedAligned(size, a); }
+void* operator new[](std::size_t size, std::align_val_t a) { return qv::bench::CountedAligned(size, a); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++qv::bench::gAllocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    ++qv::bench::gAllocations;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
