@@ -156,7 +156,7 @@ constexpr LangEntry kTable[] = {
     {D::_900005_galaxy, "遇見星系"},
     {D::_900006_togo, "你能飛多遠"},
     {D::t900007_galaxy1, "你是否還記得"},
-    {D::t900008_galaxy2, "那條選擇的路"},
+    {D::t900008_galaxy2, "那條你選擇的路"},
     {D::t900009_galaxy3, "你是否還記得你的星空"},
     {D::Actived_3000521, "已激活"},
     {D::N9000050_galaxy_enlight, "點亮了星系"},

@@ -156,7 +156,7 @@ constexpr LangEntry kTable[] = {
     {D::_900005_galaxy, "遇见星系"},
     {D::_900006_togo, "你能飞多远"},
     {D::t900007_galaxy1, "你是否还记得"},
-    {D::t900008_galaxy2, "那条选择的路"},
+    {D::t900008_galaxy2, "那条你选择的路"},
     {D::t900009_galaxy3, "你是否还记得你的星空"},
     {D::Actived_3000521, "已激活"},
     {D::N9000050_galaxy_enlight, "点亮了星系"},
