@@ -36,9 +36,10 @@ void GhostSpriteController::Awake() {
     mover_ = gameObject().GetComponentInChildren<AttractMove>(true);
     look_ = gameObject().GetComponentInChildren<GhostOutShow>(true);
     if (countDown_) {
-        countDown_->_TimeEndDo = [self = Ref<GhostSpriteController>(this)] {
-            GhostSpriteController* ghost = self.Get();
-            if (ghost && ghost->explosion_) ghost->explosion_->ExplosionDie();
+        // The count-down is a part of this object and ends with it; a handle would read null once
+        // the pool reissues the object for its next use.
+        countDown_->_TimeEndDo = [this] {
+            if (explosion_) explosion_->ExplosionDie();
         };
     }
 }

@@ -60,6 +60,17 @@ TEST_F(WispContactTest, TheStrongestSurvivesAndFeedsOnTheWeakersLife) {
     EXPECT_EQ(CountRecords(RecordEventType::enemy_destroy), 1);
 }
 
+TEST_F(WispContactTest, AWispBurstsAtTheEndOfItsLifeAtEveryUse) {
+    for (int use = 0; use < 2; ++use) {
+        GhostSpriteController* wisp = Wisp(kAway);
+        wisp->GetCountDownLiftCycle()->StartCountDown();
+        wisp->GetCountDownLiftCycle()->leftLifeTime = 0.5f;
+        Frames(20);
+        EXPECT_FALSE(wisp->gameObject().activeSelf()) << "use " << use;
+        EXPECT_EQ(CountRecords(RecordEventType::enemy_destroy), use + 1);
+    }
+}
+
 TEST_F(WispContactTest, AStrengthThreeWispLeavesASwampWhereItDies) {
     GhostSpriteController* wisp = Wisp(kAway, 3);
     wisp->explosion()->ExplosionDie();
