@@ -5,6 +5,7 @@
 #include "../progress/progress_fixture.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/creatures/attract_move.hpp"
+#include "game/creatures/crystal_controller.hpp"
 #include "game/creatures/pickup_bursts.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/store_key.hpp"
@@ -85,6 +86,18 @@ TEST_F(GemPickupTest, OnlyTakersTakeGems) {
     Frames(2);
     EXPECT_TRUE(gem->activeInHierarchy());
     EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(GemPickupTest, ALooseCrystalGoesWhenTheBirdBumpsIntoIt) {
+    GameObject* crystal = engine.CreateObject("Crystal");
+    crystal->SetTag("Crystal");
+    crystal->AddComponent<CrystalController>();
+    crystal->AddComponent<SphereCollider>()->radius = 1;
+    crystal->transform().SetPosition({0, 30, 0});
+    Frames(1);
+    FlyTo({0, 30.5f, 0});
+    EXPECT_FALSE(crystal->activeInHierarchy());
+    EXPECT_EQ(Gems(), 0) << "a crystal is no gem";
 }
 
 TEST_F(GemPickupTest, ABoostHomesOnTheBirdAndBurstsOnItsTouch) {
