@@ -18,7 +18,10 @@ void RunLoop::AddStopCheck(std::function<bool()> check, uint64_t framesAfter) {
 bool RunLoop::ShouldStop() {
     if (stopRequested_) return true;
     if (frameLimit_ && framesRun_ >= *frameLimit_) return true;
-    if (gameTimeLimit_ && engine_.time().time + kTimeSlack >= *gameTimeLimit_) return true;
+    if (gameTimeLimit_) {
+        const std::optional<double> origin = gameTimeOrigin_ ? gameTimeOrigin_() : std::optional<double>(0.0);
+        if (origin && engine_.time().time - *origin + kTimeSlack >= *gameTimeLimit_) return true;
+    }
     bool stop = false;
     for (StopCheck& s : stopChecks_) {
         if (!s.metAtFrame && s.check()) s.metAtFrame = framesRun_;

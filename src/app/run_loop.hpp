@@ -45,8 +45,12 @@ public:
     void AddSink(FrameSink& sink) { sinks_.push_back(&sink); }
     // Stop after this many frames of this run.
     void SetFrameLimit(uint64_t frames) { frameLimit_ = frames; }
-    // Stop once this much game time has passed.
-    void SetGameTimeLimit(double seconds) { gameTimeLimit_ = seconds; }
+    // Stop once this much game time has passed, counted from the origin's answer (from the start
+    // when there is none; never while the origin answers nothing yet).
+    void SetGameTimeLimit(double seconds, std::function<std::optional<double>()> origin = {}) {
+        gameTimeLimit_ = seconds;
+        gameTimeOrigin_ = std::move(origin);
+    }
     // Stop framesAfter frames after the check, asked after every frame, first holds.
     void AddStopCheck(std::function<bool()> check, uint64_t framesAfter = 0);
     // Ends the run before the next frame; safe from a signal handler.
@@ -68,6 +72,7 @@ private:
     std::vector<FrameSink*> sinks_;
     std::optional<uint64_t> frameLimit_;
     std::optional<double> gameTimeLimit_;
+    std::function<std::optional<double>()> gameTimeOrigin_;
     std::vector<StopCheck> stopChecks_;
     std::atomic<bool> stopRequested_{false};
     uint64_t framesRun_ = 0;

@@ -70,7 +70,17 @@ RunSession::~RunSession() {
 
 void RunSession::Run(RunLoop& loop) {
     if (options_.frames) loop.SetFrameLimit(*options_.frames);
-    if (options_.seconds) loop.SetGameTimeLimit(*options_.seconds);
+    if (options_.seconds) {
+        // With --mode the seconds are those flown in the mode, from its scene's arrival.
+        std::function<std::optional<double>()> origin;
+        if (options_.mode) {
+            origin = [this, scene = SceneOf(*options_.mode), start = std::optional<double>()]() mutable {
+                if (!start && engine_->activeSceneIndex() == scene) start = engine_->time().time;
+                return start;
+            };
+        }
+        loop.SetGameTimeLimit(*options_.seconds, std::move(origin));
+    }
     // A state can be entered and left within one frame, so the change itself is listened for.
     bool reached = false;
     Subscription untilWatch;

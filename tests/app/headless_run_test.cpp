@@ -166,6 +166,15 @@ TEST(RunLoopTest, TheSourceTheSinksAndTheStopChecksShapeTheRun) {
     stopped.SetFrameLimit(100);
     stopped.RequestStop();
     EXPECT_EQ(stopped.Run(), 0u);
+
+    // A time limit with an origin counts only from the frame the origin first answers.
+    Engine fourth;
+    RunLoop timed(fourth, fixed);
+    timed.SetGameTimeLimit(1.0, [&fourth]() -> std::optional<double> {
+        if (fourth.time().frameCount < 5) return std::nullopt;
+        return 5 * FixedFrameSource::kFrameTime;
+    });
+    EXPECT_EQ(timed.Run(), 35u);
 }
 
 }  // namespace
