@@ -13,9 +13,12 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/world/base_spawn_cube_manager.hpp"
+#include "game/world/spawn_level_controller.hpp"
+#include "game/world/sprite_spawner.hpp"
 
 namespace qv {
 namespace {
@@ -46,6 +49,15 @@ struct BoostFlight {
         detector->SetTag(std::string(TagConstant::AmbDetector));
         auto* sphere = detector->AddComponent<SphereCollider>();
         sphere->isTrigger = true;
+        // The compositions' wisps: an enemy spawner's list, neither of them running.
+        GameObject* levels = engine.CreateObject("SpawnLevelController");
+        auto* enemies = levels->AddComponent<SpriteSpawner>();
+        enemies->Prefabs = {std::string(PrefabPath::ghost0), std::string(PrefabPath::ghost1),
+                            std::string(PrefabPath::ghost2), std::string(PrefabPath::ghost3)};
+        enemies->SetEnabled(false);
+        auto* controller = levels->AddComponent<SpawnLevelController>();
+        controller->EnemySpawner = enemies;
+        controller->SetEnabled(false);
         BuildWorldLayers(engine, SceneConst::voyage);
         body->velocity = {0, kBoostSpeed, 0};
     }

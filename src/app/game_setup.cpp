@@ -19,7 +19,6 @@
 #include "game/frame/scene_const.hpp"
 #include "game/ui/user_setting_manager.hpp"
 #include "game/world/cells_state.hpp"
-#include "game/world/enemy_template_list.hpp"
 #include "game/world/spawn_level_controller.hpp"
 
 namespace qv {
@@ -42,8 +41,6 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         }
         if (options.mode) engine.AddSystem<ModeLauncher>(engine, *options.mode);
         RunFigures::distance = [] { return double(GameUtil::GetDistance()); };
-        // Compositions draw their wisps from the enemy spawner's templates of the level.
-        SetEnemyTemplateSource(SpawnLevelController::EnemyTemplates);
         StateDump::AddSection("difficulty", DifficultyDump);
         // Wisps draw their strength at the run's difficulty level.
         GhostSpriteController::levelSource = SpawnLevelController::GetLevel;

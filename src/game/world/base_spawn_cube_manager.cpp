@@ -103,8 +103,15 @@ void BaseSpawnCubeManager::clean(SpawnCube& cube) {
 }
 
 void BaseSpawnCubeManager::CubesUpdate() {
-    latestClean_ = AsyncUtil::Asyn([this] { Clean(); });
-    latestGen_ = AsyncUtil::Asyn([this] { Gen(); });
+    // By handle: only the latest pair is stopped with the manager, and a crossing may come twice
+    // in one step.
+    Ref<BaseSpawnCubeManager> self(this);
+    latestClean_ = AsyncUtil::Asyn([self] {
+        if (auto* m = self.Get()) m->Clean();
+    });
+    latestGen_ = AsyncUtil::Asyn([self] {
+        if (auto* m = self.Get()) m->Gen();
+    });
 }
 
 void BaseSpawnCubeManager::Start() {

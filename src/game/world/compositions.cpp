@@ -4,12 +4,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/frame/async_util.hpp"
-#include "game/frame/game_util.hpp"
+#include "game/frame/gen_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
-#include "game/frame/root_sprite_controller.hpp"
-#include "game/frame/rnd_util.hpp"
-#include "game/world/enemy_template_list.hpp"
+#include "game/frame/tag_constant.hpp"
 #include "game/world/movers.hpp"
 
 namespace qv {
@@ -41,20 +39,21 @@ void SlideArms(Transform& parent, int count, float stepDegrees) {
     }
 }
 
+// Whether obj or something below it is an active wisp.
+bool HoldsActiveWisp(const GameObject& obj) {
+    if (!obj.activeInHierarchy()) return false;
+    if (obj.CompareTag(TagConstant::Ghost)) return true;
+    for (const Transform* child : obj.transform().children()) {
+        if (HoldsActiveWisp(child->gameObject())) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void CompBase::OnEnable() {
     if (HoldsActiveWisp(gameObject())) return;
     Fill();
-}
-
-void CompBase::RandomWisp(Transform& parent, const glm::vec3& offset) {
-    const std::vector<std::string>* kinds = EnemyTemplatesFor(GameUtil::GetDistanceLevel());
-    if (!kinds || kinds->empty()) return;
-    const std::string& kind = (*kinds)[size_t(RndUtil::Rnd(int(kinds->size())))];
-    if (kind.empty()) return;
-    GameObject* wisp = ObjectPool::Instance().GetObjLocal(&parent, offset, kind);
-    if (auto* root = wisp->GetComponent<RootSpriteController>()) root->Init();
 }
 
 void DelayedComp::FillAfter(double seconds) {
@@ -66,21 +65,21 @@ void DelayedComp::FillAfter(double seconds) {
     });
 }
 
-void Comp0::FillNow() { RandomWisp(transform(), {0, 0, 0}); }
-void Comp1::FillNow() { RandomWisp(transform(), {0, 0, 0}); }
+void Comp0::FillNow() { GenUtil::GenOneGhostRnd(&transform(), {0, 0, 0}); }
+void Comp1::FillNow() { GenUtil::GenOneGhostRnd(&transform(), {0, 0, 0}); }
 
 void Comp2::Fill() {
     for (const glm::vec3& at : {glm::vec3(0, 30, 0), glm::vec3(0, -30, 0), glm::vec3(-30, 0, 0), glm::vec3(30, 0, 0)}) {
-        RandomWisp(transform(), at);
+        GenUtil::GenOneGhostRnd(&transform(), at);
     }
 }
 
 void Comp3::Fill() {
-    for (float y : {-45.0f, -15.0f, 15.0f, 45.0f}) RandomWisp(transform(), {0, y, 0});
+    for (float y : {-45.0f, -15.0f, 15.0f, 45.0f}) GenUtil::GenOneGhostRnd(&transform(), {0, y, 0});
 }
 
 void Comp4::Fill() {
-    for (float y : {-30.0f, -10.0f, 10.0f, 30.0f}) RandomWisp(transform(), {0, y, 0});
+    for (float y : {-30.0f, -10.0f, 10.0f, 30.0f}) GenUtil::GenOneGhostRnd(&transform(), {0, y, 0});
 }
 
 void Comp5::Fill() {

@@ -1,6 +1,4 @@
 #pragma once
-#include <glm/vec3.hpp>
-
 #include "engine/core/routine.hpp"
 #include "game/frame/recycle_root.hpp"
 
@@ -15,9 +13,6 @@ public:
 
 protected:
     virtual void Fill() = 0;
-    // A wisp of the current level's kinds at a local offset under parent; none when the level
-    // has no kinds.
-    static void RandomWisp(Transform& parent, const glm::vec3& offset);
 };
 
 // A composition whose filling waits a moment; the wait ends with the object.

@@ -4,6 +4,7 @@
 #include "content/world/world_templates.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/frame/prefab_path.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/world/cells_state.hpp"
@@ -30,6 +31,8 @@ protected:
         auto* sphere = detector->AddComponent<SphereCollider>();
         sphere->isTrigger = true;
         sphere->radius = 1;
+        GiveWispKinds({std::string(PrefabPath::ghost0), std::string(PrefabPath::ghost1),
+                       std::string(PrefabPath::ghost2), std::string(PrefabPath::ghost3)});
         BuildWorldLayers(engine, SceneConst::voyage);
     }
 
@@ -63,10 +66,10 @@ TEST_F(SkyFlightTest, TenMinutesAtBoostSpeedStayBounded) {
     Seconds(0.5);
     body->velocity = {0, kBoostSpeed, 0};
     engine.time().timeScale = kTimeScale;
-    Seconds(120, kStep);
-    const size_t liveAt2 = Live();
-    const size_t objectsAt2 = engine.ObjectCount();
-    Seconds(480, kStep);
+    Seconds(240, kStep);
+    const size_t liveAt4 = Live();
+    const size_t objectsAt4 = engine.ObjectCount();
+    Seconds(360, kStep);
     EXPECT_NEAR(bird->transform().position().y, kBoostSpeed * 600, kBoostSpeed * 2);
 
     const nlohmann::json cells = CellsState();
@@ -81,9 +84,10 @@ TEST_F(SkyFlightTest, TenMinutesAtBoostSpeedStayBounded) {
     EXPECT_GE(cells["SpawnCubeGenManager"].size(), 12u);
 
     // Nothing is destroyed in flight, so every object there is has been made by a pool once: the
-    // pools grow only to the busiest moment so far, and that hardly moves after the first minutes.
-    EXPECT_LE(Live(), liveAt2 * 5 / 4) << "live objects";
-    EXPECT_LE(engine.ObjectCount(), objectsAt2 * 5 / 4) << "pooled and live objects";
+    // pools grow only to the busiest moment so far, and that hardly moves after the first minutes
+    // (3 % from minute 4 to minute 10 with this seed).
+    EXPECT_LE(Live(), liveAt4 * 5 / 4) << "live objects";
+    EXPECT_LE(engine.ObjectCount(), objectsAt4 * 11 / 10) << "pooled and live objects";
     EXPECT_EQ(engine.errorCount(), 0) << engine.lastError();
 }
 

@@ -173,11 +173,13 @@ TEST_F(SpawnGridTest, TheFlowPathKeepsTheStartColumnWhereverTheBirdIs) {
     EXPECT_FALSE(m->Judge4Clean(*m->cubers().at({0, 9}).Get()));
 }
 
-TEST_F(SpawnGridTest, DestroyingTheManagerStopsTheCellsStillWaiting) {
+TEST_F(SpawnGridTest, DestroyingTheManagerStopsEverythingStillWaiting) {
     auto* m = Manager();
     PutBird(0, 500);
     m->Gen();
     EXPECT_EQ(m->pendingRoutines(), 15u);
+    m->CubesUpdate();
+    m->CubesUpdate();  // a second crossing in the same step
     engine.DestroyImmediate(&m->gameObject());
     Frames(10);
     EXPECT_EQ(pool->FindPool(PrefabPath::spawnCubeGenAm), nullptr) << "no cell was made after the manager went";

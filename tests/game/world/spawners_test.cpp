@@ -225,10 +225,10 @@ TEST_F(RingsTest, ARingTooNearTheStartIsTakenBack) {
 class CompositionTest : public SpawnersTest {
 protected:
     CompositionTest() {
-        static const std::vector<std::string> kinds = {std::string(kWisp)};
-        SetEnemyTemplateSource([](int) { return &kinds; });
+        wispKinds = GiveWispKinds({std::string(kWisp)});
         RegisterCompositionTemplates(engine.resources());
     }
+    SpriteSpawner* wispKinds = nullptr;
     static size_t Wisps(const GameObject& o) {
         size_t n = o.CompareTag(TagConstant::Ghost) && o.activeInHierarchy() ? 1 : 0;
         for (Transform* c : o.transform().children()) n += Wisps(c->gameObject());
@@ -273,7 +273,7 @@ TEST_F(CompositionTest, CompositionsPlaceTheirWispsWhereTheyBelong) {
     EXPECT_NEAR(arms[2]->transform().localEulerAngles().z, 60, 1e-3);
 
     // Nothing is made where the level lists no kinds.
-    SetEnemyTemplateSource([](int) -> const std::vector<std::string>* { return nullptr; });
+    wispKinds->Prefabs.clear();
     GameObject* empty = pool->GetObj(std::string(PrefabPath::compElementFolder) + "comp2", {0, 100, 0});
     EXPECT_EQ(Wisps(*empty), 0u);
 }

@@ -10,8 +10,10 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/recycle_root.hpp"
+#include "game/frame/rnd_util.hpp"
 #include "game/world/base_spawn_cube_manager.hpp"
-#include "game/world/enemy_template_list.hpp"
+#include "game/world/spawn_level_controller.hpp"
+#include "game/world/sprite_spawner.hpp"
 
 namespace qv::test {
 
@@ -32,12 +34,24 @@ protected:
         GameUtil::absStart = glm::vec3(0.0f);
         bird = engine.CreateObject("Player");
         BaseSpawnCubeManager::instant = false;
-        SetEnemyTemplateSource({});
+        RndUtil(20261223);  // every test draws the same numbers on every run
     }
     ~WorldTest() override {
         BaseSpawnCubeManager::instant = false;
-        SetEnemyTemplateSource({});
         GameUtil::ForgetCached();
+    }
+
+    // An enemy spawner listing kinds, the compositions' wisps; neither it nor the level
+    // controller runs, so the list stays as given.
+    SpriteSpawner* GiveWispKinds(std::vector<std::string> kinds) {
+        GameObject* o = engine.CreateObject("SpawnLevelController");
+        auto* spawner = o->AddComponent<SpriteSpawner>();
+        spawner->Prefabs = std::move(kinds);
+        spawner->SetEnabled(false);
+        auto* levels = o->AddComponent<SpawnLevelController>();
+        levels->EnemySpawner = spawner;
+        levels->SetEnabled(false);
+        return spawner;
     }
 
     void Frames(int n, double dt = kFrame) {
