@@ -49,3 +49,15 @@ void ObjectPool::Clear() {
 }
 
 }  // namespace qv
+
+namespace qv {
+
+std::map<std::string, size_t, std::less<>> ObjectPool::StoredCounts() const {
+    std::map<std::string, size_t, std::less<>> counts;
+    for (const auto& [path, pool] : pools) {
+        if (const SingleObjectPool* p = pool.Get()) counts[path] = p->storedCount();
+    }
+    return counts;
+}
+
+}  // namespace qv

@@ -33,6 +33,8 @@ public:
 
     // The pool of path, or null before its first use.
     SingleObjectPool* FindPool(std::string_view path) const;
+    // How many instances each pool holds ready, by path.
+    std::map<std::string, size_t, std::less<>> StoredCounts() const;
 
 private:
     SingleObjectPool& PoolFor(std::string_view path);
