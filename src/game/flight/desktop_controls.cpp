@@ -26,7 +26,10 @@ void DesktopControls::OnDisable() { DoubleJoystickManager::keyboardSteering = fa
 
 void DesktopControls::Apply(const Input& input) {
     // Pausing is not a gesture: it works while paused and while gestures are ignored.
-    if (input.GetKeyDown(Key::Escape) || input.GetButtonDown(GamepadButton::Start)) PauseManager::Instance().Taggle();
+    if (input.GetKeyDown(Key::Escape) || input.GetButtonDown(GamepadButton::Start)) {
+        if (pauseKey) pauseKey();
+        else PauseManager::Instance().Taggle();
+    }
 
     const glm::vec2 dir = SteerDirection(input);
     const bool shift = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);

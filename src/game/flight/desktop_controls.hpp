@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.hpp"
@@ -15,6 +17,9 @@ class Input;
 class DesktopControls : public Component {
 public:
     static constexpr float kStickDeadZone = 0.25f;
+    // What the pause key does; the interface sets it so its pause panel opens with the pause.
+    // Without one the key pauses and resumes directly.
+    static inline std::function<void()> pauseKey;
 
     void Update() override;
     void OnDisable() override;

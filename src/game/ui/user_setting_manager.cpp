@@ -50,6 +50,47 @@ bool UserSettingManager::GetGalaxyEnable() const {
     return galaxyModeEnable || RecordManager::Instance().constellation_cnt >= galaxy_unlock_star_num;
 }
 
+void UserSettingManager::SetModeType(int mode) {
+    mode_type = mode;
+    SaveData();
+}
+
+void UserSettingManager::SetTutorial(bool on) {
+    turtorial = on;
+    SaveData();
+}
+
+void UserSettingManager::TaggleBar() {
+    healthBarOn = !healthBarOn;
+    SaveData();
+}
+
+bool UserSettingManager::TaggleCombo() {
+    _ComboListOn = !_ComboListOn;
+    SaveData();
+    return _ComboListOn;
+}
+
+bool UserSettingManager::TagglePerform() {
+    _PerformSavetOn = !_PerformSavetOn;
+    SaveData();
+    return _PerformSavetOn;
+}
+
+namespace {
+int NextOfThree(int v) { return v >= 2 ? 0 : v + 1; }
+}  // namespace
+
+void UserSettingManager::ChangeViewType() {
+    view_type = NextOfThree(view_type);
+    SaveData();
+}
+
+void UserSettingManager::ChangeControlSize() {
+    control_size = NextOfThree(control_size);
+    SaveData();
+}
+
 void UserSettingManager::SaveData() {
     StoreManager& s = StoreManager::instance();
     s.SetSetting(StoreKey::health_bar_on, healthBarOn);

@@ -39,6 +39,19 @@ public:
     bool GetZenEnable() const;
     // Galaxy is bought, or earned by the first galaxy ever met.
     bool GetGalaxyEnable() const;
+    // Guard mode is never offered to the player.
+    bool GetGuardEnable() const { return false; }
+
+    // Each setter stores the value and saves every setting.
+    void SetModeType(int mode);
+    void SetTutorial(bool on);
+    void TaggleBar();
+    // Flip the flag; return the new value.
+    bool TaggleCombo();
+    bool TagglePerform();
+    // 0 -> 1 -> 2 -> 0; any value of 2 or more gives 0.
+    void ChangeViewType();
+    void ChangeControlSize();
 
     void ReadAndPrepareData() override;
     void SaveData() override;

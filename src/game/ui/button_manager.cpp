@@ -1,0 +1,75 @@
+#include "game/ui/button_manager.hpp"
+
+#include <functional>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/scheduler.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/frame/game_manager.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/progress/current_play_record_manager.hpp"
+#include "game/ui/cooling_fill.hpp"
+#include "game/ui/text_show_controller.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace qv {
+
+namespace {
+void TagglePause() {
+    if (UIManager* ui = UIManager::Current()) ui->TagglePause();
+}
+}  // namespace
+
+std::string ButtonManager::KeyOf(const Button& button) {
+    return button.gameObject().name() + std::to_string(std::hash<const void*>{}(&button));
+}
+
+void ButtonManager::AddAndCooling(Button* button, float cool_time) {
+    if (!button) return;
+    RoutineHandle& running = coolingTaskDic[KeyOf(*button)];
+    running.Stop();
+    auto* fill = dynamic_cast<Image*>(button->targetGraphic.Get());
+    if (!fill) fill = button->GetComponent<Image>();
+    running = StartCoolingFill(*button, fill, cool_time, TimeKind::Real);
+}
+
+void ButtonManager::RandGalaxyDo() {
+    // Opening a galaxy with a random name, and counting the meeting of its constellation, join
+    // with the galaxy world.
+    if (TextShowController* board = Engine::Current().FindObjectOfType<TextShowController>(true)) board->Clean();
+    TagglePause();
+    AddAndCooling(_galaxy_btn.Get(), kGalaxyCool);
+}
+
+void ButtonManager::SpecialSuccess() {
+    TagglePause();
+    Engine::Current().scheduler().NextFrame([] {
+        SmallBirdGenManager::Instance().GenerateOne();
+        GameObject* holder = GameUtil::GetHolder();
+        ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, GameUtil::GetPlayerPos(),
+                                      PrefabPath::collectWave4BigBird);
+    });
+    AddAndCooling(_special_btn.Get(), kSpecialCool);
+}
+
+void ButtonManager::LevelUpSuccess() {
+    CurrentPlayRecordManager::Instance().AddLevel();
+    AddAndCooling(_hard_btn.Get(), kHardCool);
+}
+
+void ButtonManager::ToRiddleDo() {
+    // Outside Galaxy, or with every riddle solved, the bird stays where it is. Picking an unsolved
+    // riddle and carrying the bird there join with the galaxy's riddle manager.
+    TagglePause();
+    AddAndCooling(_tele_btn.Get(), kTeleCool);
+}
+
+void ButtonManager::OnDestroy() {
+    for (auto& [key, routine] : coolingTaskDic) routine.Stop();
+}
+
+}  // namespace qv

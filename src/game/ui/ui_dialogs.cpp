@@ -1,0 +1,47 @@
+#include "game/ui/ui_dialogs.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace qv {
+
+void DialogShow::Fill(const std::string& title, const std::string& message) {
+    if (Text* t = head.Get()) t->text = title;
+    if (Text* t = msg.Get()) t->text = message;
+}
+
+void DialogShow::Show() { gameObject().SetActive(true); }
+void DialogShow::Close() {
+    gameObject().SetActive(false);
+    // The keyboard focus goes back to what the dialog covered.
+    if (UIManager* ui = UIManager::Current()) ui->RefocusCurrent();
+}
+bool DialogShow::IsShown() const { return gameObject().activeInHierarchy(); }
+
+void AlertShow::Confirm() {
+    if (proceed) proceed();
+}
+
+void CancelShow::Confirm() {
+    if (proceed) proceed();
+}
+
+void GemOrAdsShow::Set(Proceed ads, Proceed gem, int gems) {
+    adsProceed = std::move(ads);
+    gemProceed = std::move(gem);
+    gemCnt = gems;
+    if (Text* t = gemCntText.Get()) t->text = std::to_string(gems);
+    if (GameObject* b = adsButton.Get()) b->SetActive(bool(adsProceed));
+    if (GameObject* b = gemButton.Get()) b->SetActive(bool(gemProceed));
+}
+
+void GemOrAdsShow::ConfirmAds() {
+    if (adsProceed) adsProceed();
+}
+
+void GemOrAdsShow::ConfirmGem() {
+    if (gemProceed) gemProceed();
+}
+
+}  // namespace qv

@@ -1,0 +1,569 @@
+#include "game/ui/ui_manager.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scheduler.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
+#include "engine/input/input.hpp"
+#include "game/flight/desktop_controls.hpp"
+#include "game/flight/double_joystick_manager.hpp"
+#include "game/flight/sprite_act_manager.hpp"
+#include "game/flight/sprite_health_manager.hpp"
+#include "game/frame/async_util.hpp"
+#include "game/frame/background_init.hpp"
+#include "game/frame/clear_game_data.hpp"
+#include "game/frame/game_manager.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/gen_util.hpp"
+#include "game/frame/pause_manager.hpp"
+#include "game/progress/coin_manager.hpp"
+#include "game/progress/heat_score_ui_manager.hpp"
+#include "game/progress/record_manager.hpp"
+#include "game/progress/round_score_manager.hpp"
+#include "game/ui/button_group.hpp"
+#include "game/ui/cooling_fill.hpp"
+#include "game/ui/desc_content.hpp"
+#include "game/ui/lang_manager.hpp"
+#include "game/ui/user_setting_manager.hpp"
+
+namespace qv {
+
+namespace {
+
+using D = DescContent;
+
+void SetActive(const ObjectRef& ref, bool active) {
+    if (GameObject* o = ref.Get()) o->SetActive(active);
+}
+bool IsActive(const ObjectRef& ref) {
+    const GameObject* o = ref.Get();
+    return o && o->activeInHierarchy();
+}
+
+GameManager& Game() { return GameManager::Instance(); }
+
+bool IsPlayState(GameState s) {
+    return s == GameState::Playing || s == GameState::Zen || s == GameState::Galaxy || s == GameState::Guard ||
+           s == GameState::Story;
+}
+
+void StopMusic() {
+    // The music manager stops its music here once it exists; the game-over music plays at game
+    // over and the pause music stops when play starts.
+}
+
+void FlyNorth() {
+    GameObject* bird = GameUtil::GetPlayer();
+    if (auto* act = bird ? bird->GetComponentInChildren<SpriteActManager>() : nullptr) act->Move(GameUtil::GetUp());
+}
+
+Selectable* FirstSelectableIn(const GameObject* root) {
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    for (Selectable* s : root->GetComponentsInChildren<Selectable>()) {
+        if (s->IsInteractable()) return s;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UIManager* UIManager::Current() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindObjectOfType<UIManager>(true) : nullptr;
+}
+
+void UIManager::AwakeInit() {
+    // The flight controls' pause key goes through the panels, so the settings show with it.
+    DesktopControls::pauseKey = [] {
+        if (UIManager* ui = UIManager::Current()) ui->OnPauseKey();
+        else PauseManager::Instance().Taggle();
+    };
+}
+
+void UIManager::Start() {
+    if (GameObject* o = AlertShowUI.Get()) alertShow = o->GetComponent<AlertShow>();
+    if (GameObject* o = CancelShowUI.Get()) cancelShow = o->GetComponent<CancelShow>();
+    if (GameObject* o = GemOrAdsShowUI.Get()) gemOrAdsShow = o->GetComponent<GemOrAdsShow>();
+    if (GameObject* o = GemNoAdsShowUI.Get()) gemNoAdsShow = o->GetComponent<GemNoAdsShow>();
+    SetActive(EntryCanvas, true);
+}
+
+void UIManager::OnEnable() {
+    stateChanged_ = GameManager::AddGameStateChanged([this](GameState s) { GameManager_GameStateChanged(s); });
+    if (UiSystem* ui = UiSystem::Current()) backListener_ = ui->eventSystem().onBack.AddListener([this] { OnBack(); });
+}
+
+void UIManager::OnDisable() {
+    stateChanged_.Cancel();
+    gameOverJob_.Stop();
+    if (UiSystem* ui = UiSystem::Current(); ui && backListener_) ui->eventSystem().onBack.RemoveListener(backListener_);
+    backListener_ = 0;
+}
+
+void UIManager::OnDestroy() {
+    cheatReset_.Stop();
+    _straightReward.Stop();
+    _BtnBallCooling.Stop();
+}
+
+void UIManager::Update() {
+    const UserSettingManager& settings = UserSettingManager::Instance();
+    if (GameObject* bar = HealthEnegyBar.Get(); bar && bar->activeSelf() != settings.healthBarOn) {
+        bar->SetActive(settings.healthBarOn);
+    }
+    const BackGroundInit* init = Engine::Current().FindObjectOfType<BackGroundInit>(true);
+    const bool test = init && init->Test;
+    if (GameObject* pictures = PictureArea.Get(); pictures && pictures->activeSelf() != test) pictures->SetActive(test);
+}
+
+// ---- panels by state
+
+void UIManager::GameManager_GameStateChanged(GameState state) {
+    StopMusic();
+    if (IsPlayState(state)) {
+        gameOverJob_.Stop();
+        ShowGamePlayUI();
+    } else if (state == GameState::GameOver) {
+        gameOverJob_.Stop();
+        gameOverJob_ = AsyncUtil::Delay(kGameOverDelay, [this] { ShowGameOverUI(); });
+    }
+}
+
+void UIManager::ShowGamePlayUI() {
+    SetActive(gameplayUI, true);
+    SetActive(gameOverUI, false);
+    SetActive(gameSettingUI, false);
+    SetActive(gameEntryUI, false);
+    SetActive(gameShopUI, false);
+    PauseManager::Instance().NoPause();
+    RefocusCurrent();
+}
+
+void UIManager::ShowGamePlayUI(bool active) {
+    SetActive(gameplayUI, active);
+    SetActive(DeleteDataArea, false);
+    SetActive(ShowHealthAndEnegyBarArea, true);
+    SetActive(PlayStatusArea, true);
+}
+
+void UIManager::ZenModeUI() {
+    SetActive(gameplayingUI, true);
+    SetActive(DeleteDataArea, false);
+    SetActive(ShowHealthAndEnegyBarArea, false);
+    SetActive(PlayStatusArea, false);
+}
+void UIManager::GalaxyModeUI() { ZenModeUI(); }
+void UIManager::GuardModeUI() { ZenModeUI(); }
+
+void UIManager::StoryModeUI() {
+    ShowGamePlayUI();
+    ZenModeUI();
+}
+
+void UIManager::ShowMainEntry() {
+    SetActive(gameplayUI, false);
+    SetActive(gameOverUI, false);
+    SetActive(gameSettingUI, false);
+    SetActive(gameShopUI, false);
+    SetActive(gameEntryUI, true);
+    SetActive(DeleteDataArea, true);
+    RefocusCurrent();
+}
+
+void UIManager::ShowGameEntryUI() {
+    SetActive(gameplayUI, false);
+    SetActive(gameOverUI, false);
+    SetActive(gameSettingUI, false);
+}
+
+void UIManager::ShowEntryUI(bool active) { SetActive(gameEntryUI, active); }
+
+void UIManager::ShowGameOverUI() {
+    RecordManager::Instance().UpdateDistance(GameUtil::GetDistanceInt());
+    SetActive(gameplayUI, false);
+    SetActive(gameOverUI, true);
+    SetActive(gameEntryUI, false);
+    SetActive(gameSettingUI, false);
+    PauseManager::Instance().Pause();
+    RefocusCurrent();
+}
+
+// ---- scene flow
+
+void UIManager::AfterPlayStart() {
+    // The new scene's state change unpauses.
+    PauseManager::Instance().Pause();
+}
+
+void UIManager::PlayBtn() {
+    ButtonSound();
+    GameManager& game = Game();
+    switch (UserSettingManager::Instance().mode_type) {
+        case 1: game.StartZen(); break;
+        case 2: game.StartGalaxy(); break;
+        case 3: game.StartGuard(); break;
+        default: game.StartGamePlay(); break;
+    }
+    AfterPlayStart();
+}
+
+void UIManager::PlayStory1() {
+    Game().StartStory1();
+    AfterPlayStart();
+}
+
+void UIManager::PlayZen() {
+    Game().StartZen();
+    AfterPlayStart();
+}
+
+void UIManager::RestartBtn(float /*delay*/) {
+    SaveRoundData();
+    Game().StartGamePlay();
+}
+
+void UIManager::SaveRoundData() {
+    const GameManager& game = Game();
+    if (game.IsPlaying() || game.IsGameOver()) UpdateRoundDataToHistoryAndInit();
+}
+
+void UIManager::UpdateRoundDataToHistoryAndInit() {
+    RecordManager& records = RecordManager::Instance();
+    records.UpdateDistance(GameUtil::GetDistanceInt());
+    records.UpdateScore(RoundScoreManager::Instance().totalScore);
+}
+
+void UIManager::ReturnToMain() {
+    if (Game().IsGalaxy()) {
+        // The sky clock goes back to the hour before Galaxy, and the sky to its start-up state on
+        // the next frame, once the day cycle exists.
+        Engine::Current().scheduler().NextFrame([] {
+            if (BackGroundInit* init = Engine::Current().FindObjectOfType<BackGroundInit>(true)) init->InitSky();
+        });
+    }
+    SaveRoundData();
+    Game().ToMain();
+}
+
+// ---- pause, settings, shop
+
+BigPannelShowControl* UIManager::Big() const { return GetComponent<BigPannelShowControl>(); }
+
+void UIManager::TagglePause() {
+    PauseManager& pause = PauseManager::Instance();
+    if (pause.GetPaused()) {
+        SetActive(gameSettingUI, false);
+        SetActive(gameplayUI, true);
+    } else if (BigPannelShowControl* big = Big()) {
+        big->ShowSetting(Game().IsMainEntry());
+    }
+    pause.Taggle();
+    RefocusCurrent();
+}
+
+void UIManager::ShowMainSetting() {
+    ButtonSound();
+    if (BigPannelShowControl* big = Big()) big->ShowSetting(true);
+    RefocusCurrent();
+}
+
+void UIManager::ReturnToMainFromMainSetting() {
+    SetActive(gameSettingUI, false);
+    SetActive(gameEntryUI, true);
+    RefocusCurrent();
+}
+
+void UIManager::ReturnToMainFromMainShop() {
+    SetActive(gameShopUI, false);
+    SetActive(gameEntryUI, true);
+    RefocusCurrent();
+}
+
+void UIManager::ReturnToMainFromRole() {
+    ButtonSound();
+    SetActive(roleUI, false);
+    SetActive(gameEntryUI, true);
+    RefocusCurrent();
+}
+
+void UIManager::RoleTypeUI() {
+    ButtonSound();
+    SetActive(gameEntryUI, false);
+    SetActive(roleUI, true);
+    RefocusCurrent();
+}
+
+void UIManager::ShowShopPanel() {
+    ButtonSound();
+    if (BigPannelShowControl* big = Big()) big->ShowShop();
+    RefocusCurrent();
+}
+
+// ---- dialogs
+
+void UIManager::ShowAlertUIWithTitl(const std::string& title, const std::string& msg, AlertShow::Proceed proceed) {
+    AlertShow* dialog = alertShow.Get();
+    if (!dialog) return;
+    dialog->Fill(title, msg);
+    dialog->proceed = std::move(proceed);
+    dialog->Show();
+    RefocusCurrent();
+}
+
+void UIManager::ShowCancelUIWithTitle(const std::string& title, const std::string& msg) {
+    CancelShow* dialog = cancelShow.Get();
+    if (!dialog) return;
+    dialog->Fill(title, msg);
+    dialog->Show();
+    RefocusCurrent();
+}
+
+void UIManager::ShowGemOrAds(const std::string& title, const std::string& msg, GemOrAdsShow::Proceed adsProceed,
+                             GemOrAdsShow::Proceed gemProceed, int gemCnt) {
+    GemOrAdsShow* dialog = gemOrAdsShow.Get();
+    if (!dialog) return;
+    dialog->Fill(title, msg);
+    dialog->Set(std::move(adsProceed), std::move(gemProceed), gemCnt);
+    dialog->Show();
+    RefocusCurrent();
+}
+
+void UIManager::ShowNotEnoughEnegy() {
+    // The energy display's not-enough blink answers here once the in-play displays exist.
+}
+
+// ---- weather dice and clear game data
+
+void UIManager::RtnWeather() {
+    if (!CoinManager::Instance().HasEnough(kDicePrice)) {
+        ShowCancelUIWithTitle(LangManager::GetDesc(D::GetDiceTitle_60008), LangManager::GetDesc(D::notEnoughCoin_60005));
+        return;
+    }
+    ShowAlertUIWithTitl(LangManager::GetDesc(D::ChangeDayTitle_60009), LangManager::GetDesc(D::consumingCoin_60003, kDicePrice),
+                        [this] { RandomDay(); });
+}
+
+void UIManager::RandomDay() {
+    // The jump of the sky clock to a random hour and the random clouds and weather join with the
+    // day cycle and the weather.
+    CoinManager::Instance().RemoveCoins(kDicePrice);
+    Engine::Current().scheduler().NextFrame([this] { DiceBtnCooling(); }, ObjectRef(&gameObject()));
+}
+
+void UIManager::CoolWithAlpha(RoutineHandle& running, Button* button, float seconds, float startAlpha,
+                              float endAlpha, std::function<void()> onStart, std::function<void()> onEnd) {
+    if (!button) return;
+    auto* image = button->GetComponent<Image>();
+    if (image) image->SetAlpha(startAlpha);
+    if (onStart) onStart();
+    running = StartCoolingFill(*button, image, seconds, TimeKind::Scaled,
+                               [ref = Ref<Image>(image), endAlpha, onEnd = std::move(onEnd)] {
+                                   if (Image* i = ref.Get()) i->SetAlpha(endAlpha);
+                                   if (onEnd) onEnd();
+                               });
+}
+
+void UIManager::DiceBtnCooling() {
+    RoutineHandle dice;
+    CoolWithAlpha(dice, DiceBtn.Get(), kDiceCool, 0.5f, 1, nullptr, nullptr);
+}
+
+void UIManager::BtnCooling() {
+    _straightReward.Stop();
+    CoolWithAlpha(_straightReward, MoreGemsBtn.Get(), kMoreGemsCool, 0.5f, 1, nullptr, nullptr);
+}
+
+void UIManager::BtnBallCooling() {
+    _BtnBallCooling.Stop();
+    CoolWithAlpha(
+        _BtnBallCooling, CrystalBallBtn.Get(), kCrystalBallCool, 0.8f, 50.0f / 255,
+        [ball = HighGemRateBtn] { SetActive(ball, true); }, [ball = HighGemRateBtn] { SetActive(ball, false); });
+}
+
+void UIManager::ResetData() {
+    ShowAlertUIWithTitl(LangManager::GetDesc(D::resetDataTitle_60001), LangManager::GetDesc(D::resetDataDesc_60002),
+                        [this] { DoClean(); });
+}
+
+void UIManager::DoClean() {
+    ClearGameData();
+    RefreshVolumn();
+}
+
+// ---- settings buttons
+
+void UIManager::TaggleBar() {
+    UserSettingManager::Instance().TaggleBar();
+    ButtonSound();
+}
+
+void UIManager::TaggleCombo() {
+    const bool on = UserSettingManager::Instance().TaggleCombo();
+    if (HeatScoreUIManager* list = HeatScoreUIManager::Instance()) list->UpdateAllColorAlpha(on ? 1.0f : 0.0f);
+    ButtonSound();
+}
+
+void UIManager::TagglePerformance() {
+    UserSettingManager::Instance().TagglePerform();
+    // The cloud manager applies the setting once the weather exists.
+    ButtonSound();
+}
+
+void UIManager::ChangeViewType() {
+    UserSettingManager::Instance().ChangeViewType();
+    ButtonSound();
+}
+
+void UIManager::ChangeControlSize() {
+    UserSettingManager::Instance().ChangeControlSize();
+    ButtonSound();
+}
+
+void UIManager::ShowTutorial() {
+    UserSettingManager::Instance().SetTutorial(true);
+    ButtonSound();
+}
+
+void UIManager::RefreshVolumn() {
+    // The two volume sliders refresh from the settings once they exist.
+}
+
+void UIManager::PressPopBtn() {
+    if (DoubleJoystickManager* sticks = DoubleJoystickManager::Instance()) sticks->Click();
+}
+
+void UIManager::HeatScoreClean() {
+    if (HeatScoreUIManager* list = HeatScoreUIManager::Instance()) list->Clean();
+}
+
+void UIManager::AddHeatScore(int score, int multi) {
+    if (HeatScoreUIManager* list = HeatScoreUIManager::Instance()) list->AddScore(score, multi);
+}
+
+// ---- revive and the rest
+
+void UIManager::ReviveOffer() {
+    ButtonSound();
+    // The rewarded video is not available on this platform yet: choosing it reports the failure
+    // as a failed video does.
+    ShowGemOrAds(LangManager::GetDesc(D::ReviveTitle_800030), LangManager::GetDesc(D::ReviveDesc_800031),
+                 [this] {
+                     ShowCancelUIWithTitle(LangManager::GetDesc(D::_700006_ads_fail_title),
+                                           LangManager::GetDesc(D::_700007_ads_fail_msg));
+                 },
+                 nullptr, 0);
+}
+
+void UIManager::Revive() {
+    GenUtil::ClearArenaPop();
+    GameObject* bird = GameUtil::GetPlayer();
+    if (auto* health = bird ? bird->GetComponentInChildren<PlayerSpriteHealthManager>(true) : nullptr) health->Revive();
+    // The main music starts again here once the music manager exists.
+    FlyNorth();
+}
+
+void UIManager::ChangeBackCloud() {
+    RandomDay();
+    SmallBirdGenManager::Instance().SmallBird();
+}
+
+void UIManager::RateAppBtn() {
+    // The desktop build has no store page to open.
+    Log::Info("RateAppBtn");
+}
+
+void UIManager::ButtonSound() {
+    if (LangManager::buttonSound) LangManager::buttonSound();
+}
+
+void UIManager::TestCheat() {
+    ++cheat_cnt;
+    cheatReset_ = Engine::Current().scheduler().After(kCheatReset, [this] { cheat_cnt = 0; }, TimeKind::Scaled,
+                                                      ObjectRef(&gameObject()));
+}
+
+void UIManager::CheatCheck() {
+    BackGroundInit* init = Engine::Current().FindObjectOfType<BackGroundInit>(true);
+    if (!init) return;
+    if (cheat_cnt == 5) {
+        init->Test = true;
+        init->Test2 = true;
+        init->StraightReward = 10000;
+    } else if (cheat_cnt == 3) {
+        init->Test2 = true;
+        init->StraightReward = 10000;
+    }
+}
+
+void UIManager::TestBtn2() {
+    CoinManager::Instance().AddCoins(10000);
+    RecordManager& records = RecordManager::Instance();
+    records.UpdateDistance(100000);
+    ++records.constellation_cnt;
+    ++records.enlight_pylon_cnt;
+    records.SaveData();
+}
+
+// ---- keyboard and gamepad
+
+DialogShow* UIManager::TopDialog() const {
+    for (DialogShow* d : std::initializer_list<DialogShow*>{alertShow.Get(), cancelShow.Get(), gemOrAdsShow.Get(),
+                                                           gemNoAdsShow.Get()}) {
+        if (d && d->IsShown()) return d;
+    }
+    return nullptr;
+}
+
+GameObject* UIManager::OpenPanel() const {
+    for (const ObjectRef* p : {&gameSettingUI, &gameShopUI, &roleUI, &gameOverUI, &gameEntryUI}) {
+        if (IsActive(*p)) return p->Get();
+    }
+    return nullptr;
+}
+
+void UIManager::RefocusCurrent() {
+    UiSystem* ui = UiSystem::Current();
+    if (!ui) return;
+    DialogShow* dialog = TopDialog();
+    GameObject* top = dialog ? &dialog->gameObject() : OpenPanel();
+    ui->eventSystem().SetSelected(FirstSelectableIn(top));
+}
+
+void UIManager::OnBack() {
+    const bool inMenu = Game().IsMainEntry();
+    // In a play scene Escape is the flight controls' pause key, which closes dialogs itself.
+    if (!inMenu) {
+        const UiSystem* ui = UiSystem::Current();
+        if (ui && ui->input().GetKeyDown(Key::Escape)) return;
+    }
+    if (DialogShow* dialog = TopDialog()) {
+        dialog->Close();
+        return;
+    }
+    if (!inMenu) {
+        // The east button flicks while flying; on the pause panel it resumes.
+        if (PauseManager::Instance().GetPaused() && IsActive(gameSettingUI)) TagglePause();
+        return;
+    }
+    if (IsActive(gameSettingUI)) ReturnToMainFromMainSetting();
+    else if (IsActive(gameShopUI)) ReturnToMainFromMainShop();
+    else if (IsActive(roleUI)) ReturnToMainFromRole();
+}
+
+void UIManager::OnPauseKey() {
+    const GameManager& game = Game();
+    if (game.IsMainEntry()) return;  // the menu's Escape is the back key
+    if (DialogShow* dialog = TopDialog()) {
+        dialog->Close();
+        return;
+    }
+    if (game.IsGameOver()) return;
+    TagglePause();
+}
+
+}  // namespace qv

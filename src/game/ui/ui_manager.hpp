@@ -1,0 +1,159 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/routine.hpp"
+#include "game/frame/callback_list.hpp"
+#include "game/frame/game_state.hpp"
+#include "game/frame/singletons.hpp"
+#include "game/ui/ui_dialogs.hpp"
+
+namespace qv {
+
+class BigPannelShowControl;
+class Button;
+class Image;
+
+// The panels of the current scene (main menu or play scene): it is the one listener of the game
+// state's changes, switches the panels with the state, shows game over, runs pause, settings,
+// shop and the dialogs, the main menu's buttons and the timed buttons' cool-downs.
+class UIManager : public MonoSingletion<UIManager> {
+public:
+    static constexpr double kGameOverDelay = 0.6;
+    static constexpr int kDicePrice = 10;
+    static constexpr float kDiceCool = 20, kMoreGemsCool = 100, kCrystalBallCool = 1200;
+    static constexpr int kCheatReset = 10;
+
+    ObjectRef gameplayUI;
+    ObjectRef gameplayingUI;
+    ObjectRef EntryCanvas;
+    ObjectRef gameEntryUI;
+    ObjectRef gameShopUI;
+    ObjectRef roleUI;
+    ObjectRef gameOverUI;
+    ObjectRef gameSettingUI;
+    ObjectRef pauseToPlay;
+    ObjectRef SoundOnButton, SoundOffButton, MusicOnButton, MusicOffButton, HealthBarOffButton, HealthBarOnButton;
+    ObjectRef AlertShowUI, CancelShowUI, GemOrAdsShowUI, GemNoAdsShowUI;
+    Ref<AlertShow> alertShow;
+    Ref<CancelShow> cancelShow;
+    Ref<GemOrAdsShow> gemOrAdsShow;
+    Ref<GemNoAdsShow> gemNoAdsShow;
+    ObjectRef DeleteDataArea;
+    ObjectRef ShowHealthAndEnegyBarArea, PlayStatusArea, EnegyShowArea;
+    ObjectRef HealthEnegyBar;
+    Ref<Button> DiceBtn;
+    // The reward buttons whose cool-downs run here (their offers belong to the rewarded videos).
+    Ref<Button> MoreGemsBtn;
+    Ref<Button> CrystalBallBtn;
+    ObjectRef HighGemRateBtn;
+    ObjectRef PictureArea;
+    ObjectRef TestButtonArea, TutorialPanel;
+    int cheat_cnt = 0;
+    RoutineHandle _straightReward;
+    RoutineHandle _BtnBallCooling;
+
+    // The scene's manager, or null when the scene has none.
+    static UIManager* Current();
+
+    void GameManager_GameStateChanged(GameState state);
+    void ShowGamePlayUI();
+    void ShowGamePlayUI(bool active);
+    void ZenModeUI();
+    void GalaxyModeUI();
+    void GuardModeUI();
+    void StoryModeUI();
+    void ShowMainEntry();
+    void ShowGameEntryUI();
+    void ShowEntryUI(bool active);
+    void ShowGameOverUI();
+
+    void PlayBtn();
+    void PlayStory1();
+    void PlayZen();
+    void RestartBtn(float delay = 0);
+    void SaveRoundData();
+    void UpdateRoundDataToHistoryAndInit();
+    void ReturnToMain();
+
+    void TagglePause();
+    // The settings panel straight from the main menu (the menu keeps running).
+    void ShowMainSetting();
+    void ReturnToMainFromMainSetting();
+    void ReturnToMainFromMainShop();
+    void ReturnToMainFromRole();
+    void RoleTypeUI();
+    void ShowShopPanel();
+
+    void ShowAlertUIWithTitl(const std::string& title, const std::string& msg, AlertShow::Proceed proceed);
+    void ShowCancelUIWithTitle(const std::string& title, const std::string& msg);
+    void ShowGemOrAds(const std::string& title, const std::string& msg, GemOrAdsShow::Proceed adsProceed,
+                      GemOrAdsShow::Proceed gemProceed, int gemCnt);
+    void ShowNotEnoughEnegy();
+
+    void RtnWeather();
+    void RandomDay();
+    void DiceBtnCooling();
+    void ResetData();
+    void DoClean();
+
+    void TaggleBar();
+    void TaggleCombo();
+    void TagglePerformance();
+    void ChangeViewType();
+    void ChangeControlSize();
+    void ShowTutorial();
+    void RefreshVolumn();
+    void PressPopBtn();
+    void HeatScoreClean();
+    void AddHeatScore(int score, int multi);
+    void BtnCooling();
+    void BtnBallCooling();
+
+    // The revive offer of the game-over panel; the reward itself comes from a rewarded video.
+    void ReviveOffer();
+    void Revive();
+    void ChangeBackCloud();
+    void RateAppBtn();
+    static void ButtonSound();
+    void TestCheat();
+    void CheatCheck();
+    void TestBtn2();
+    void NativeShareBtn() {}
+    void TakePhoto() {}
+    void UpdateTestCheat() {}
+
+    // Keyboard and gamepad: focus on the first control of what is on top (a dialog, else the open
+    // panel); nothing is focused while flying, so the fire button only plays.
+    void RefocusCurrent();
+    // Escape or the east button: closes the top dialog, else leaves the open menu panel.
+    void OnBack();
+    // The pause key of the flight controls (Escape, Start): closes the top dialog, else pauses or
+    // resumes; nothing once the run is over.
+    void OnPauseKey();
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+protected:
+    void AwakeInit() override;
+
+private:
+    BigPannelShowControl* Big() const;
+    DialogShow* TopDialog() const;
+    GameObject* OpenPanel() const;
+    void AfterPlayStart();
+    void CoolWithAlpha(RoutineHandle& running, Button* button, float seconds, float startAlpha, float endAlpha,
+                       std::function<void()> onStart, std::function<void()> onEnd);
+
+    Subscription stateChanged_;
+    RoutineHandle gameOverJob_;
+    RoutineHandle cheatReset_;
+    int backListener_ = 0;
+};
+
+}  // namespace qv
