@@ -1,0 +1,104 @@
+#include "game/modes/autopilot/auto_pilot.hpp"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
+#include "game/flight/enegy_controller.hpp"
+#include "game/flight/skill_manager.hpp"
+#include "game/flight/skills/skills.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/tag_constant.hpp"
+
+namespace qv {
+
+namespace {
+
+// Nothing farther than this is looked at: beyond it the bird has time to see it later.
+constexpr float kSightRange = 90;
+
+bool TapSkilled(const SkillManager& skills) {
+    const auto slot = skills.hasSkill.find(2);
+    return slot != skills.hasSkill.end() && slot->second && !dynamic_cast<const SkillEmpty*>(slot->second.get());
+}
+
+bool DashSkilled(const SkillManager& skills) {
+    const auto slot = skills.hasSkill.find(1);
+    return slot != skills.hasSkill.end() && dynamic_cast<const SkillDash*>(slot->second.get());
+}
+
+}  // namespace
+
+void AutoPilot::Engage() {
+    engaged_ = true;
+    touched_ = false;
+}
+
+void AutoPilot::Disengage() { engaged_ = false; }
+
+void AutoPilot::Look(const GameObject& bird, PilotView& view) {
+    const glm::vec3 at = bird.transform().position();
+    view.bird = {at.x, at.y};
+    view.gems.Clear();
+    view.boosts.Clear();
+    view.wisps.Clear();
+    view.flows.Clear();
+    bird.engine().ForEachObject([&view](const GameObject& o) {
+        const std::string& tag = o.tag();
+        PilotView::Points* into = nullptr;
+        if (tag == TagConstant::Ghost) into = &view.wisps;
+        else if (tag == TagConstant::Crystal) into = &view.gems;
+        else if (tag == TagConstant::Boost) into = &view.boosts;
+        else if (tag == TagConstant::FlowZone) into = &view.flows;
+        if (!into || !o.activeInHierarchy()) return;
+        const glm::vec3 p = o.transform().position();
+        const glm::vec2 flat{p.x, p.y};
+        if (glm::length(flat - view.bird) <= kSightRange) into->Add(flat);
+    });
+    const EnegyController* energy = bird.GetComponentInChildren<EnegyController>(true);
+    view.energy = energy ? energy->GetEnegy() : 0;
+    const SkillManager* skills = SkillManager::Instance();
+    view.canTap = skills && TapSkilled(*skills);
+    view.canDash = skills && DashSkilled(*skills);
+}
+
+glm::vec2 AutoPilot::ScreenDirection(glm::vec2 world) {
+    // The inverse of the camera's turn that the strategy applies to every gesture.
+    const float radians = -glm::radians(GameUtil::GetFeedAngle());
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {world.x * c - world.y * s, world.x * s + world.y * c};
+}
+
+void AutoPilot::Update() {
+    if (!engaged_) return;
+    GameObject* bird = GameUtil::GetPlayer();
+    if (!bird) return;
+    if (Time::Get().frameCount % kLookEvery == 0) {
+        Look(*bird, view_);
+        choice_ = PilotBrain::Decide(view_);
+    }
+    Act(choice_);
+}
+
+void AutoPilot::Act(const PilotChoice& choice) {
+    if (!touched_) {
+        strategy_.OnTouch();
+        touched_ = true;
+    }
+    const double now = Time::Get().time;
+    if (choice.tap && now - lastTap_ >= kTapInterval) {
+        lastTap_ = now;
+        strategy_.OnClick();
+    } else if (choice.dash && now - lastTap_ >= kTapInterval) {
+        lastTap_ = now;
+        strategy_.Swipe(ScreenDirection(*choice.dash));
+    }
+    const glm::vec2 screen = ScreenDirection(choice.steer);
+    strategy_.OnDrag(screen);
+    strategy_.OnDragConti(screen);
+}
+
+}  // namespace qv
