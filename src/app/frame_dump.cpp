@@ -6,6 +6,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
+#include "game/ui/user_setting_manager.hpp"
 
 namespace qv {
 
@@ -27,6 +28,17 @@ void AddFrameDumpSections() {
         return pools;
     });
     StateDump::AddSection("distance", [] { return GameUtil::GetDistance(); });
+    StateDump::AddSection("settings", []() -> nlohmann::json {
+        const UserSettingManager* s = Engine::Current().FindObjectOfType<UserSettingManager>(true);
+        if (!s) return nullptr;
+        return {{"healthBarOn", s->healthBarOn}, {"comboListOn", s->_ComboListOn},
+                {"performSaveOn", s->_PerformSavetOn}, {"diceEnable", s->diceEnable},
+                {"zenEnable", s->zenEnable}, {"galaxyModeEnable", s->galaxyModeEnable},
+                {"langSelect", s->langSelect}, {"music", s->music}, {"sound", s->sound},
+                {"musicVolume", s->musicVolume}, {"soundVolume", s->soundVolume}, {"turtorial", s->turtorial},
+                {"joystick_type", s->joystick_type}, {"role_type", s->role_type}, {"mode_type", s->mode_type},
+                {"view_type", s->view_type}, {"control_size", s->control_size}};
+    });
 }
 
 }  // namespace qv
