@@ -10,8 +10,8 @@
 #include "game/frame/prefab_path.hpp"
 #include "game/progress/combo_score_display.hpp"
 #include "game/progress/heat_score_ui_manager.hpp"
-#include "game/progress/round_score_show.hpp"
 #include "game/progress/total_show_ui_show_area.hpp"
+#include "game/ui/score_txt_shows.hpp"
 
 namespace qv {
 
@@ -60,9 +60,9 @@ void BuildScoreCanvas(Engine& engine) {
     GameObject* total = CreateUiObject(engine, "TotalShowUIShowArea", &canvas->transform());
     TopRight(*total, kMargin, {kColumnWidth, kTotalFontSize + 8.0f});
     total->AddComponent<TotalShowUIShowArea>();
-    Text* totalText = Line(engine, "RoundScoreShow", &total->transform(), kTotalFontSize, kTotalFontSize + 8.0f);
+    Text* totalText = Line(engine, "ScoreShow", &total->transform(), kTotalFontSize, kTotalFontSize + 8.0f);
     totalText->gameObject().GetComponent<RectTransform>()->StretchToParent();
-    totalText->gameObject().AddComponent<RoundScoreShow>();
+    totalText->gameObject().AddComponent<ScoreShow>();
 
     // The list: the combo total and the dash row first, then the entries, newest on top.
     GameObject* list = CreateUiObject(engine, "HeatScoreUIManager", &canvas->transform());

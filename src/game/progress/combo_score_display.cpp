@@ -22,10 +22,8 @@ void ComboScoreLine::UpdateStatus() {
     const double now = Time::Get().time;
     LastComboTime = float(now);
     txt = Dashes(int(double(LastComboTime) + comboTime - now));
-    Show(*this, txt);
+    Refresh();
 }
-
-void ComboScoreLine::Update() { Show(*this, txt); }
 
 void ComboScoreTag::Update() {
     if (!txt) return;

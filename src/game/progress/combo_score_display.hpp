@@ -2,21 +2,24 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "game/ui/base_txt_update_show.hpp"
 
 namespace qv {
 
 // The dash row under the combo total: one "-" per whole second left of the combo window (at
 // most six), recomputed only when an entry arrives, so it fades with the list.
-class ComboScoreLine : public Component {
+class ComboScoreLine : public BaseTxtUpdateShow {
 public:
     int comboTime = 5;
     float LastComboTime = 0;
     std::string txt;
 
     void UpdateStatus();
-    void Update() override;
     // The row for n whole seconds left.
     static std::string Dashes(int n);
+
+protected:
+    std::string GetStr() override { return txt; }
 };
 
 // Marks a header item of the heat-score list, which the list never removes. With txt on it shows

@@ -124,9 +124,9 @@ TEST_F(HeatScoreTest, TheTotalLightsUpOnAScoreAndFadesAfterTenSeconds) {
     ASSERT_NE(area, nullptr);
     Text* total = area->gameObject().GetComponentInChildren<Text>(true);
     Score(T::pop_destroy);
-    Frames(1);
+    Frames(3);  // the display refreshes every third frame
     EXPECT_EQ(total->text, "10");
-    Seconds(11.5);
+    Seconds(11.4);  // 11.5 s after the score
     EXPECT_NEAR(total->alpha(), 0.5f, 0.03f);
     Seconds(2);
     EXPECT_FLOAT_EQ(total->alpha(), 0);
