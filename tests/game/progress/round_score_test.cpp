@@ -1,6 +1,8 @@
 #include <vector>
 
+#include "game/flight/enegy_controller.hpp"
 #include "game/flight/health_signals.hpp"
+#include "game/progress/upgradable_data_provider.hpp"
 #include "game/frame/score_event.hpp"
 #include "progress_fixture.hpp"
 
@@ -92,6 +94,15 @@ TEST_F(RoundScoreTest, AHitResetsTheMultiplierButKeepsTheScore) {
     EXPECT_EQ(score->scoreMulti, 1);
     EXPECT_TRUE(score->Last2EventList.empty());
     EXPECT_EQ(score->totalScore, 51);
+}
+
+TEST_F(RoundScoreTest, PointsTimesTheMultiplierChargeTheBirdsEnergy) {
+    managers->AddComponent<UpgradableDataProvider>()->MaxEnegy = 3;
+    auto* enegy = bird->AddComponent<EnegyController>();
+    enegy->m_enegy = 0;  // starts full
+    enegy->dotEnegy = 0;
+    for (T type : {T::close, T::pop_destroy, T::catch_it}) Score(type);
+    EXPECT_NEAR(enegy->GetEnegyWithDot(), (1 + 10 + 20 * 2) * 0.01f, 1e-4f);
 }
 
 TEST_F(RoundScoreTest, TheRunResetStartsTheRoundAfresh) {
