@@ -8,12 +8,14 @@
 #include "content/world/world_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random_seed.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
+#include "game/frame/rnd_util.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/world/base_spawn_cube_manager.hpp"
@@ -35,6 +37,7 @@ struct BoostFlight {
 
     BoostFlight() {
         Log::SetQuiet(true);
+        RndUtil(20261223);
         engine.AddSystem<PhysicsWorld>();
         RegisterWorldTemplates(engine.resources());
         GameObject* managers = engine.CreateObject("Managers");
@@ -108,6 +111,7 @@ BENCHMARK(BM_SkyFrame_Hovering)->Unit(benchmark::kMicrosecond)->Iterations(3000)
 
 int main(int argc, char** argv) {
     qv::bench::CountBulletAllocations();
+    qv::SetProgramSeed(20261223);  // the same sky on every run
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -53,7 +53,7 @@ bool BaseSpawnCubeManager::addIfAbsent(int column, int row, float delay) {
 
 void BaseSpawnCubeManager::GenCubeAndAdd(const V2Pair& pos) {
     if (cubers_.count(pos)) return;
-    std::string path = GetPrefabPath();
+    std::string_view path = GetPrefabPath();
     if (path == PrefabPath::spawnCubeGenAm && pos == GetPlayerCubeNo()) path = PrefabPath::spawnCubeGenAmEmpty;
     const glm::vec3 at(float(CubeSize) * float(pos.x), float(CubeSize) * float(pos.y), transform().position().z);
     GameObject* cell = ObjectPool::Instance().GetObj(&transform(), at, path);

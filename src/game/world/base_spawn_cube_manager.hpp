@@ -1,6 +1,7 @@
 #pragma once
 #include <climits>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
     void clean(SpawnCube& cube);
     // A clean pass and a generation pass, each on the next frame.
     void CubesUpdate();
-    virtual std::string GetPrefabPath() const = 0;
+    virtual std::string_view GetPrefabPath() const = 0;
 
     // The live cells by coordinate; a handle reads null once its cell was destroyed elsewhere.
     const std::unordered_map<V2Pair, Ref<SpawnCube>>& cubers() const { return cubers_; }

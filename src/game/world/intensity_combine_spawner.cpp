@@ -50,8 +50,8 @@ void IntensityCombineSpawner::Spawn(const glm::vec3& range) {
     });
 }
 
-std::string IntensityCombineSpawner::GetPrefabPath() const {
-    return prefabObjPath.empty() ? std::string(SpawnPrefabPath::get(PrefabEnum)) : prefabObjPath;
+std::string_view IntensityCombineSpawner::GetPrefabPath() const {
+    return prefabObjPath.empty() ? SpawnPrefabPath::get(PrefabEnum) : std::string_view(prefabObjPath);
 }
 
 void IntensityCombineSpawner::SpawnThisLevel() {
@@ -76,28 +76,30 @@ void IntensityCombineSpawner::SpawnOneAtThisLevel() {
 }
 
 bool IntensityCombineSpawner::Adjust() {
-    const std::string path = GetPrefabPath();
-    if (!cntrl_set().count(path)) return true;
+    const std::string_view path = GetPrefabPath();
+    if (cntrl_set().find(path) == cntrl_set().end()) return true;
     const glm::vec3 bird = GameUtil::GetPlayerPos();
     const glm::vec3 here = transform().position();
     const float dx = bird.x - here.x;
     const float dy = bird.y - here.y;
     if (dx * dx + dy * dy < kControlledNear * kControlledNear) return false;
-    bool& may = c_dict->try_emplace(path, true).first->second;
+    auto it = c_dict->find(path);
+    if (it == c_dict->end()) it = c_dict->emplace(std::string(path), true).first;
+    bool& may = it->second;
     if (!may) return false;
     may = false;
     std::weak_ptr<std::map<std::string, bool, std::less<>>> flags = c_dict;
-    AsyncUtil::Delay(kControlledPause, [flags, path] {
-        if (auto dict = flags.lock()) (*dict)[path] = true;
+    AsyncUtil::Delay(kControlledPause, [flags, key = std::string(path)] {
+        if (auto dict = flags.lock()) (*dict)[key] = true;
     });
     return true;
 }
 
-bool IntensityCombineSpawner::MayPlace(const std::string& path) const {
+bool IntensityCombineSpawner::MayPlace(std::string_view path) const {
     auto it = c_dict->find(path);
     return it == c_dict->end() || it->second;
 }
 
-std::string CageIntensityCombineSpawner::GetPrefabPath() const { return std::string(PrefabPath::cage); }
+std::string_view CageIntensityCombineSpawner::GetPrefabPath() const { return PrefabPath::cage; }
 
 }  // namespace qv

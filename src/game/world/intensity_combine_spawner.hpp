@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -32,7 +33,7 @@ public:
 
     void CleanSelf() override {}
     void Spawn(const glm::vec3& range) override;
-    virtual std::string GetPrefabPath() const;
+    virtual std::string_view GetPrefabPath() const;
 
     void SpawnThisLevel();
     void SpawnNextLevel();
@@ -40,7 +41,7 @@ public:
     bool Adjust();
 
     // May this spawner place path now (true when it never placed it).
-    bool MayPlace(const std::string& path) const;
+    bool MayPlace(std::string_view path) const;
 
 private:
     glm::vec3 SpawnRange{0.0f};
@@ -52,7 +53,7 @@ private:
 // A level of cages.
 class CageIntensityCombineSpawner : public IntensityCombineSpawner {
 public:
-    std::string GetPrefabPath() const override;
+    std::string_view GetPrefabPath() const override;
 };
 
 // Gives range to every level spawner on the direct children of t, in child order.

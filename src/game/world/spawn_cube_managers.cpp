@@ -7,18 +7,18 @@
 
 namespace qv {
 
-std::string SpawnCubeGenManager::GetPrefabPath() const {
-    return prefabPath.empty() ? std::string(PrefabPath::spawnCubeGenAm) : prefabPath;
+std::string_view SpawnCubeGenManager::GetPrefabPath() const {
+    return prefabPath.empty() ? PrefabPath::spawnCubeGenAm : std::string_view(prefabPath);
 }
 
-std::string SpawnCubeGenManager4Zen::GetPrefabPath() const { return std::string(PrefabPath::spawnCubeGenAm4Zen); }
+std::string_view SpawnCubeGenManager4Zen::GetPrefabPath() const { return PrefabPath::spawnCubeGenAm4Zen; }
 
-std::string SpawnCubeManager::GetPrefabPath() const { return std::string(SpawnCubePrefabPath::Get(_spawnCubeEnum)); }
+std::string_view SpawnCubeManager::GetPrefabPath() const { return SpawnCubePrefabPath::Get(_spawnCubeEnum); }
 
-std::string SpawnLandManager::GetPrefabPath() const { return std::string(LandEnumPrefabPath::Get(SpawnCube)); }
+std::string_view SpawnLandManager::GetPrefabPath() const { return LandEnumPrefabPath::Get(SpawnCube); }
 
-std::string FlowPosSpawnCubeManager::GetPrefabPath() const {
-    return spawnPrefab.empty() ? std::string(PrefabPath::zenAmbCube) : spawnPrefab;
+std::string_view FlowPosSpawnCubeManager::GetPrefabPath() const {
+    return spawnPrefab.empty() ? PrefabPath::zenAmbCube : std::string_view(spawnPrefab);
 }
 
 void FlowPosSpawnCubeManager::Gen() {

@@ -10,34 +10,34 @@ namespace qv {
 class SpawnCubeGenManager : public BaseSpawnCubeManager {
 public:
     std::string prefabPath;
-    std::string GetPrefabPath() const override;
+    std::string_view GetPrefabPath() const override;
 };
 
 // The ambient layer of Flow mode.
 class SpawnCubeGenManager4Zen : public BaseSpawnCubeManager {
 public:
-    std::string GetPrefabPath() const override;
+    std::string_view GetPrefabPath() const override;
 };
 
 // A layer of one ambient cell kind.
 class SpawnCubeManager : public BaseSpawnCubeManager {
 public:
     SpawnCubeEnum _spawnCubeEnum = SpawnCubeEnum::None;
-    std::string GetPrefabPath() const override;
+    std::string_view GetPrefabPath() const override;
 };
 
 // A scenery layer.
 class SpawnLandManager : public BaseSpawnCubeManager {
 public:
     LandEnum SpawnCube = LandEnum::None;
-    std::string GetPrefabPath() const override;
+    std::string_view GetPrefabPath() const override;
 };
 
 // Flow mode's path: one column of cells, the start's, along the bird's rows.
 class FlowPosSpawnCubeManager : public BaseSpawnCubeManager {
 public:
     std::string spawnPrefab;
-    std::string GetPrefabPath() const override;
+    std::string_view GetPrefabPath() const override;
     void Gen() override;
     bool Judge4Clean(const qv::SpawnCube& cube) const override;
 };
