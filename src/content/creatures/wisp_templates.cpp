@@ -3,11 +3,13 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "content/creatures/creature_looks.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -25,6 +27,15 @@
 namespace qv {
 
 namespace {
+
+// The layers of a wisp's parts: its solid body, the sensing sphere and the triggers that waves,
+// pops and pylons touch. The sensing sphere, eight times the danger distance wide, looks only for
+// the bird and pylons; the touch triggers have nothing to do with other wisps. Keeping them apart
+// from every wisp and from the sky's cells saves a swarm its pairs by the thousand.
+constexpr int kWispLayer = 8;
+constexpr int kSenseLayer = 9;
+constexpr int kTouchLayer = 10;
+constexpr int kCellLayer = 2;
 
 constexpr float kBodyRadius = 1.2f;     // the solid collider the bird and other wisps hit
 constexpr float kTouchRadius = 1.6f;    // the body trigger waves, pops and pylons reach
@@ -123,6 +134,23 @@ void BuildMover(Engine& engine, GameObject& root, const WispKind& kind) {
     trailObject->SetActive(false);
 }
 
+void SetWispLayers(Engine& engine, GameObject& root) {
+    std::vector<Transform*> stack{&root.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        GameObject& part = t->gameObject();
+        const Collider* collider = part.GetComponent<Collider>();
+        if (part.GetComponent<TargetDetect4Ghost>()) part.SetLayer(kSenseLayer);
+        else part.SetLayer(collider && collider->isTrigger ? kTouchLayer : kWispLayer);
+        for (Transform* child : t->children()) stack.push_back(child);
+    }
+    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
+        for (int layer : {kWispLayer, kSenseLayer, kTouchLayer, kCellLayer}) physics->SetLayerCollision(kSenseLayer, layer, false);
+        for (int layer : {kWispLayer, kTouchLayer, kCellLayer}) physics->SetLayerCollision(kTouchLayer, layer, false);
+    }
+}
+
 GameObject* BuildWisp(Engine& engine, const WispKind& kind) {
     const CreatureLooks& looks = CreatureLook();
     GameObject* root = engine.CreateObject(std::string(kind.path));
@@ -145,11 +173,12 @@ GameObject* BuildWisp(Engine& engine, const WispKind& kind) {
 
     GameObject* pulse = MeshPart(engine, root->transform(), "Pulse", looks.sphere, looks.pulses[kind.beat], glm::vec3(1));
     pulse->AddComponent<GhostPulseShow>()->frequncy = kBeat[kind.beat];
-    Sphere(*pulse, 2.5f, true);
+    Sphere(*pulse, 2, true);
 
     root->AddComponent<GhostCountDown>()->totalLifeTime = kLifeTime;
     root->AddComponent<GhostSpriteController>();
     if (kind.variant) kind.variant(*root);
+    SetWispLayers(engine, *root);
     return root;
 }
 
