@@ -18,6 +18,8 @@
 #include "game/flight/bird_state.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
+#include "game/modes/autopilot/attract_mode.hpp"
+#include "game/modes/autopilot/auto_pilot.hpp"
 #include "game/ui/user_setting_manager.hpp"
 #include "game/world/cells_state.hpp"
 #include "game/world/spawn_level_controller.hpp"
@@ -40,6 +42,12 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
             settings.langSelect = *options.lang;
             settings.SaveData();
         }
+        // The pilot flies for --autopilot, and for the main menu's demo flight when it sits idle.
+        GameObject* pilot = engine.CreateObject("AutoPilot");
+        engine.DontDestroyOnLoad(pilot);
+        pilot->AddComponent<AutoPilot>();
+        pilot->AddComponent<AttractMode>();
+        if (options.autopilot) pilot->GetComponent<AutoPilot>()->Engage();
         if (options.mode) engine.AddSystem<ModeLauncher>(engine, *options.mode);
         RunFigures::distance = [] { return double(GameUtil::GetDistance()); };
         StateDump::AddSection("difficulty", DifficultyDump);

@@ -47,10 +47,10 @@ TEST(PilotBrain, KeepsAwayFromWispsAndNeverTurnsBack) {
         glm::vec2 wisp;
         float sign;  // the side the bird must turn to
     };
-    for (const Case c : {Case{{3, 15}, -1}, Case{{-3, 15}, 1}, Case{{0, 15}, 1}, Case{{12, 2}, -1}}) {
+    for (const Case c : {Case{{3, 15}, -1}, Case{{-3, 15}, 1}, Case{{0, 15}, 1}, Case{{4, 3}, -1}}) {
         PilotView view = Sky();
         view.canTap = false;
-        view.wisps.Add(c.wisp);
+        view.wisps.Add(c.wisp, {0, 0});
         const PilotChoice choice = PilotBrain::Decide(view);
         EXPECT_GT(choice.steer.x * c.sign, 0.3f) << c.wisp.x << "," << c.wisp.y;
         EXPECT_GT(choice.steer.y, 0) << c.wisp.x << "," << c.wisp.y;
@@ -59,13 +59,13 @@ TEST(PilotBrain, KeepsAwayFromWispsAndNeverTurnsBack) {
     PilotView view = Sky();
     view.canTap = false;
     view.gems.Add({0, 14});
-    view.wisps.Add({1, 13});
+    view.wisps.Add({1, 13}, {0, 0});
     EXPECT_GT(std::abs(PilotBrain::Decide(view).steer.x), 0.5f);
 }
 
 TEST(PilotBrain, PopsANearWispOnlyWithEnergyAndDashesWhenItCannotPop) {
     PilotView view = Sky();
-    view.wisps.Add({2, 5});
+    view.wisps.Add({2, 5}, {0, -20});  // coming straight at the bird
     EXPECT_FALSE(PilotBrain::Decide(view).tap);  // no energy
     view.energy = 1;
     EXPECT_TRUE(PilotBrain::Decide(view).tap);
@@ -80,8 +80,21 @@ TEST(PilotBrain, PopsANearWispOnlyWithEnergyAndDashesWhenItCannotPop) {
 
     PilotView far = Sky();
     far.energy = 3;
-    far.wisps.Add({0, 30});
+    far.wisps.Add({0, 30}, {0, -20});
     EXPECT_FALSE(PilotBrain::Decide(far).tap);
+}
+
+TEST(PilotBrain, SidestepsAWispChasingFromBehindAndIgnoresOneThatWillMiss) {
+    PilotView chased = Sky();
+    chased.canTap = false;
+    chased.wisps.Add({-1, -15}, {0, 45});  // faster than the bird, on its line
+    EXPECT_GT(std::abs(PilotBrain::Decide(chased).steer.x), 0.3f);
+
+    PilotView passing = Sky();
+    passing.canTap = false;
+    passing.wisps.Add({-40, 14}, {0, 45});  // far aside and going north past
+    const PilotChoice choice = PilotBrain::Decide(passing);
+    EXPECT_FLOAT_EQ(choice.steer.x, 0);
 }
 
 // The pilot in a small scene: it plays through the touch strategy alone.

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "game/flight/enegy_controller.hpp"
 #include "game/flight/skill_manager.hpp"
 #include "game/flight/skills/skills.hpp"
@@ -18,6 +19,8 @@ namespace {
 
 // Nothing farther than this is looked at: beyond it the bird has time to see it later.
 constexpr float kSightRange = 90;
+
+glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
 
 bool TapSkilled(const SkillManager& skills) {
     const auto slot = skills.hasSkill.find(2);
@@ -40,21 +43,29 @@ void AutoPilot::Disengage() { engaged_ = false; }
 
 void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     const glm::vec3 at = bird.transform().position();
-    view.bird = {at.x, at.y};
+    view.bird = Flat(at);
+    const Rigidbody* body = bird.GetComponent<Rigidbody>();
+    view.birdVelocity = body ? Flat(body->velocity) : glm::vec2(0);
     view.gems.Clear();
     view.boosts.Clear();
     view.wisps.Clear();
     view.flows.Clear();
     bird.engine().ForEachObject([&view](const GameObject& o) {
         const std::string& tag = o.tag();
+        if (tag == TagConstant::Ghost) {
+            if (!o.activeInHierarchy()) return;
+            const glm::vec2 flat = Flat(o.transform().position());
+            if (glm::length(flat - view.bird) > kSightRange) return;
+            const Rigidbody* body = o.GetComponent<Rigidbody>();
+            view.wisps.Add(flat, body ? Flat(body->velocity) : glm::vec2(0));
+            return;
+        }
         PilotView::Points* into = nullptr;
-        if (tag == TagConstant::Ghost) into = &view.wisps;
-        else if (tag == TagConstant::Crystal) into = &view.gems;
+        if (tag == TagConstant::Crystal) into = &view.gems;
         else if (tag == TagConstant::Boost) into = &view.boosts;
         else if (tag == TagConstant::FlowZone) into = &view.flows;
         if (!into || !o.activeInHierarchy()) return;
-        const glm::vec3 p = o.transform().position();
-        const glm::vec2 flat{p.x, p.y};
+        const glm::vec2 flat = Flat(o.transform().position());
         if (glm::length(flat - view.bird) <= kSightRange) into->Add(flat);
     });
     const EnegyController* energy = bird.GetComponentInChildren<EnegyController>(true);

@@ -1,5 +1,6 @@
 #include "game/modes/autopilot/pilot_brain.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,35 +45,44 @@ PilotChoice PilotBrain::Decide(const PilotView& view) {
     if (auto flow = BestTarget(view, view.flows, 1, bestScore)) target = flow;
     glm::vec2 steer = target ? glm::normalize(*target) : kNorth;
 
-    // Every wisp in range pushes, harder the nearer it is.
+    // Every wisp that will pass near pushes the bird off its line, harder the sooner and nearer;
+    // a wisp close by pushes it away whatever its course.
     glm::vec2 away{0};
-    float nearest = std::numeric_limits<float>::max();
-    glm::vec2 nearestOffset{0};
+    std::optional<glm::vec2> escape;  // from the most pressing threat
+    float soonest = std::numeric_limits<float>::max();
+    float nearestThreat = std::numeric_limits<float>::max();
     for (size_t i = 0; i < view.wisps.count; ++i) {
         const glm::vec2 offset = view.wisps.at[i] - view.bird;
+        const glm::vec2 closing = view.wisps.velocity[i] - view.birdVelocity;
         const float d = glm::length(offset);
-        if (d < nearest) {
-            nearest = d;
-            nearestOffset = offset;
+        const float speed2 = glm::dot(closing, closing);
+        const float meet = speed2 > 1e-4f ? std::clamp(-glm::dot(offset, closing) / speed2, 0.0f, kHorizon) : 0.0f;
+        const glm::vec2 closest = offset + closing * meet;
+        const float miss = glm::length(closest);
+        if (miss < kSafeMiss && meet < kHorizon) {
+            // Off the line it comes along: away from its closest point, or square to its course.
+            glm::vec2 off = miss > 0.5f ? -closest / miss : glm::vec2(-closing.y, closing.x) / std::sqrt(speed2);
+            if (speed2 <= 1e-4f) off = glm::vec2(offset.x >= 0 ? -1.0f : 1.0f, 0);
+            const float urgency = (1 - meet / kHorizon) * (kSafeMiss - miss) / kSafeMiss;
+            away += off * urgency * 4.0f;
+            if (meet < soonest) {
+                soonest = meet;
+                escape = off;
+            }
+            if (d < nearestThreat) nearestThreat = d;
+        } else if (d < kFleeRange && d > 1e-3f) {
+            away -= offset / d * (kFleeRange - d) / kFleeRange;
         }
-        if (d >= kFleeRange || d < 1e-3f) continue;
-        const float push = (kFleeRange - d) / kFleeRange;
-        away -= offset / d * push * 3.0f;
-        // A wisp ahead is passed on the side it is not on, never met head on.
-        if (offset.y > 0) away.x -= (offset.x >= 0 ? 1.0f : -1.0f) * push * 2.0f;
     }
     steer += away;
     if (steer.y < kLeastNorth) steer.y = kLeastNorth;
     choice.steer = glm::normalize(steer);
 
-    if (view.energy >= 1 && nearest < kTapRange && view.canTap) {
+    if (view.energy >= 1 && nearestThreat < kTapRange && view.canTap) {
         choice.tap = true;
-    } else if (view.energy >= 1 && nearest < kDashRange && view.canDash) {
-        glm::vec2 escape = -nearestOffset;
-        if (glm::length(escape) < 1e-3f) escape = kNorth;
-        escape = glm::normalize(escape);
-        if (escape.y < kLeastNorth) escape = glm::normalize(glm::vec2(escape.x, kLeastNorth));
-        choice.dash = escape;
+    } else if (view.energy >= 1 && escape && soonest < kDashTime && view.canDash) {
+        glm::vec2 dash = *escape + kNorth * kLeastNorth;
+        choice.dash = glm::normalize(dash);
     }
     return choice;
 }

@@ -20,10 +20,20 @@ struct PilotView {
         }
     };
 
+    // Things that move, with their velocity: the pilot sees where a wisp is heading.
+    struct Movers : Points {
+        std::array<glm::vec2, kCapacity> velocity{};
+        void Add(glm::vec2 p, glm::vec2 v) {
+            if (count < kCapacity) velocity[count] = v;
+            Points::Add(p);
+        }
+    };
+
     glm::vec2 bird{0};
+    glm::vec2 birdVelocity{0, 24};
     Points gems;
     Points boosts;
-    Points wisps;
+    Movers wisps;
     Points flows;  // wind flows (Flow mode)
     int energy = 0;
     bool canTap = false;   // the tap slot holds a skill
@@ -40,9 +50,11 @@ struct PilotChoice {
 // The pilot's judgement, a plain function of what it sees so that it can be tried on small scenes.
 struct PilotBrain {
     static constexpr float kSeekRange = 70;    // gems and boosts farther than this are ignored
-    static constexpr float kFleeRange = 28;    // wisps nearer than this push the bird away
-    static constexpr float kTapRange = 9;      // a wisp this near is popped when there is energy
-    static constexpr float kDashRange = 7;     // a wisp this near is escaped by a dash
+    static constexpr float kFleeRange = 12;    // wisps nearer than this push the bird away
+    static constexpr float kHorizon = 1.5f;    // seconds ahead the pilot foresees a meeting
+    static constexpr float kSafeMiss = 7;      // a wisp passing nearer than this is a threat
+    static constexpr float kTapRange = 9;      // a threat this near is popped when there is energy
+    static constexpr float kDashTime = 0.35f;  // a threat this close in time is escaped by a dash
     static constexpr float kBoostWorth = 1.6f;  // a boost is worth more than a gem
 
     static PilotChoice Decide(const PilotView& view);
