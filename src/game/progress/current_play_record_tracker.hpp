@@ -4,9 +4,7 @@
 
 namespace qv {
 
-// Keeps the current run's record fed: the distance flown every frame of play and the revives; at
-// game over the run's distance and score go to the lifetime records (a run's distance counts once
-// however often it is reported).
+// Keeps the current run's record fed: the distance flown every frame of play, and the revives.
 class CurrentPlayRecordTracker : public Component {
 public:
     void Awake() override;
@@ -14,7 +12,6 @@ public:
 
 private:
     Subscription revived_;
-    Subscription stateChanged_;
 };
 
 }  // namespace qv
