@@ -65,7 +65,8 @@ GameObject* BuildBoost(Engine& engine) {
     LookPart(engine, root->transform(), looks.ring, looks.boostRing, {}, glm::vec3(6.0f));
     LookPart(engine, root->transform(), looks.sphere, looks.boostCore, {}, glm::vec3(1.4f));
     LookPart(engine, root->transform(), looks.sphere, looks.gemHalo, {}, glm::vec3(3.5f));
-    TriggerChild(engine, *root, "touch", TagConstant::Boost, kBoostTouchRadius)->AddComponent<BoostExplosionController>();
+    TriggerChild(engine, *root, "touch", TagConstant::Boost, kBoostTouchRadius)
+        ->AddComponent<BoostExplosionController>();
     GameObject* mover = TriggerChild(engine, *root, "mover", {}, kBoostSenseRadius);
     auto* attract = mover->AddComponent<AttractMove>();
     attract->MaxSpeed = attract->speedLimit = 120;
@@ -116,7 +117,8 @@ GameObject* BuildCage(Engine& engine) {
     box->size = glm::vec3(kCageTouchSize);
     auto* controller = cage->AddComponent<CageController>();
     controller->gos[CageController::normal] = CageLook(engine, cage->transform(), looks.cageBars, looks.captive);
-    controller->gos[CageController::adventure] = CageLook(engine, cage->transform(), pickups.adventureBars, pickups.flock);
+    controller->gos[CageController::adventure] =
+        CageLook(engine, cage->transform(), pickups.adventureBars, pickups.flock);
     controller->gos[CageController::dayChange] = CageLook(engine, cage->transform(), pickups.dayBars, pickups.dusk);
     controller->UpdateShow();
     return root;

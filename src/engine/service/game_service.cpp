@@ -7,6 +7,8 @@ GameService& GameService::Get() {
     return service;
 }
 
-void GameService::ReportScore(std::string_view board, long long score) { reports_.push_back({std::string(board), score}); }
+void GameService::ReportScore(std::string_view board, long long score) {
+    reports_.push_back({std::string(board), score});
+}
 
 }  // namespace qv

@@ -9,7 +9,8 @@ namespace qv {
 
 void CrystalController::OnCollisionEnter(const Collision& collision) {
     const GameObject* other = collision.gameObject;
-    if (other && (other->CompareTag(TagConstant::Player) || other->CompareTag(TagConstant::SmallBird))) RootRecycleSelf();
+    if (other && (other->CompareTag(TagConstant::Player) || other->CompareTag(TagConstant::SmallBird)))
+        RootRecycleSelf();
 }
 
 void CrystalController::OnTriggerEnter(Collider& other) {

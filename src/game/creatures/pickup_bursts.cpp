@@ -27,7 +27,8 @@ RecursiveRecycleGoRoot* RootOf(const Component& part) {
 
 void GenPickupBurst(const glm::vec3& pos) {
     GameObject* holder = GameUtil::GetHolder();
-    GameObject* burst = ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, pos, PrefabPath::explosionBoost);
+    GameObject* burst =
+        ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, pos, PrefabPath::explosionBoost);
     if (auto* particles = burst->GetComponent<ParticleController>()) particles->StartExplosion();
 }
 

@@ -16,7 +16,9 @@ void Show(const Component& display, const std::string& s) {
 }
 }  // namespace
 
-std::string ComboScoreLine::Dashes(int n) { return n <= 0 ? std::string() : std::string(size_t(std::min(n, kMostDashes)), '-'); }
+std::string ComboScoreLine::Dashes(int n) {
+    return n <= 0 ? std::string() : std::string(size_t(std::min(n, kMostDashes)), '-');
+}
 
 void ComboScoreLine::UpdateStatus() {
     const double now = Time::Get().time;

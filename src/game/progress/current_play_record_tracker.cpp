@@ -13,7 +13,8 @@ void CurrentPlayRecordTracker::Awake() {
 
 void CurrentPlayRecordTracker::Update() {
     const GameManager* manager = GameManager::instance();
-    if (manager && manager->IsPlaying()) CurrentPlayRecordManager::Instance().UpdateFlyDistance(GameUtil::GetDistanceInt());
+    if (manager && manager->IsPlaying())
+        CurrentPlayRecordManager::Instance().UpdateFlyDistance(GameUtil::GetDistanceInt());
 }
 
 }  // namespace qv

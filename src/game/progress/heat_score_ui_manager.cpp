@@ -67,13 +67,15 @@ void HeatScoreUIManager::JudgeNewCombo() {
 
 void HeatScoreUIManager::UpdateComboScore(int score, int multi) {
     _comboScore += score * multi;
-    if (auto* round = Engine::Current().FindObjectOfType<RoundScoreManager>(true)) round->UpdateRoundBestScore(_comboScore);
+    if (auto* round = Engine::Current().FindObjectOfType<RoundScoreManager>(true))
+        round->UpdateRoundBestScore(_comboScore);
     UpdateAllColorAlpha(1);
 }
 
 void HeatScoreUIManager::JudgeSize() {
     Transform& list = transform();
-    while (list.childCount() > size_t(listSize) + 1) ObjectPool::Instance().RecycleObj(&list.GetChild(list.childCount() - 1)->gameObject());
+    while (list.childCount() > size_t(listSize) + 1)
+        ObjectPool::Instance().RecycleObj(&list.GetChild(list.childCount() - 1)->gameObject());
 }
 
 void HeatScoreUIManager::Clean() {

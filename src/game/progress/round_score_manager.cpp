@@ -51,7 +51,8 @@ void RoundScoreManager::GainScore(int scoreValue, ScoreEventType type) {
     totalScore += scoreValue * scoreMulti;
     if (HeatScoreUIManager* list = HeatScoreUIManager::Instance()) list->AddScore(scoreValue, scoreMulti);
     if (GameObject* bird = GameUtil::GetPlayer()) {
-        if (auto* enegy = bird->GetComponent<EnegyController>()) enegy->addDot(float(scoreValue * scoreMulti) * kEnegyPerPoint);
+        if (auto* enegy = bird->GetComponent<EnegyController>())
+            enegy->addDot(float(scoreValue * scoreMulti) * kEnegyPerPoint);
     }
 }
 
@@ -65,6 +66,8 @@ void RoundScoreManager::MultiProcess(ScoreEventType type) {
     if (Last2EventList.size() > 2) Last2EventList.resize(2);
 }
 
-void RoundScoreManager::UpdateRoundBestScore(int comboScore) { best_contiScore = std::max(best_contiScore, comboScore); }
+void RoundScoreManager::UpdateRoundBestScore(int comboScore) {
+    best_contiScore = std::max(best_contiScore, comboScore);
+}
 
 }  // namespace qv

@@ -31,10 +31,13 @@ protected:
 
     std::vector<std::string> Texts() const {
         std::vector<std::string> out;
-        for (Transform* child : list->transform().children()) out.push_back(child->gameObject().GetComponent<Text>()->text);
+        for (Transform* child : list->transform().children())
+            out.push_back(child->gameObject().GetComponent<Text>()->text);
         return out;
     }
-    float Alpha(size_t position) const { return list->transform().GetChild(position)->gameObject().GetComponent<Text>()->alpha(); }
+    float Alpha(size_t position) const {
+        return list->transform().GetChild(position)->gameObject().GetComponent<Text>()->alpha();
+    }
     size_t Children() const { return list->transform().childCount(); }
 
     HeatScoreUIManager* list = nullptr;
@@ -115,7 +118,8 @@ TEST_F(HeatScoreTest, WithTheListOffEntriesAreCountedButUnseen) {
 }
 
 TEST_F(HeatScoreTest, TheDashRowCountsTheSecondsLeft) {
-    const std::vector<std::pair<int, std::string>> rows{{-1, ""}, {0, ""}, {1, "-"}, {5, "-----"}, {6, "------"}, {9, "------"}};
+    const std::vector<std::pair<int, std::string>> rows{{-1, ""},     {0, ""},       {1, "-"},
+                                                        {5, "-----"}, {6, "------"}, {9, "------"}};
     for (const auto& [n, row] : rows) EXPECT_EQ(ComboScoreLine::Dashes(n), row) << n;
 }
 
