@@ -47,7 +47,7 @@ const std::vector<Scenery>& Sceneries() {
         {LandEnum::CloudNearThick,
          {{&WorldLooks::cloudCore, 4, 0.1f, 0.16f, 0.12f, 0.2f, 0.45f},
           {&WorldLooks::cloudVeil, 2, 0.08f, 0.12f, 0.22f, 0.3f, 0.35f}}},
-        {LandEnum::CloudNearThin, {{&WorldLooks::lightCloud, 3, 0.06f, 0.14f, 0.15f, 0.3f, 0.25f}}},
+        {LandEnum::CloudNearThin, {{&WorldLooks::lightCloud, 2, 0.08f, 0.14f, 0.1f, 0.2f, 0.25f}}},
         {LandEnum::NearFog, {{&WorldLooks::haze, 3, 0.03f, 0.08f, 0.5f, 0.7f, 0.15f}}},
         {LandEnum::StormCloud,
          {{&WorldLooks::stormCore, 6, 0.2f, 0.35f, 0.16f, 0.28f, 0.5f},
