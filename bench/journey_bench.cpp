@@ -1,0 +1,79 @@
+// The whole game flown by the pilot, headless, at a fixed seed: ten minutes of Journey (a minute
+// of warm-up, then nine measured), once as the sky comes and once held at Guard mode's level
+// 10000. Figures: the simulation cost of a frame (update and physics) at the median, the 99th
+// percentile and the maximum; the heap allocations per frame once warm; the peak resident memory;
+// the live objects.
+#include "allocation_counting.hpp"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
+#include "app/census.hpp"
+#include "app/piloted_journey.hpp"
+#include "engine/core/engine.hpp"
+#include "game/world/spawn_level_controller.hpp"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using bench::AllocationCounter;
+
+constexpr double kWarmUpSeconds = 60;
+constexpr int kMeasuredFrames = 9 * 60 * 30;
+
+// A fresh store for each run, removed after it.
+struct TempDataDir {
+    fs::path path;
+    TempDataDir() {
+        std::string pattern = (fs::temp_directory_path() / "qv_bench_XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempDataDir() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+void BM_PilotedJourney(benchmark::State& state, std::optional<int> level) {
+    TempDataDir dir;
+    PilotedJourney run({7, dir.path, level});
+    run.Play(kWarmUpSeconds);
+    run.ResetCosts();
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) run.Frame();
+    }
+    const FrameCostHistogram& costs = run.costs();
+    const Census census = Census::Take(run.engine());
+    state.counters["p50_ms"] = costs.PercentileMs(0.50);
+    state.counters["p99_ms"] = costs.PercentileMs(0.99);
+    state.counters["max_ms"] = costs.MaxMs();
+    state.counters["peak_rss_mb"] = census.peakResidentMb;
+    state.counters["live_objects"] = double(census.objects);
+    state.counters["level"] = double(SpawnLevelController::GetLevel());
+    state.counters["rounds"] = double(run.restarts() + 1);
+    state.counters["distance"] = run.distanceFlown();
+}
+BENCHMARK_CAPTURE(BM_PilotedJourney, journey, std::nullopt)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000, std::optional<int>(SpawnLevelController::guardLevel))
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+    qv::bench::CountBulletAllocations();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
