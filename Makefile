@@ -28,5 +28,9 @@ test-asan: deps
 bench: build
 	@bash scripts/run-benchmarks.sh
 
+# An hour of game time flown by the pilot; fails if live objects, pools or memory keep growing.
+soak: build
+	./build/release/quelvar_soak
+
 clean:
 	rm -rf build
