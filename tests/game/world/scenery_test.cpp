@@ -1,4 +1,6 @@
 #include "content/world/world_templates.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/frame/recycle_root.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/world/cube_nb_dect.hpp"
 #include "game/world/gen_one_at_pos.hpp"
@@ -39,6 +41,43 @@ TEST_F(SceneryTest, AScenerysLookIsScaledToItsLayersCells) {
         EXPECT_TRUE(engine.resources().Has(LandEnumPrefabPath::Get(LandEnum(kind)))) << kind;
     }
     EXPECT_THROW(LandEnumPrefabPath::Get(LandEnum(15)), std::out_of_range);
+}
+
+// Everything a cell places must go back with it: a thing without a recycle root would stay on
+// the cell and pile up over its uses, and a level torn off would be missing at the next.
+TEST_F(SceneryTest, EveryAmbientCellFillsAndEmptiesWholeUseAfterUse) {
+    GiveWispKinds({std::string(PrefabPath::ghost0), std::string(PrefabPath::ghost1)});
+    PutBird(0, -5000);  // far: the controlled kinds are placed too
+    std::vector<std::string> paths = {std::string(PrefabPath::spawnCubeGenAm), std::string(PrefabPath::spawnCubeGenAmEmpty),
+                                      std::string(PrefabPath::spawnCubeGenAm4Zen)};
+    for (int kind = 1; kind <= 12; ++kind) paths.emplace_back(SpawnCubePrefabPath::Get(SpawnCubeEnum(kind)));
+    size_t placed = 0;
+    for (const std::string& path : paths) {
+        auto* layer = engine.CreateObject("Layer")->AddComponent<SpawnCubeGenManager>();
+        layer->SetEnabled(false);
+        layer->prefabPath = path;
+        layer->CubeSize = 500;
+        layer->init_null_size = 0;
+        GameObject* first = nullptr;
+        for (int use = 0; use < 2; ++use) {
+            layer->GenCubeAndAdd({0, 0});
+            SpawnCube* cube = layer->cubers().at({0, 0}).Get();
+            GameObject& cell = cube->gameObject();
+            if (!first) first = &cell;
+            EXPECT_EQ(&cell, first) << path << ": the pool hands the same cell out again";
+            const size_t levels = cell.transform().childCount();
+            Seconds(0.5);
+            placed += cell.GetComponentsInChildren<RecursiveRecycleGoRoot>().size();
+            layer->clean(*cube);
+            Frames(1);
+            EXPECT_EQ(cell.transform().childCount(), levels) << path;
+            for (Transform* level : cell.transform().children()) {
+                EXPECT_EQ(level->childCount(), 0u) << path << ": something placed stayed on its level";
+            }
+        }
+    }
+    EXPECT_GT(placed, 50u);
+    EXPECT_EQ(engine.errorCount(), 0) << engine.lastError();
 }
 
 TEST_F(SceneryTest, OneSceneryUnderTheBirdSizedToThePlacer) {
