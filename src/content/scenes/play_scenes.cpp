@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/mode_state_components.hpp"
+#include "game/modes/story1_manager.hpp"
 
 namespace qv {
 
@@ -44,9 +45,6 @@ void BuildGuardScene(Engine& engine) {
     BuildEnemyWaves(engine);
 }
 
-void BuildStoryScene(Engine& engine) {
-    // The story manager, the scene's state component, joins with Story mode.
-    BuildPlaySceneBase(engine);
-}
+void BuildStoryScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<Story1Manager>(); }
 
 }  // namespace qv

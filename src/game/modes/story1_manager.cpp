@@ -1,0 +1,16 @@
+#include "game/modes/story1_manager.hpp"
+
+#include "game/frame/fade_in_out.hpp"
+#include "game/frame/game_manager.hpp"
+#include "game/frame/game_util.hpp"
+
+namespace qv {
+
+void Story1Manager::Start() {
+    GameUtil::Reset();
+    GameUtil::ToStartPot();
+    if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
+    GameManager::Instance().SetGameState(GameState::Story);
+}
+
+}  // namespace qv
