@@ -3,6 +3,7 @@
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
 #include "content/skills/skill_scene_parts.hpp"
+#include "content/ui/game_ui.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
 #include "game/frame/fade_in_out.hpp"
@@ -20,6 +21,7 @@ GameObject* BuildPlaySceneBase(Engine& engine) {
     // The bird ("Player"), the camera rig ("CameraHolder") and the touch controls.
     BuildFlightRig(engine);
     BuildSkillSlots(engine);
+    BuildGameUi(engine);
     // The fade covers everything, the interface included.
     GameObject* fade = CreateScreenImage(engine, "FadeInOut", CreateScreenCanvas(engine, "FadeCanvas", kFadeSortingOrder));
     fade->GetComponent<Image>()->color = FadeInOut::black;

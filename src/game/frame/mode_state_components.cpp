@@ -11,8 +11,10 @@
 #include "game/progress/record_manager.hpp"
 #include "game/world/base_spawn_cube_manager.hpp"
 #include "game/world/game_world_manager.hpp"
+#include "game/ui/text_show_controller.hpp"
+#include "game/ui/ui_manager.hpp"
 
-// The steps that belong to managers not built yet (the interface, music, companions, the world
+// The steps that belong to managers not built yet (music, companions, the world
 // and galaxy managers, the sky clock) join these sequences where their comments stand, in this
 // order.
 
@@ -56,8 +58,21 @@ GameWorldManager* WorldManager() { return Engine::Current().FindObjectOfType<Gam
 
 void EndSpawnGridInstant() { BaseSpawnCubeManager::instant = false; }
 
-void ShowTutorial(GameState /*mode*/) {
-    // The UI manager shows the tutorial panel of the mode.
+void ShowTutorial(GameState mode) {
+    TutorialShow* tutorial = TutorialShow::Instance();
+    if (!tutorial) return;
+    switch (mode) {
+        case GameState::Zen: tutorial->ShowZen(); break;
+        case GameState::Galaxy: tutorial->ShowGalaxy(); break;
+        case GameState::Guard: tutorial->ShowGuard(); break;
+        default: tutorial->ShowVoyage(); break;
+    }
+}
+
+// The scene's own panels, when it has an interface.
+template <class Show>
+void Interface(Show show) {
+    if (UIManager* ui = UIManager::Current()) show(*ui);
 }
 
 void AddCompanionBird() {
@@ -79,13 +94,14 @@ void GameMainEntryStateManager::Start() {
     }
     if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
     EnterRound();
-    // The main menu shows.
+    Interface([](UIManager& ui) { ui.ShowMainEntry(); });
 }
 
 void GamePlayStateManager::Start() {
     SetState(GameState::Playing);
     EnterRound();
-    // The in-play interface, the main music.
+    Interface([](UIManager& ui) { ui.ShowGamePlayUI(); });
+    // The main music.
     FlyNorth();
     ClearJoysticks();
     const int rounds = RecordManager::Instance().RoundCnt();
@@ -105,7 +121,7 @@ void GamePlayStateManager::OnDestroy() { cleanAreaJob_.Stop(); }
 void ZenStateManager::Start() {
     SetState(GameState::Zen);
     EnterRound();
-    // The Flow interface.
+    Interface([](UIManager& ui) { ui.ZenModeUI(); });
     FlyNorth();
     // The Flow music.
     ClearJoysticks();
@@ -117,7 +133,8 @@ void ZenStateManager::Start() {
 void GalaxyPlayStateManager::Start() {
     SetState(GameState::Galaxy);
     EnterRound();
-    // The Galaxy interface, the Flow music.
+    Interface([](UIManager& ui) { ui.GalaxyModeUI(); });
+    // The Flow music.
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GalaxyRoundCnt();
     if (GameWorldManager* world = WorldManager()) world->GalaxyMode();
@@ -129,7 +146,8 @@ void GalaxyPlayStateManager::Start() {
 void GuardPlayStateManager::Start() {
     SetState(GameState::Guard);
     EnterRound();
-    // The Guard interface, the Guard music.
+    Interface([](UIManager& ui) { ui.GuardModeUI(); });
+    // The Guard music.
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GuardRoundCnt();
     if (GameWorldManager* world = WorldManager()) world->GuardMode();
@@ -141,7 +159,7 @@ void GuardPlayStateManager::Start() {
 
 void FreshManTutorialStateManager::OnEnable() {
     EnterRound();
-    // The in-play interface.
+    Interface([](UIManager& ui) { ui.ShowGamePlayUI(); });
     FlyNorth();
     SetState(GameState::Fresh);
     ClearJoysticks();

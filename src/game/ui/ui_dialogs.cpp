@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/shop_txt_shows.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -31,7 +32,7 @@ void GemOrAdsShow::Set(Proceed ads, Proceed gem, int gems) {
     adsProceed = std::move(ads);
     gemProceed = std::move(gem);
     gemCnt = gems;
-    if (Text* t = gemCntText.Get()) t->text = std::to_string(gems);
+    if (GemNeed* price = gemNeed.Get()) price->_gemCnt = gems;
     if (GameObject* b = adsButton.Get()) b->SetActive(bool(adsProceed));
     if (GameObject* b = gemButton.Get()) b->SetActive(bool(gemProceed));
 }

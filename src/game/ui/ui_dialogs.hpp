@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class GemNeed;
 class Text;
 
 // The common part of the four dialogs: a head and a message text on an object that shows and
@@ -46,7 +47,7 @@ public:
     Proceed adsProceed;
     Proceed gemProceed;
     int gemCnt = 0;
-    Ref<Text> gemCntText;
+    Ref<GemNeed> gemNeed;  // the price display
     ObjectRef adsButton;
     ObjectRef gemButton;
 

@@ -106,17 +106,22 @@ void UIManager::OnDisable() {
 }
 
 void UIManager::OnDestroy() {
+    gameOverJob_.Stop();
     cheatReset_.Stop();
     _straightReward.Stop();
     _BtnBallCooling.Stop();
 }
 
 void UIManager::Update() {
-    const UserSettingManager& settings = UserSettingManager::Instance();
-    if (GameObject* bar = HealthEnegyBar.Get(); bar && bar->activeSelf() != settings.healthBarOn) {
-        bar->SetActive(settings.healthBarOn);
+    // A scene started on its own (without the loading scene's managers) shows its panels as built.
+    Engine& engine = Engine::Current();
+    if (!settings_) settings_ = engine.FindObjectOfType<UserSettingManager>(true);
+    if (!startUp_) startUp_ = engine.FindObjectOfType<BackGroundInit>(true);
+    const UserSettingManager* settings = settings_.Get();
+    if (GameObject* bar = HealthEnegyBar.Get(); bar && settings && bar->activeSelf() != settings->healthBarOn) {
+        bar->SetActive(settings->healthBarOn);
     }
-    const BackGroundInit* init = Engine::Current().FindObjectOfType<BackGroundInit>(true);
+    const BackGroundInit* init = startUp_.Get();
     const bool test = init && init->Test;
     if (GameObject* pictures = PictureArea.Get(); pictures && pictures->activeSelf() != test) pictures->SetActive(test);
 }

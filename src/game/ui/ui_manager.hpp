@@ -11,9 +11,11 @@
 
 namespace qv {
 
+class BackGroundInit;
 class BigPannelShowControl;
 class Button;
 class Image;
+class UserSettingManager;
 
 // The panels of the current scene (main menu or play scene): it is the one listener of the game
 // state's changes, switches the panels with the state, shows game over, runs pause, settings,
@@ -154,6 +156,8 @@ private:
     RoutineHandle gameOverJob_;
     RoutineHandle cheatReset_;
     int backListener_ = 0;
+    Ref<UserSettingManager> settings_;
+    Ref<BackGroundInit> startUp_;
 };
 
 }  // namespace qv

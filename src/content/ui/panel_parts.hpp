@@ -1,0 +1,26 @@
+#pragma once
+
+namespace qv {
+
+class Engine;
+class GameObject;
+class UIManager;
+class Transform;
+
+// The builders of the interface's panels; each hangs its panel under `root` and sets the UI
+// manager's references to it.
+GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui);
+GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui);
+GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui);
+GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui);
+GameObject* BuildRolePanel(Engine& engine, Transform* root, UIManager& ui);
+GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui);
+void BuildDialogs(Engine& engine, Transform* root, UIManager& ui);
+
+// The in-play message board, high in the middle of the screen.
+void BuildMessageBoard(Engine& engine, Transform* root);
+
+// A centred panel of the given size with a rounded night-glass plate.
+GameObject* CentredPanel(Engine& engine, const char* name, Transform* root, float width, float height);
+
+}  // namespace qv

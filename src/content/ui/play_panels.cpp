@@ -1,0 +1,188 @@
+#include "content/ui/panel_parts.hpp"
+#include "content/ui/ui_kit.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ui/dec_distance_show.hpp"
+#include "game/ui/desc_content.hpp"
+#include "game/ui/game_over_ui.hpp"
+#include "game/ui/keyed_txt_shows.hpp"
+#include "game/ui/lang_manager.hpp"
+#include "game/ui/pause_control.hpp"
+#include "game/ui/record_txt_shows.hpp"
+#include "game/ui/score_txt_shows.hpp"
+#include "game/ui/state_panels.hpp"
+#include "game/ui/text_show_controller.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace qv {
+
+namespace {
+
+using namespace ui_kit;
+using D = DescContent;
+
+Text* PlainText(GameObject& o, int fontSize, glm::vec4 color, TextAnchor alignment) {
+    auto* text = o.AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+// One status chip: a mark and a value display of type T.
+template <class T>
+GameObject* Chip(Engine& engine, const char* name, Transform* parent, const char* mark, glm::vec4 markColor) {
+    GameObject* chip = CreateUiObject(engine, name, parent);
+    chip->GetComponent<RectTransform>()->sizeDelta = {210, 76};
+    Plate(*chip, kPanelSoft, 38);
+    Label(engine, "Mark", &chip->transform(), 0, 38, markColor, mark)
+        ->gameObject()
+        .GetComponent<RectTransform>()
+        ->anchorMax = {0.36f, 1};
+    GameObject* value = CreateUiObject(engine, "Value", &chip->transform());
+    auto* rt = value->GetComponent<RectTransform>();
+    rt->anchorMin = {0.36f, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {-16, 0};
+    PlainText(*value, 38, kTextLight, TextAnchor::MiddleLeft);
+    value->AddComponent<T>();
+    return chip;
+}
+
+// A pause mark drawn as two rounded bars.
+void PauseMark(Engine& engine, Transform* button) {
+    for (float x : {-16.0f, 16.0f}) {
+        GameObject* bar = Box(engine, "Bar", button, {0.5f, 0.5f}, {x, 0}, {18, 56});
+        Plate(*bar, kTextLight, 9)->raycastTarget = false;
+    }
+}
+
+// One line of the game-over summary: its name and its value display.
+template <class T>
+void SummaryRow(Engine& engine, Transform* parent, int key, T** shown = nullptr) {
+    GameObject* row = CreateUiObject(engine, "Summary", parent);
+    row->GetComponent<RectTransform>()->sizeDelta = {760, 84};
+    Text* name = Label(engine, "Name", &row->transform(), key, 40, kTextDim);
+    name->alignment = TextAnchor::MiddleLeft;
+    name->gameObject().GetComponent<RectTransform>()->anchorMax = {0.62f, 1};
+    GameObject* value = CreateUiObject(engine, "Value", &row->transform());
+    auto* rt = value->GetComponent<RectTransform>();
+    rt->anchorMin = {0.62f, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    PlainText(*value, 48, kTextLight, TextAnchor::MiddleRight);
+    T* show = value->AddComponent<T>();
+    if (shown) *shown = show;
+}
+
+}  // namespace
+
+GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
+    GameObject* play = Fill(engine, "GamePlayUI", root);
+    Transform* p = &play->transform();
+    UIManager* u = &ui;
+
+    GameObject* pauseArea = Box(engine, "PauseControl", p, {0, 1}, {32, -32}, {128, 128});
+    Button* pause = MakeButton(engine, "PauseBtn", &pauseArea->transform(), {0.5f, 0.5f}, {0, 0}, {128, 128},
+                               kPanelSoft, 0, [u] {
+                                   UIManager::ButtonSound();
+                                   u->TagglePause();
+                               });
+    pause->GetComponent<Image>()->cornerRadius = 64;
+    PauseMark(engine, &pause->transform());
+    pauseArea->AddComponent<PauseControl>()->_pauseBtn = pause;
+
+    // The distance flown, large at the top middle.
+    GameObject* distance = Box(engine, "Distance", p, {0.5f, 1}, {0, -40}, {420, 90});
+    PlainText(*distance, 64, kTextLight, TextAnchor::MiddleCenter);
+    distance->AddComponent<DecDistanceShow>();
+
+    // The run's status under the pause button: difficulty, wisps destroyed, gems gathered.
+    GameObject* status = Box(engine, "PlayStatusArea", p, {0, 1}, {32, -184}, {210, 76 * 3 + 24});
+    Column(*status, 12);
+    status->GetComponent<VerticalLayoutGroup>()->childAlignment = TextAnchor::UpperLeft;
+    auto* byState = status->AddComponent<StatusPannel4State>();
+    byState->_hard_level = Chip<HardLevelShow>(engine, "HardLevel", &status->transform(), "★", kTextLight);
+    byState->_destroy_status = Chip<GhostDestroyShow>(engine, "Destroyed", &status->transform(), "×", {1, 0.55f, 0.55f, 1});
+    byState->_gem_collect = Chip<CurrentGemAbtainedByCollect>(engine, "Gems", &status->transform(), "◆", kGold);
+    ui.PlayStatusArea = status;
+
+    // The bars area along the bottom; the bars themselves come with the in-play displays.
+    GameObject* bars = Box(engine, "ShowHealthAndEnegyBarArea", p, {0.5f, 0}, {0, 40}, {600, 60});
+    GameObject* bar = Fill(engine, "HealthEnegyBar", &bars->transform());
+    Plate(*bar, kPanelSoft, 30)->raycastTarget = false;
+    ui.ShowHealthAndEnegyBarArea = bars;
+    ui.HealthEnegyBar = bar;
+    ui.EnegyShowArea = Box(engine, "EnegyShowArea", p, {0.5f, 0}, {0, 110}, {600, 40});
+
+    ui.gameplayUI = play;
+    ui.gameplayingUI = play;
+    play->SetActive(false);
+    return play;
+}
+
+void BuildMessageBoard(Engine& engine, Transform* root) {
+    GameObject* board = Box(engine, "TextShowController", root, {0.5f, 0.7f}, {0, 0}, {940, 200});
+    Text* text = PlainText(*board, 52, kTextLight, TextAnchor::MiddleCenter);
+    text->color.a = 0;
+    board->AddComponent<TextShowController>()->_text_board = text;
+    board->AddComponent<TutorialShow>();
+}
+
+GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui) {
+    GameObject* panel = CentredPanel(engine, "GameOverUI", root, 900, 1000);
+    Transform* o = &panel->transform();
+    UIManager* u = &ui;
+
+    GameObject* head = Box(engine, "Head", o, {0.5f, 1}, {0, -40}, {800, 110});
+    Label(engine, "Text", &head->transform(), D::gameOverHead_10001, 60, kGold);
+    GameObject* score = Box(engine, "Score", o, {0.5f, 1}, {0, -150}, {800, 150});
+    PlainText(*score, 120, kTextLight, TextAnchor::MiddleCenter);
+    score->AddComponent<ScoreShow>();
+
+    GameObject* summary = Box(engine, "Summary", o, {0.5f, 1}, {0, -330}, {760, 84 * 3 + 24});
+    Column(*summary, 12);
+    SummaryRow<DecDistanceShow>(engine, &summary->transform(), D::gameOverFlyDis_10002);
+    SummaryRow<GhostDestroyShow>(engine, &summary->transform(), D::gameOverDestroy_10003);
+    SummaryRow<CurrentGemAbtainedByCollect>(engine, &summary->transform(), D::gameOverCoin_10004);
+
+    // The offers: one revive and one straight gem reward per run.
+    auto* offers = panel->AddComponent<GameOverUI>();
+    offers->reviveBtn = &MakeButton(engine, "ReviveBtn", o, {0.5f, 0}, {-200, 200}, {380, 116}, kButton,
+                                    D::ReviveTitle_800030, [u] { u->ReviveOffer(); }, {}, 40)
+                             ->gameObject();
+    offers->straightGemBtn =
+        &MakeButton(engine, "StraightGemBtn", o, {0.5f, 0}, {200, 200}, {380, 116}, kButton, D::GainGem_700001,
+                    [u] {
+                        UIManager::ButtonSound();
+                        u->ShowGemOrAds(LangManager::GetDesc(D::GainGem_700001),
+                                        LangManager::GetDesc(D::WatchAdsDesc_700002),
+                                        [u] {
+                                            u->ShowCancelUIWithTitle(LangManager::GetDesc(D::_700006_ads_fail_title),
+                                                                     LangManager::GetDesc(D::_700007_ads_fail_msg));
+                                        },
+                                        nullptr, 0);
+                    },
+                    {}, 40)
+             ->gameObject();
+
+    MakeButton(engine, "RestartBtn", o, {0.5f, 0}, {200, 48}, {380, 124}, kGold, 0, [u] {
+        UIManager::ButtonSound();
+        u->RestartBtn();
+    }, "▶", 60, kInk);
+    MakeButton(engine, "ReturnBtn", o, {0.5f, 0}, {-200, 48}, {380, 124}, kButton, 0, [u] {
+        UIManager::ButtonSound();
+        u->ReturnToMain();
+    }, "≡", 64);
+
+    ui.gameOverUI = panel;
+    panel->SetActive(false);
+    return panel;
+}
+
+}  // namespace qv

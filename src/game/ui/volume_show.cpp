@@ -1,0 +1,50 @@
+#include "game/ui/volume_show.hpp"
+
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/slider.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "game/ui/user_setting_manager.hpp"
+
+namespace qv {
+
+void VolumeShow::Start() {
+    if (!slider) slider = GetComponent<Slider>();
+    Slider* s = slider.Get();
+    if (!s) return;
+    // The mixer takes the stored volumes once the sound owner exists.
+    s->onValueChanged.AddListener([this](float v) {
+        Volume() = v;
+        UserSettingManager::Instance().SaveData();
+    });
+    started_ = true;
+    Refresh();
+}
+
+void VolumeShow::OnEnable() {
+    if (started_) Refresh();
+}
+
+void VolumeShow::Refresh() {
+    Slider* s = slider.Get();
+    if (!s) return;
+    s->SetValueWithoutNotify(Volume());
+    lastValue = s->value();
+}
+
+void VolumeShow::Update() {
+    Slider* s = slider.Get();
+    if (!s) return;
+    const float snapped = std::ceil(s->normalizedValue() * sector) / sector;
+    if (std::fabs(snapped - s->normalizedValue()) > 1e-6f) s->SetNormalizedValue(snapped);
+    if (std::fabs(s->value() - lastValue) >= 0.001f) {
+        UIManager::ButtonSound();
+        lastValue = s->value();
+    }
+}
+
+float& MusicVolumeShow::Volume() { return UserSettingManager::Instance().musicVolume; }
+float& SoundVolumeShow::Volume() { return UserSettingManager::Instance().soundVolume; }
+
+}  // namespace qv
