@@ -31,6 +31,8 @@ Text* PlainText(GameObject& o, int fontSize, glm::vec4 color, TextAnchor alignme
     text->color = color;
     text->alignment = alignment;
     text->raycastTarget = false;
+    // Big figures may be taller than their box; they are never cut away.
+    text->verticalOverflow = Text::VerticalOverflow::Overflow;
     return text;
 }
 
@@ -98,9 +100,11 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     pauseArea->AddComponent<PauseControl>()->_pauseBtn = pause;
 
     // The distance flown, large at the top middle.
-    GameObject* distance = Box(engine, "Distance", p, {0.5f, 1}, {0, -40}, {420, 90});
-    PlainText(*distance, 64, kTextLight, TextAnchor::MiddleCenter);
-    distance->AddComponent<DecDistanceShow>();
+    GameObject* distance = Box(engine, "Distance", p, {0.5f, 1}, {0, -32}, {360, 104});
+    Plate(*distance, kButtonQuiet, 52)->raycastTarget = false;
+    GameObject* figure = Fill(engine, "Figure", &distance->transform());
+    PlainText(*figure, 60, kTextLight, TextAnchor::MiddleCenter);
+    figure->AddComponent<DecDistanceShow>();
 
     // The run's status under the pause button: difficulty, wisps destroyed, gems gathered.
     GameObject* status = Box(engine, "PlayStatusArea", p, {0, 1}, {32, -184}, {210, 76 * 3 + 24});
@@ -127,10 +131,17 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
 }
 
 void BuildMessageBoard(Engine& engine, Transform* root) {
-    GameObject* board = Box(engine, "TextShowController", root, {0.5f, 0.7f}, {0, 0}, {940, 200});
-    Text* text = PlainText(*board, 52, kTextLight, TextAnchor::MiddleCenter);
+    // A soft plate behind the words keeps them readable over white clouds.
+    GameObject* board = Box(engine, "TextShowController", root, {0.5f, 0.5f}, {0, 250}, {900, 150});
+    Image* backing = Plate(*board, kButtonQuiet, 75);
+    backing->raycastTarget = false;
+    backing->color.a = 0;
+    GameObject* words = Fill(engine, "Words", &board->transform(), 24);
+    Text* text = PlainText(*words, 50, kTextLight, TextAnchor::MiddleCenter);
     text->color.a = 0;
-    board->AddComponent<TextShowController>()->_text_board = text;
+    auto* controller = board->AddComponent<TextShowController>();
+    controller->_text_board = text;
+    controller->_backing = backing;
     board->AddComponent<TutorialShow>();
 }
 

@@ -244,12 +244,12 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* navi = Box(engine, "NaviBtns", p, {0.5f, 0}, {0, 32}, {kPanelW - 48, 120});
     auto* naviBtns = navi->AddComponent<NaviBtns>();
     naviBtns->_returnFromMain = &MakeButton(engine, "ReturnFromMain", &navi->transform(), {0.5f, 0.5f}, {0, 0},
-                                            {320, 116}, kButton, 0, [u] { u->ReturnToMainFromMainSetting(); }, "←", 56)
+                                            {340, 116}, kButton, 0, [u] { u->ReturnToMainFromMainSetting(); }, "←", 56)
                                      ->gameObject();
-    naviBtns->_return = &MakeButton(engine, "Return", &navi->transform(), {0.7f, 0.5f}, {0, 0}, {320, 116}, kGold, 0,
+    naviBtns->_return = &MakeButton(engine, "Return", &navi->transform(), {0.5f, 0.5f}, {190, 0}, {340, 116}, kGold, 0,
                                     [u] { u->TagglePause(); }, "▶", 52, kInk)
                              ->gameObject();
-    naviBtns->_toMain = &MakeButton(engine, "ToMain", &navi->transform(), {0.3f, 0.5f}, {0, 0}, {320, 116}, kButton, 0,
+    naviBtns->_toMain = &MakeButton(engine, "ToMain", &navi->transform(), {0.5f, 0.5f}, {-190, 0}, {340, 116}, kButton, 0,
                                     [u] { u->ReturnToMain(); }, "≡", 60)
                              ->gameObject();
     ui.pauseToPlay = naviBtns->_return;

@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scheduler.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
@@ -53,7 +54,10 @@ void TextShowController::ChangeState(bool showOrFade) {
 }
 
 void TextShowController::ChangeAlpha(float a) {
-    if (Text* t = _text_board.Get()) t->SetAlpha(a);
+    Text* t = _text_board.Get();
+    if (t) t->SetAlpha(a);
+    // An empty board shows no plate.
+    if (Image* plate = _backing.Get()) plate->SetAlpha(t && !t->text.empty() ? a * backingAlpha : 0);
 }
 
 void TextShowController::Update() {

@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class Image;
 class Text;
 
 // The message board: texts queued by the tutorial, the galaxies and the riddles, shown one at a
@@ -18,6 +19,8 @@ public:
 
     std::deque<std::string> _queue;
     Ref<Text> _text_board;
+    Ref<Image> _backing;  // an optional plate behind the text that fades with it
+    float backingAlpha = 0.55f;
     bool _show_or_fade_state = false;  // true fading in or shown, false fading out
     float _state_start_time = 0;
 
