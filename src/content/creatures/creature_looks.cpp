@@ -6,8 +6,8 @@ namespace qv {
 
 namespace {
 
-std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range) {
-    auto m = std::make_shared<Material>("Glow", RenderQueue::Additive);
+std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range, RenderQueue queue = RenderQueue::Additive) {
+    auto m = std::make_shared<Material>("Glow", queue);
     m->SetColor("_TintColor", tint);
     m->SetFloat("_Strength", strength);
     m->SetFloat("_GlowRange", range);
@@ -37,12 +37,13 @@ CreatureLooks Make() {
 
     l.cores = {Core({0.8f, 0.05f, 0.06f, 1}, {1, 0.35f, 0.2f, 1}), Core({1, 0.38f, 0.05f, 1}, {1, 0.8f, 0.3f, 1}),
                Core({0.7f, 0.05f, 0.6f, 1}, {1, 0.4f, 0.9f, 1})};
-    l.halo = Glow({1, 0.12f, 0.1f, 0.8f}, 1.6f, 1.6f);
+    // Blended rather than added, so the halo stays blood-red on a bright day sky.
+    l.halo = Glow({0.75f, 0.02f, 0.04f, 0.7f}, 1.6f, 1.6f, RenderQueue::Transparent);
     l.pulses = {Glow({1, 0.1f, 0.08f, 0.9f}, 5, 0.5f), Glow({1, 0.2f, 0.05f, 0.9f}, 5, 0.5f),
                 Glow({1, 0.05f, 0.2f, 0.9f}, 5, 0.5f)};
     l.shell = Glow({1, 0.25f, 0.2f, 0.45f}, 1.2f, 0.8f);
-    l.trail = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
-    l.trail->SetColor("_TintColor", {1, 0.15f, 0.1f, 1});
+    l.trail = std::make_shared<Material>("Ribbon", RenderQueue::Transparent);
+    l.trail->SetColor("_TintColor", {0.8f, 0.05f, 0.05f, 1});
     l.trailParticles = Sparks("Particle", {1, 0, 0, 1}, RenderQueue::Additive);
     l.burstSpark = Sparks("Particle", {1, 0.3f, 0.15f, 1}, RenderQueue::Additive);
     l.boostSpark = Sparks("Particle", {0.5f, 0.9f, 1, 1}, RenderQueue::Additive);
