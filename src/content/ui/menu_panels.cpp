@@ -88,8 +88,9 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
                }, "▶", 44);
 
     UIManager* u = &ui;
-    MakeButton(engine, "PlayBtn", m, {0.5f, 0.5f}, {0, -110}, {620, 160}, kGold, D::startBtn_10005,
-               [u] { u->PlayBtn(); }, {}, 64, kInk);
+    Button* play = MakeButton(engine, "PlayBtn", m, {0.5f, 0.5f}, {0, -110}, {620, 160}, kGold, D::startBtn_10005,
+                              [u] { u->PlayBtn(); }, {}, 64, kInk);
+    play->transform().SetSiblingIndex(0);  // the keyboard focus starts on it
 
     // The corners: settings, the gem altar and the birds.
     GameObject* row = Box(engine, "MenuButtons", m, {0.5f, 0.5f}, {0, -340}, {980, 130});
