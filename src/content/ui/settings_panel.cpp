@@ -27,13 +27,16 @@ using D = DescContent;
 constexpr float kPanelW = 1000, kPanelH = 1040;
 constexpr float kTabsW = 250, kPageW = kPanelW - kTabsW - 72;
 constexpr float kRowW = kPageW - 48;
+// Rows are compact so a page holds every row of the settings list without scrolling.
+constexpr float kRowH = 88;
+constexpr float kRowGap = 10;
 
 // What each tab says; the pages are Galaxy, the Journey offers, the settings, the statistics, how
 // to play and the credits.
 constexpr int kTabKeys[] = {D::N200020MetGalaxy, D::N300090_Journey_Mode_title, D::sound_20001,
                             D::static_desc_40099, D::_20005_tutorial, D::studio_50000};
 
-GameObject* Row(Engine& engine, const std::string& name, Transform* parent, float height = kControl) {
+GameObject* Row(Engine& engine, const std::string& name, Transform* parent, float height = kRowH) {
     GameObject* row = CreateUiObject(engine, name, parent);
     row->GetComponent<RectTransform>()->sizeDelta = {kRowW, height};
     return row;
@@ -42,8 +45,8 @@ GameObject* Row(Engine& engine, const std::string& name, Transform* parent, floa
 // A button filling a row; the row is what the settings list shows and hides.
 Button* RowButton(Engine& engine, const std::string& name, Transform* parent, int key, std::function<void()> click) {
     GameObject* row = Row(engine, name, parent);
-    return MakeButton(engine, "Button", &row->transform(), {0.5f, 0.5f}, {0, 0}, {kRowW, kControl - 8}, kButtonQuiet,
-                      key, std::move(click), {}, 38);
+    return MakeButton(engine, "Button", &row->transform(), {0.5f, 0.5f}, {0, 0}, {kRowW, kRowH}, kButtonQuiet, key,
+                      std::move(click), {}, 36);
 }
 
 // A button whose label is a text display of type T.
@@ -53,7 +56,7 @@ Button* RowShowButton(Engine& engine, const std::string& name, Transform* parent
     GameObject* label = CreateUiObject(engine, "Label", &b->transform());
     label->GetComponent<RectTransform>()->StretchToParent();
     auto* text = label->AddComponent<Text>();
-    text->fontSize = 38;
+    text->fontSize = 36;
     text->color = kTextLight;
     text->alignment = TextAnchor::MiddleCenter;
     text->raycastTarget = false;
@@ -78,7 +81,7 @@ void VolumeRow(Engine& engine, Transform* page, int key) {
     GameObject* row = Row(engine, "Volume", page);
     Text* name = Label(engine, "Name", &row->transform(), key, 36, kTextLight);
     name->gameObject().GetComponent<RectTransform>()->anchorMax = {0.3f, 1};
-    GameObject* track = Box(engine, "Slider", &row->transform(), {1, 0.5f}, {-16, 0}, {kRowW * 0.66f, 96});
+    GameObject* track = Box(engine, "Slider", &row->transform(), {1, 0.5f}, {-16, 0}, {kRowW * 0.66f, kRowH});
     auto* slider = track->AddComponent<Slider>();
     GameObject* bar = Box(engine, "Track", &track->transform(), {0.5f, 0.5f}, {0, 0}, {kRowW * 0.62f, 20});
     Plate(*bar, kButtonQuiet, 10)->raycastTarget = false;
@@ -105,7 +108,7 @@ void LanguageRow(Engine& engine, Transform* page) {
     const char* names[] = {"English", "简体中文", "繁體中文"};
     for (int lang = 0; lang < 3; ++lang) {
         GameObject* o = CreateUiObject(engine, std::string("Lang") + std::to_string(lang), &row->transform());
-        o->GetComponent<RectTransform>()->sizeDelta = {(kRowW - 24) / 3, kControl - 8};
+        o->GetComponent<RectTransform>()->sizeDelta = {(kRowW - 24) / 3, kRowH};
         Image* plate = Plate(*o, LangChecker::offColor, 28);
         auto* toggle = o->AddComponent<Toggle>();
         toggle->targetGraphic = plate;
@@ -120,7 +123,7 @@ void LanguageRow(Engine& engine, Transform* page) {
 GameObject* Page(Engine& engine, Transform* pages, int idx) {
     GameObject* page = Fill(engine, "SettingPage" + std::to_string(idx), pages, 24);
     page->AddComponent<PannelIdx>()->idx = idx;
-    Column(*page, 16);
+    Column(*page, kRowGap);
     return page;
 }
 
@@ -175,7 +178,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     LanguageRow(engine, o);
     GameObject* list = CreateUiObject(engine, "SettingList", o);
     list->GetComponent<RectTransform>()->sizeDelta = {kRowW, 500};
-    Column(*list, 12);
+    Column(*list, kRowGap);
     auto* byState = list->AddComponent<GameStateBtnShow>();
     Transform* l = &list->transform();
     byState->healthBtn = RowOf(RowButton(engine, "HealthBtn", l, D::bar_20003, [u] { u->TaggleBar(); }));
@@ -187,7 +190,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     RowShowButton<PerformanceDesc>(engine, "PerformanceBtn", l, [u] { u->TagglePerformance(); });
     byState->tutorialBtn = RowOf(RowButton(engine, "TutorialBtn", l, D::_20005_tutorial, [u] { u->ShowTutorial(); }));
     GameObject* deleteArea = Row(engine, "DeleteDataArea", l);
-    MakeButton(engine, "DeleteBtn", &deleteArea->transform(), {0.5f, 0.5f}, {0, 0}, {kRowW, kControl - 8},
+    MakeButton(engine, "DeleteBtn", &deleteArea->transform(), {0.5f, 0.5f}, {0, 0}, {kRowW, kRowH},
                {0.62f, 0.22f, 0.28f, 0.9f}, D::data_20004, [u] { u->ResetData(); }, {}, 38);
     byState->deleteBtn = deleteArea;
     ui.DeleteDataArea = deleteArea;
