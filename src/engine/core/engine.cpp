@@ -100,19 +100,28 @@ void Engine::ActivateTree(GameObject& o) {
         EnableCallbacks(c);
         if (!self.Get() || o.destroying_ || !o.activeInHierarchy()) return;
     }
-    std::vector<ObjectRef> children;
-    for (Transform* child : o.transform_.children()) children.push_back(ObjectRef(&child->gameObject()));
-    for (const ObjectRef& child : children) {
+    // The children as they are now, on the shared walk stack (indices: deeper calls push too).
+    const size_t first = treeWalk_.size();
+    for (Transform* child : o.transform_.children()) treeWalk_.push_back(ObjectRef(&child->gameObject()));
+    const size_t end = treeWalk_.size();
+    for (size_t i = first; i < end; ++i) {
+        const ObjectRef child = treeWalk_[i];
         if (GameObject* c = child.Get(); c && self.Get() && &c->transform().parent()->gameObject() == &o) ActivateTree(*c);
     }
+    treeWalk_.resize(first);
 }
 
 void Engine::DeactivateTree(GameObject& o) {
     if (!o.activeSelf_) return;  // its components are off already
     for (size_t i = 0; i < o.components_.size(); ++i) DisableCallbacks(*o.components_[i]);
     scheduler_.StopOwnedBy(o.id(), true);
-    const auto children = o.transform_.children();
-    for (Transform* child : children) DeactivateTree(child->gameObject());
+    const size_t first = treeWalk_.size();
+    for (Transform* child : o.transform_.children()) treeWalk_.push_back(ObjectRef(&child->gameObject()));
+    const size_t end = treeWalk_.size();
+    for (size_t i = first; i < end; ++i) {
+        if (GameObject* c = treeWalk_[i].Get()) DeactivateTree(*c);
+    }
+    treeWalk_.resize(first);
 }
 
 void Engine::OnActivityChanged(GameObject& root, bool nowActive) {

@@ -195,6 +195,9 @@ private:
     std::vector<Component*> startQueue_;
     bool liveHasHoles_ = false;
 
+    // The children met by the activity walks, kept so that a walk allocates nothing once warm.
+    std::vector<ObjectRef> treeWalk_;
+
     std::vector<ObjectRef> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
 

@@ -21,12 +21,30 @@ void Empty(ParticleBatch& b) { b.particles.clear(); }
 
 // The next batch of a list kept from frame to frame, emptied.
 template <class Batch>
-Batch& Reuse(std::vector<Batch>& list, size_t& used) {
-    if (used == list.size()) list.emplace_back();
+Batch& Reuse(std::vector<Batch>& list, size_t& used, std::vector<Batch>& spare) {
+    if (used == list.size()) {
+        if (spare.empty()) {
+            list.emplace_back();
+        } else {
+            list.push_back(std::move(spare.back()));
+            spare.pop_back();
+        }
+    }
     Batch& b = list[used++];
     Empty(b);
     return b;
 }
+
+// Keeps the first used batches; the rest wait in spare with their buffers.
+template <class Batch>
+void Shrink(std::vector<Batch>& list, size_t used, std::vector<Batch>& spare) {
+    while (list.size() > used) {
+        spare.push_back(std::move(list.back()));
+        list.pop_back();
+    }
+}
+
+constexpr size_t kRememberedBatches = 4096;
 
 // The six planes of the view volume (a x + b y + c z + d >= 0 inside), for sphere tests.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
@@ -197,7 +215,7 @@ void RenderScene::CollectMeshes(const Camera& camera) {
     const glm::vec3 eye = frame_.camera.position;
     const glm::vec3 forward = camera.transform().forward();
     size_t opaqueUsed = 0, additiveUsed = 0, transparentUsed = 0;
-    batchIndex_.clear();
+    BeginBatchPass();
     sorted_.clear();
     for (MeshRenderer* r : meshRenderers_.items()) {
         const Mesh* mesh = r->mesh.get();
@@ -214,41 +232,60 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         }
         auto& list = queue == RenderQueue::Opaque ? frame_.opaque : frame_.additive;
         auto& used = queue == RenderQueue::Opaque ? opaqueUsed : additiveUsed;
-        auto [it, inserted] = batchIndex_.try_emplace({mesh->id(), material->id()}, used);
+        bool inserted = false;
+        const BatchSlot& slot = BatchOf({mesh->id(), material->id()}, used, inserted);
         if (inserted) {
-            MeshBatch& batch = Reuse(list, used);
+            MeshBatch& batch = Reuse(list, used, spareMeshBatches_);
             batch.mesh = mesh;
             batch.material = material;
         }
-        list[it->second].instances.push_back(model);
+        list[slot.index].instances.push_back(model);
     }
     // Back to front; neighbours with the same mesh and material still share one draw.
     std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
     MeshBatch* run = nullptr;
     for (const SortedInstance& s : sorted_) {
         if (!run || run->mesh != s.mesh || run->material != s.material) {
-            run = &Reuse(frame_.transparent, transparentUsed);
+            run = &Reuse(frame_.transparent, transparentUsed, spareMeshBatches_);
             run->mesh = s.mesh;
             run->material = s.material;
         }
         run->instances.push_back(s.model);
     }
-    frame_.opaque.resize(opaqueUsed);
-    frame_.additive.resize(additiveUsed);
-    frame_.transparent.resize(transparentUsed);
+    Shrink(frame_.opaque, opaqueUsed, spareMeshBatches_);
+    Shrink(frame_.additive, additiveUsed, spareMeshBatches_);
+    Shrink(frame_.transparent, transparentUsed, spareMeshBatches_);
+}
+
+void RenderScene::BeginBatchPass() {
+    ++batchPass_;
+    if (batchIndex_.size() > kRememberedBatches) batchIndex_.clear();
+}
+
+RenderScene::BatchSlot& RenderScene::BatchOf(std::pair<uint64_t, uint64_t> key, size_t used, bool& inserted) {
+    BatchSlot& slot = batchIndex_.try_emplace(key).first->second;
+    inserted = slot.pass != batchPass_;
+    if (inserted) slot = {batchPass_, used};
+    return slot;
 }
 
 RibbonBatch& RenderScene::RibbonBatchFor(const Material* material) {
     for (RibbonBatch& b : frame_.ribbons) {
         if (b.material == material) return b;
     }
-    RibbonBatch& b = frame_.ribbons.emplace_back();
+    if (spareRibbonBatches_.empty()) {
+        frame_.ribbons.emplace_back();
+    } else {
+        frame_.ribbons.push_back(std::move(spareRibbonBatches_.back()));
+        spareRibbonBatches_.pop_back();
+    }
+    RibbonBatch& b = frame_.ribbons.back();
     b.material = material;
     return b;
 }
 
 void RenderScene::CollectRibbons() {
-    // Batches stay in place between frames; the empty ones are dropped at the end.
+    // Batches stay in place between frames; the empty ones are set aside at the end.
     for (RibbonBatch& b : frame_.ribbons) Empty(b);
     const glm::vec3 eye = frame_.camera.position;
     const double now = engine_.time().time;
@@ -283,25 +320,33 @@ void RenderScene::CollectRibbons() {
         }
         AppendRibbon(RibbonBatchFor(l->sharedMaterial.get()), ribbonPoints_, eye, l->loop);
     }
-    std::erase_if(frame_.ribbons, [](const RibbonBatch& b) { return b.indices.empty(); });
+    // Empty batches leave the frame but keep their buffers for a later one.
+    size_t drawn = 0;
+    for (size_t i = 0; i < frame_.ribbons.size(); ++i) {
+        if (frame_.ribbons[i].indices.empty()) continue;
+        if (i != drawn) std::swap(frame_.ribbons[drawn], frame_.ribbons[i]);
+        ++drawn;
+    }
+    Shrink(frame_.ribbons, drawn, spareRibbonBatches_);
 }
 
 void RenderScene::CollectParticles() {
     size_t used = 0;
-    batchIndex_.clear();
+    BeginBatchPass();
     for (ParticleSystem* p : particleSystems_.items()) {
         const Material* material = p->sharedMaterial.get();
         if (!material || p->particles().empty()) continue;
-        auto [it, inserted] = batchIndex_.try_emplace({0, material->id()}, used);
-        if (inserted) Reuse(frame_.particles, used).material = material;
-        ParticleBatch& batch = frame_.particles[it->second];
+        bool inserted = false;
+        const BatchSlot& slot = BatchOf({0, material->id()}, used, inserted);
+        if (inserted) Reuse(frame_.particles, used, spareParticleBatches_).material = material;
+        ParticleBatch& batch = frame_.particles[slot.index];
         for (const ParticleSystem::Particle& q : p->particles()) {
             const float life = q.age / q.lifetime;
             const float size = q.size * glm::mix(1.0f, p->endSizeFactor, life);
             batch.particles.push_back({glm::vec4(p->WorldPosition(q), size), q.color * Lerp(glm::vec4(1), p->endTint, life)});
         }
     }
-    frame_.particles.resize(used);
+    Shrink(frame_.particles, used, spareParticleBatches_);
 }
 
 }  // namespace qv

@@ -110,7 +110,22 @@ private:
             return std::hash<uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
         }
     };
-    std::unordered_map<std::pair<uint64_t, uint64_t>, size_t, PairHash> batchIndex_;
+    // Batch of each (mesh, material) in the current gathering pass. Entries are kept across passes
+    // (stamped with the pass that filled them) so a steady scene inserts nothing; the memory is
+    // let go once it remembers far more pairs than a sky draws.
+    struct BatchSlot {
+        uint64_t pass = 0;
+        size_t index = 0;
+    };
+    std::unordered_map<std::pair<uint64_t, uint64_t>, BatchSlot, PairHash> batchIndex_;
+    uint64_t batchPass_ = 0;
+    // Batches no longer drawn, kept with their buffers for the next frame that needs more.
+    std::vector<MeshBatch> spareMeshBatches_;
+    std::vector<ParticleBatch> spareParticleBatches_;
+    std::vector<RibbonBatch> spareRibbonBatches_;
+    void BeginBatchPass();
+    // The slot of key in this pass: inserted is true when the key is new to the pass.
+    BatchSlot& BatchOf(std::pair<uint64_t, uint64_t> key, size_t used, bool& inserted);
     std::vector<RibbonPoint> ribbonPoints_;
 };
 

@@ -10,8 +10,9 @@
 
 namespace qv {
 
-std::vector<RectTransform*> LayoutGroup::Children(const RectTransform& self) const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::Children(const RectTransform& self) const {
+    std::vector<RectTransform*>& out = children_;
+    out.clear();
     for (Transform* t : self.transform().children()) {
         GameObject& o = t->gameObject();
         if (!o.activeSelf()) continue;
@@ -131,13 +132,13 @@ void HorizontalOrVerticalLayoutGroup::SetAlongAxis(RectTransform& self, const st
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange(RectTransform& self) {
-    const auto children = Children(self);
+    const auto& children = Children(self);
     SetAlongAxis(self, children, 0);
     SetAlongAxis(self, children, 1);
 }
 
 void GridLayoutGroup::Arrange(RectTransform& self) {
-    const auto children = Children(self);
+    const auto& children = Children(self);
     const int n = int(children.size());
     if (n == 0) return;
     const glm::vec2 size = self.layoutRect().size();

@@ -35,13 +35,17 @@ public:
     virtual void Arrange(RectTransform& self) = 0;
 
 protected:
-    std::vector<RectTransform*> Children(const RectTransform& self) const;
+    // The laid-out children, valid until the next call (kept so a pass allocates nothing).
+    const std::vector<RectTransform*>& Children(const RectTransform& self) const;
     // Where content of this size starts along an axis (0 x from the left, 1 y from the top).
     float StartOffset(const RectTransform& self, int axis, float requiredWithoutPadding) const;
     float AlignmentOnAxis(int axis) const;
     // Moves a child to `pos` from the group's left (axis 0) or top (axis 1) edge; with size >= 0
     // it also gets that size.
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size = -1);
+
+private:
+    mutable std::vector<RectTransform*> children_;
 };
 
 // Children in a row (horizontal) or a column (vertical) with spacing between them. A controlled

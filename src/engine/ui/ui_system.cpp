@@ -61,9 +61,10 @@ void UiSystem::RegisterCanvas(Canvas* canvas) {
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) { std::erase(canvases_, Ref<Canvas>(canvas)); }
 
-std::vector<Canvas*> UiSystem::RootCanvases() {
+const std::vector<Canvas*>& UiSystem::RootCanvases() {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c.Get(); });
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = rootCanvases_;
+    roots.clear();
     for (const Ref<Canvas>& r : canvases_) {
         Canvas* c = r.Get();
         if (!c->isActiveAndEnabled()) continue;
@@ -71,9 +72,14 @@ std::vector<Canvas*> UiSystem::RootCanvases() {
         for (Transform* t = c->transform().parent(); t && !nested; t = t->parent()) {
             nested = t->gameObject().GetComponent<Canvas>() != nullptr;
         }
-        if (!nested) roots.push_back(c);
+        // In sorting order, equal orders as registered (an insertion keeps the buffer: no allocation).
+        if (!nested) {
+            const auto at = std::upper_bound(roots.begin(), roots.end(), c, [](const Canvas* a, const Canvas* b) {
+                return a->sortingOrder < b->sortingOrder;
+            });
+            roots.insert(at, c);
+        }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 

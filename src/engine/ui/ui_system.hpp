@@ -75,13 +75,14 @@ private:
     };
     void Pass(UiPainter* painter);
     void Walk(RectTransform& rt, WalkState state, UiPainter* painter);
-    std::vector<Canvas*> RootCanvases();
+    const std::vector<Canvas*>& RootCanvases();
 
     Engine& engine_;
     Input& input_;
     std::unique_ptr<TextEngine> text_;
     std::unique_ptr<EventSystem> events_;
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> rootCanvases_;  // RootCanvases' answer, kept so a pass allocates nothing
     std::vector<HitTarget> hitTargets_;
     std::vector<Selectable*> selectables_;
     UiDrawList drawList_;
