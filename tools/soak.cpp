@@ -1,7 +1,7 @@
 // `make soak`: an hour of game time of Journey flown by the pilot, headless. Every simulated
 // minute it prints one JSON line: the live objects by template path, what every pool keeps, all
 // objects and the resident memory. At the end it fails (exit 1) if any of these keeps growing:
-// see GrowthCheck (the last third's highest above the middle third's highest by a margin).
+// see GrowthCheck (the last third's median above the middle third's median by a margin).
 //   quelvar_soak [--minutes N] [--seed N]
 #include <stdlib.h>
 
@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
         auto growing = counts.Growing();
         for (const auto& g : memory.Growing()) growing.push_back(g);
         for (const auto& g : growing) {
-            std::printf("soak: keeps growing: %s (middle third at most %.1f, last third up to %.1f)\n", g.name.c_str(),
-                        g.middleMax, g.lastMax);
+            std::printf("soak: keeps growing: %s (median %.1f in the middle third, %.1f in the last)\n", g.name.c_str(),
+                        g.middleMedian, g.lastMedian);
         }
         std::printf("soak: %d minutes, %d rounds, distance %.0f, p99_ms=%.3f max_ms=%.3f, peak resident %.1f MB: %s\n",
                     settings.minutes, run.restarts() + 1, run.distanceFlown(), run.costs().PercentileMs(0.99),

@@ -14,16 +14,24 @@ void GrowthCheck::Sample(const std::map<std::string, double, std::less<>>& figur
     for (auto& [name, series] : series_) series.resize(samples_, 0.0);  // absent now: 0
 }
 
+namespace {
+double Median(std::vector<double> samples) {
+    const auto middle = samples.begin() + std::ptrdiff_t(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+}  // namespace
+
 std::vector<GrowthCheck::Growth> GrowthCheck::Growing() const {
     std::vector<Growth> growing;
     if (samples_ < 3) return growing;
-    const size_t third = samples_ / 3;
-    const size_t lastStart = samples_ - third;
+    const auto third = std::ptrdiff_t(samples_ / 3);
+    const auto lastStart = std::ptrdiff_t(samples_) - third;
     for (const auto& [name, series] : series_) {
-        const double middleMax = *std::max_element(series.begin() + std::ptrdiff_t(third), series.begin() + std::ptrdiff_t(lastStart));
-        const double lastMax = *std::max_element(series.begin() + std::ptrdiff_t(lastStart), series.end());
-        const double margin = std::max(absoluteMargin_, relativeMargin_ * middleMax);
-        if (lastMax > middleMax + margin) growing.push_back({name, middleMax, lastMax});
+        const double middle = Median({series.begin() + third, series.begin() + lastStart});
+        const double last = Median({series.begin() + lastStart, series.end()});
+        const double margin = std::max(absoluteMargin_, relativeMargin_ * middle);
+        if (last > middle + margin) growing.push_back({name, middle, last});
     }
     return growing;
 }

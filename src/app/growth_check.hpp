@@ -7,10 +7,11 @@ namespace qv {
 
 // Finds the figures of a long run that keep growing. Each figure is sampled at regular moments;
 // the samples are split in thirds (the first is the warm-up: pools fill, the sky's busiest
-// moments arrive) and a figure keeps growing when the last third's highest sample is above the
-// middle third's highest by more than the margin: max(absolute, relative x middle highest). A
-// figure that levels off, however high, passes; one that appears only in the last third counts
-// from 0.
+// moments arrive) and a figure keeps growing when the last third's median is above the middle
+// third's median by more than the margin: max(absolute, relative x middle median). Medians, not
+// highest values: a figure that swings with the moment (the round just begun or far along) may
+// peak anywhere, a leak lifts the whole third. A figure that levels off, however high, passes;
+// one that appears only late counts from 0 before.
 class GrowthCheck {
 public:
     GrowthCheck(double absoluteMargin, double relativeMargin)
@@ -21,8 +22,8 @@ public:
 
     struct Growth {
         std::string name;
-        double middleMax = 0;
-        double lastMax = 0;
+        double middleMedian = 0;
+        double lastMedian = 0;
     };
     // The figures that keep growing; none before there are three samples.
     std::vector<Growth> Growing() const;

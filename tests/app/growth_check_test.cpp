@@ -16,11 +16,13 @@ std::vector<std::string> Growing(const std::vector<double>& samples, double abso
 TEST(GrowthCheck, AFigureThatLevelsOffPassesAndOneThatClimbsFails) {
     // A warm-up that fills, then a plateau with noise: passes, however high.
     EXPECT_TRUE(Growing({10, 200, 400, 500, 505, 498, 503, 501, 507}).empty());
-    // A slow leak of a few per sample fails once it is past the margin.
-    EXPECT_EQ(Growing({100, 104, 108, 112, 116, 120, 124, 128, 132}), std::vector<std::string>{"figure"});
+    // A slow leak of a few per sample fails once it is past the margin (here 10 % of 125).
+    EXPECT_EQ(Growing({100, 105, 110, 115, 120, 125, 130, 135, 140}), std::vector<std::string>{"figure"});
     // The margin is the larger of the absolute and the relative one.
     EXPECT_TRUE(Growing({0, 100, 100, 100, 100, 100, 109, 109, 109}).empty());
-    EXPECT_FALSE(Growing({0, 100, 100, 100, 100, 100, 111, 100, 100}).empty());
+    EXPECT_FALSE(Growing({0, 100, 100, 100, 100, 100, 111, 111, 111}).empty());
+    // A figure that swings with the moment may peak late without growing.
+    EXPECT_TRUE(Growing({0, 30, 5, 20, 0, 10, 0, 46, 8}).empty());
     // Fewer than three samples say nothing.
     EXPECT_TRUE(Growing({1, 1000}).empty());
 }
@@ -32,8 +34,8 @@ TEST(GrowthCheck, AFigureMissingFromSomeSamplesReadsZeroThere) {
     const auto growing = check.Growing();
     ASSERT_EQ(growing.size(), 1u);
     EXPECT_EQ(growing[0].name, "late");
-    EXPECT_EQ(growing[0].middleMax, 0);
-    EXPECT_EQ(growing[0].lastMax, 20);
+    EXPECT_EQ(growing[0].middleMedian, 0);
+    EXPECT_EQ(growing[0].lastMedian, 20);
 }
 
 }  // namespace

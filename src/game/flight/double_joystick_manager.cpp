@@ -37,6 +37,7 @@ DirectJoystickController* DoubleJoystickManager::OneSide() const {
 }
 
 bool DoubleJoystickManager::IsDragging() const {
+    if (pilotSteering) return true;
     const InteractController* left = _LeftController.Get();
     const InteractController* right = _RightController.Get();
     const DirectJoystickController* oneSide = OneSide();

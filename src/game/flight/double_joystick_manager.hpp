@@ -31,6 +31,8 @@ public:
 
     // Set by the desktop controls while a key or the gamepad stick steers.
     static inline bool keyboardSteering = false;
+    // Set while the built-in pilot holds its finger on the screen (it needs no touch area).
+    static inline bool pilotSteering = false;
 
 private:
     DirectJoystickController* OneSide() const;

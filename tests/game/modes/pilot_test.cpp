@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../flight/skills_fixture.hpp"
+#include "game/flight/double_joystick_manager.hpp"
 #include "game/modes/autopilot/auto_pilot.hpp"
 #include "game/modes/autopilot/pilot_brain.hpp"
 
@@ -101,6 +102,8 @@ TEST(PilotBrain, SidestepsAWispChasingFromBehindAndIgnoresOneThatWillMiss) {
 class PilotSceneTest : public SkillsTest {
 protected:
     PilotSceneTest() {
+        // The play scene's joystick manager: the bird holds a course only while a finger steers.
+        engine.CreateObject("Joysticks")->AddComponent<DoubleJoystickManager>();
         pilot = engine.CreateObject("AutoPilot")->AddComponent<AutoPilot>();
         enegy->Charge(6);
     }
@@ -119,13 +122,14 @@ TEST_F(PilotSceneTest, PopsHomingWispsBeforeTheyHitWithTheTapSkill) {
 TEST_F(PilotSceneTest, SeesTheSkyAndSteersTheBirdAwayFromAWisp) {
     UseRole(1);
     enegy->m_enegy = 0;
-    Wisp({2, 12, 0}, 1);
+    Wisp({2, 12, 0}, 1)->mover()->active = false;  // it hangs where it is
     pilot->Engage();
-    Seconds(1.5);
+    Frames(2);
     const PilotView& seen = pilot->view();
     EXPECT_EQ(seen.wisps.count, 1u);
     EXPECT_TRUE(seen.canTap);
     EXPECT_FALSE(seen.canDash);
+    Seconds(1.5);
     EXPECT_LT(bird->transform().position().x, -1);  // it went round the wisp's other side
     EXPECT_GT(bird->transform().position().y, 1);
 }
@@ -137,8 +141,10 @@ TEST_F(PilotSceneTest, DoesNothingUntilEngagedAndStopsWhenDisengaged) {
     pilot->Engage();
     Seconds(1);
     EXPECT_GT(bird->transform().position().y, start.y + 1);
+    EXPECT_TRUE(DoubleJoystickManager::pilotSteering);
     pilot->Disengage();
     EXPECT_FALSE(pilot->engaged());
+    EXPECT_FALSE(DoubleJoystickManager::pilotSteering);  // the finger is lifted
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/flight/double_joystick_manager.hpp"
 #include "game/flight/enegy_controller.hpp"
 #include "game/flight/skill_manager.hpp"
 #include "game/flight/skills/skills.hpp"
@@ -39,7 +40,12 @@ void AutoPilot::Engage() {
     touched_ = false;
 }
 
-void AutoPilot::Disengage() { engaged_ = false; }
+void AutoPilot::Disengage() {
+    engaged_ = false;
+    DoubleJoystickManager::pilotSteering = false;
+}
+
+void AutoPilot::OnDisable() { Disengage(); }
 
 void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     const glm::vec3 at = bird.transform().position();
@@ -86,6 +92,8 @@ glm::vec2 AutoPilot::ScreenDirection(glm::vec2 world) {
 void AutoPilot::Update() {
     if (!engaged_) return;
     GameObject* bird = GameUtil::GetPlayer();
+    // The finger is down exactly while there is a bird to steer.
+    DoubleJoystickManager::pilotSteering = bird != nullptr;
     if (!bird) return;
     if (Time::Get().frameCount % kLookEvery == 0) {
         Look(*bird, view_);

@@ -19,10 +19,12 @@ public:
     static constexpr double kTapInterval = 0.5;  // game seconds between two taps
 
     void Engage();
+    // Lifts the finger: the bird keeps the course it flies.
     void Disengage();
     bool engaged() const { return engaged_; }
 
     void Update() override;
+    void OnDisable() override;
 
     // What the last look saw, for tests and the dump.
     const PilotView& view() const { return view_; }
