@@ -11,6 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "game/creatures/attract_move.hpp"
+#include "game/creatures/ghost_explosion_controller.hpp"
 #include "game/creatures/ghost_sprite_controller.hpp"
 #include "game/frame/event_manager.hpp"
 #include "game/frame/game_manager.hpp"
@@ -57,7 +58,10 @@ struct Swarm {
             const float angle = float(made) * 2.4f;
             const glm::vec3 at{150 * std::cos(angle), 150 * std::sin(angle), float(made % 7)};
             GameObject* wisp = ObjectPool::Instance().GetObj(&holder->transform(), at, kinds[made % 12]);
-            wisp->GetComponent<GhostSpriteController>()->Init();
+            auto* ghost = wisp->GetComponent<GhostSpriteController>();
+            ghost->Init();
+            // No bird gathers the gems here: drops would pile up and be measured instead.
+            ghost->explosion()->rate2DropP = 0;
             wisp->GetComponentInChildren<AttractMove>(true)->SetTarget(target);
         }
     }
