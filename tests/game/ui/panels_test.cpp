@@ -11,6 +11,7 @@
 #include "game/ui/button_manager.hpp"
 #include "game/ui/game_over_ui.hpp"
 #include "game/ui/mode_selector.hpp"
+#include "game/ui/state_panels.hpp"
 #include "game/ui/text_show_controller.hpp"
 #include "ui_fixture.hpp"
 
@@ -356,6 +357,58 @@ TEST_F(UiTest, HiddenTestSwitchCountsTapsForTenSeconds) {
     EXPECT_EQ(init.StraightReward, 10000);
     Seconds(10.1);
     EXPECT_EQ(Ui().cheat_cnt, 0);
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// ---- the pause button and the slide-in
+
+TEST_F(UiTest, ThePauseButtonFadesInFlowAndComesBackTwice) {
+    Ui().PlayZen();
+    ASSERT_TRUE(TickUntilScene(SceneConst::flow));
+    Tick();
+    ASSERT_TRUE(Game().IsZen());
+    Button& pause = *engine.FindIncludingInactive("PauseBtn")->GetComponent<Button>();
+    const auto alpha = [&] { return pause.colors.normalColor.a; };
+    Seconds(4.9);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    Seconds(1.05);  // ten steps of 0.1 s
+    EXPECT_NEAR(alpha(), 0.9f, 0.015f);
+    Seconds(8);
+    EXPECT_LT(alpha(), 0.2f);
+    Seconds(1.1);
+    EXPECT_GT(alpha(), 0.95f) << "back at 15 s";
+    Seconds(10);
+    EXPECT_GT(alpha(), 0.95f) << "back again at 25 s";
+}
+
+TEST_F(UiTest, ThePauseButtonCannotBePressedOnceTheRunIsOver) {
+    PlayJourney();
+    Button& pause = *engine.FindIncludingInactive("PauseBtn")->GetComponent<Button>();
+    Seconds(6);
+    EXPECT_FLOAT_EQ(pause.colors.normalColor.a, 1.0f) << "no fading in Journey";
+    EXPECT_TRUE(pause.interactable);
+    Die();
+    Tick();
+    EXPECT_FALSE(pause.interactable);
+}
+
+TEST_F(UiTest, TheTitleSlidesUpIntoPlace) {
+    engine.BeginBuild();
+    GameObject* o = CreateUiObject(engine, "Slide", nullptr);
+    auto* slide = o->AddComponent<EnterAnimation>();
+    engine.EndBuild();
+    EXPECT_FLOAT_EQ(o->transform().localPosition().y, -70.0f);
+    Seconds(2);
+    const float early = o->transform().localPosition().y;
+    EXPECT_GT(early, -70.0f);
+    Seconds(20);
+    EXPECT_NEAR(o->transform().localPosition().y, 0.0f, 0.01f);
+    EXPECT_GE(slide->_lastTime, float(slide->_totalTime));
 }
 
 }  // namespace
