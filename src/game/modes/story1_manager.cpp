@@ -3,6 +3,7 @@
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/ui/ui_manager.hpp"
 
 namespace qv {
 
@@ -11,6 +12,7 @@ void Story1Manager::Start() {
     GameUtil::ToStartPot();
     if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
     GameManager::Instance().SetGameState(GameState::Story);
+    if (UIManager* ui = UIManager::Current()) ui->StoryModeUI();
 }
 
 }  // namespace qv
