@@ -53,6 +53,7 @@ private:
     size_t worldIndex_ = 0;
     glm::mat4 syncedMatrix_{0.0f};
     glm::vec3 syncedCenter_{0.0f};
+    int quietSteps_ = 0;  // physics steps since it last moved
 };
 
 class SphereCollider : public Collider {

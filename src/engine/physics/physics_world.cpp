@@ -112,11 +112,25 @@ bool PhysicsWorld::ShouldTest(const Collider& a, const Collider& b) const {
 
 // ---------------------------------------------------------------- the step
 
+namespace {
+// Steps without movement after which a collider counts as still.
+constexpr int kStillSteps = 8;
+}  // namespace
+
 void PhysicsWorld::SyncColliders() {
     for (Collider* c : colliders_) {
         // Moved to another parent while enabled: it may belong to another body now.
         if (c->transform().parent() != c->bodyParent_) AttachBody(*c);
-        if (c->Sync(false)) scene_.UpdateBounds(*c->object_);
+        if (c->Sync(false)) {
+            c->quietSteps_ = 0;
+            scene_.UpdateBounds(*c->object_);
+        } else if (c->quietSteps_ < kStillSteps) {
+            // Something moved by frame calls (30 a second) sits still through some of the 50 steps
+            // a second; the broadphase would move it to its tree of still proxies and back, making
+            // tree nodes every time. Touching its bounds keeps it among the moving ones.
+            ++c->quietSteps_;
+            scene_.UpdateBounds(*c->object_);
+        }
     }
 }
 

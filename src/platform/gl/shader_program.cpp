@@ -68,7 +68,7 @@ bool ShaderProgram::Build(const char* name, const char* vertexBody, const char* 
 }
 
 GLint ShaderProgram::Location(const char* uniform) {
-    auto it = locations_.find(uniform);
+    auto it = locations_.find(std::string_view(uniform));
     if (it == locations_.end()) it = locations_.emplace(uniform, glGetUniformLocation(program_, uniform)).first;
     return it->second;
 }

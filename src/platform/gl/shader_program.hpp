@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <epoxy/gl.h>
@@ -30,7 +31,12 @@ public:
 
 private:
     GLuint program_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
+    // Looked up by the caller's C string as it is: no key string is made per uniform set.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace qv
