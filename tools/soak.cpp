@@ -1,7 +1,8 @@
 // `make soak`: an hour of game time of Journey flown by the pilot, headless. Every simulated
 // minute it prints one JSON line: the live objects by template path, what every pool keeps, all
 // objects and the resident memory. At the end it fails (exit 1) if any of these keeps growing:
-// see GrowthCheck (the last third's median above the middle third's median by a margin).
+// see GrowthCheck (the last third's median above the middle third's by more than a margin and
+// the middle third's own spread).
 //   quelvar_soak [--minutes N] [--seed N]
 #include <stdlib.h>
 

@@ -15,10 +15,11 @@ void GrowthCheck::Sample(const std::map<std::string, double, std::less<>>& figur
 }
 
 namespace {
-double Median(std::vector<double> samples) {
-    const auto middle = samples.begin() + std::ptrdiff_t(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
-    return *middle;
+// The sample below which the fraction of them lies (nearest rank).
+double Quantile(std::vector<double> samples, double fraction) {
+    const auto at = samples.begin() + std::ptrdiff_t(double(samples.size() - 1) * fraction + 0.5);
+    std::nth_element(samples.begin(), at, samples.end());
+    return *at;
 }
 }  // namespace
 
@@ -28,9 +29,11 @@ std::vector<GrowthCheck::Growth> GrowthCheck::Growing() const {
     const auto third = std::ptrdiff_t(samples_ / 3);
     const auto lastStart = std::ptrdiff_t(samples_) - third;
     for (const auto& [name, series] : series_) {
-        const double middle = Median({series.begin() + third, series.begin() + lastStart});
-        const double last = Median({series.begin() + lastStart, series.end()});
-        const double margin = std::max(absoluteMargin_, relativeMargin_ * middle);
+        const std::vector<double> middleThird(series.begin() + third, series.begin() + lastStart);
+        const double middle = Quantile(middleThird, 0.5);
+        const double last = Quantile({series.begin() + lastStart, series.end()}, 0.5);
+        const double spread = Quantile(middleThird, 0.75) - Quantile(middleThird, 0.25);
+        const double margin = std::max({absoluteMargin_, relativeMargin_ * middle, spread});
         if (last > middle + margin) growing.push_back({name, middle, last});
     }
     return growing;

@@ -21,8 +21,10 @@ TEST(GrowthCheck, AFigureThatLevelsOffPassesAndOneThatClimbsFails) {
     // The margin is the larger of the absolute and the relative one.
     EXPECT_TRUE(Growing({0, 100, 100, 100, 100, 100, 109, 109, 109}).empty());
     EXPECT_FALSE(Growing({0, 100, 100, 100, 100, 100, 111, 111, 111}).empty());
-    // A figure that swings with the moment may peak late without growing.
+    // A figure that swings with the moment may peak late without growing, and a rise within
+    // its own spread is no growth either.
     EXPECT_TRUE(Growing({0, 30, 5, 20, 0, 10, 0, 46, 8}).empty());
+    EXPECT_TRUE(Growing({0, 0, 0, 20, 60, 90, 45, 100, 70}).empty());
     // Fewer than three samples say nothing.
     EXPECT_TRUE(Growing({1, 1000}).empty());
 }
