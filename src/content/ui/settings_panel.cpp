@@ -91,6 +91,7 @@ void VolumeRow(Engine& engine, Transform* page, int key) {
     GameObject* handleArea = Fill(engine, "HandleArea", &bar->transform());
     GameObject* handle = Box(engine, "Handle", &handleArea->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
     Image* knob = Plate(*handle, kTextLight, 32);
+    FocusGlow(engine, *track, 44);
     slider->fillRect = fill->GetComponent<RectTransform>();
     slider->handleRect = handle->GetComponent<RectTransform>();
     slider->targetGraphic = knob;
@@ -112,6 +113,7 @@ void LanguageRow(Engine& engine, Transform* page) {
         Image* plate = Plate(*o, LangChecker::offColor, 28);
         auto* toggle = o->AddComponent<Toggle>();
         toggle->targetGraphic = plate;
+        FocusGlow(engine, *o, 28);
         Text* word = Label(engine, "Word", &o->transform(), 0, 36, kTextLight, names[lang]);
         auto* checker = o->AddComponent<LangChecker>();
         checker->ThisLangNum = lang;
@@ -231,6 +233,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
         tab->targetGraphic = plate;
         GameObject* on = Fill(engine, "On", &tabObject->transform());
         Plate(*on, kButton, 28)->raycastTarget = false;
+        FocusGlow(engine, *tabObject, 28);
         Label(engine, "Label", &tabObject->transform(), kTabKeys[i], 34, kTextLight)
             ->gameObject()
             .GetComponent<RectTransform>()

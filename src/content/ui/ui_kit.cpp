@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ui/common_lang_txt_show.hpp"
+#include "game/ui/selected_glow.hpp"
 
 namespace qv::ui_kit {
 
@@ -62,13 +63,21 @@ Button* MakeButton(Engine& engine, const std::string& name, Transform* parent, g
     auto* button = o->AddComponent<Button>();
     button->targetGraphic = plate;
     button->colors.highlightedColor = {1.12f, 1.12f, 1.12f, 1};
-    button->colors.selectedColor = {1.25f, 1.2f, 0.9f, 1};
+    button->colors.selectedColor = {1.08f, 1.08f, 1.08f, 1};
     if (onClick) button->onClick.AddListener(std::move(onClick));
+    FocusGlow(engine, *o, plate->cornerRadius);
     if (key != 0 || !glyph.empty()) {
         Text* label = Label(engine, "Label", &o->transform(), key, fontSize, textColor, glyph);
         label->gameObject().GetComponent<RectTransform>()->sizeDelta = {-24, -8};
     }
     return button;
+}
+
+void FocusGlow(Engine& engine, GameObject& control, float radius) {
+    GameObject* glow = Fill(engine, "FocusGlow", &control.transform());
+    Plate(*glow, {kGold.r, kGold.g, kGold.b, 0.32f}, radius)->raycastTarget = false;
+    glow->SetActive(false);
+    control.AddComponent<SelectedGlow>()->glow = glow;
 }
 
 void Column(GameObject& o, float spacing, float padding) {

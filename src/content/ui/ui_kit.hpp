@@ -43,6 +43,8 @@ Text* Label(Engine& engine, const std::string& name, Transform* parent, int key,
 Button* MakeButton(Engine& engine, const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 offset,
                    glm::vec2 size, glm::vec4 color, int key, std::function<void()> onClick,
                    const std::string& glyph = {}, int fontSize = 40, glm::vec4 textColor = kTextLight);
+// A gold sheen over the control while it has the keyboard focus (added before its label).
+void FocusGlow(Engine& engine, GameObject& control, float radius);
 // A column that lays its children out from the top.
 void Column(GameObject& o, float spacing, float padding = 0);
 
