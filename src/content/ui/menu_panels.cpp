@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "content/ui/panel_parts.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/core/engine.hpp"
@@ -28,9 +30,14 @@ T* Show(Engine& engine, const char* name, Transform* parent, int fontSize, glm::
 }
 
 // A gem count: the gem mark and the account.
-void GemCount(Engine& engine, Transform* parent, glm::vec2 anchor, glm::vec2 offset) {
+void GemCount(Engine& engine, Transform* parent, glm::vec2 anchor, glm::vec2 offset, std::function<void()> check = {}) {
     GameObject* box = Box(engine, "GemCount", parent, anchor, offset, {300, 96});
     Plate(*box, kPanelSoft, 48);
+    if (check) {
+        auto* button = box->AddComponent<Button>();
+        button->transition = Selectable::Transition::None;
+        button->onClick.AddListener(std::move(check));
+    }
     Text* mark = Label(engine, "Gem", &box->transform(), 0, 44, kGold, "◆");
     auto* markRt = mark->gameObject().GetComponent<RectTransform>();
     markRt->anchorMax = {0.3f, 1};
@@ -63,6 +70,10 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
     // high) as well as an upright phone (1920).
     GameObject* titleBox = Box(engine, "Title", m, {0.5f, 0.5f}, {0, 330}, {820, 230});
     Plate(*titleBox, kButtonQuiet, 115);
+    // The hidden test switch: taps on the title count, a tap on the gem count checks them.
+    auto* cheat = titleBox->AddComponent<Button>();
+    cheat->transition = Selectable::Transition::None;
+    cheat->onClick.AddListener([u = &ui] { u->TestCheat(); });
     GameObject* titleSlide = Fill(engine, "Slide", &titleBox->transform());
     titleSlide->AddComponent<EnterAnimation>();
     Label(engine, "GameName", &titleSlide->transform(), D::gameTitle_10000, 160, kTextLight);
@@ -102,7 +113,7 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
                                [u] { u->RoleTypeUI(); }, " ", 36);
     roles->gameObject().GetComponentInChildren<Text>(true)->gameObject().AddComponent<BirdTitleShow>();
 
-    GemCount(engine, m, {1, 1}, {-32, -32});
+    GemCount(engine, m, {1, 1}, {-32, -32}, [u] { u->CheatCheck(); });
     ui.gameEntryUI = menu;
     return menu;
 }

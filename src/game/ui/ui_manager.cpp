@@ -30,6 +30,7 @@
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
 #include "game/ui/user_setting_manager.hpp"
+#include "game/ui/volume_show.hpp"
 
 namespace qv {
 
@@ -435,7 +436,7 @@ void UIManager::ShowTutorial() {
 }
 
 void UIManager::RefreshVolumn() {
-    // The two volume sliders refresh from the settings once they exist.
+    for (VolumeShow* slider : Engine::Current().FindObjectsOfType<VolumeShow>(true)) slider->Refresh();
 }
 
 void UIManager::PressPopBtn() {

@@ -13,6 +13,8 @@
 #include "game/ui/mode_selector.hpp"
 #include "game/ui/state_panels.hpp"
 #include "game/ui/text_show_controller.hpp"
+#include "game/ui/volume_show.hpp"
+#include "engine/ui/slider.hpp"
 #include "ui_fixture.hpp"
 
 namespace qv::test {
@@ -346,6 +348,9 @@ TEST_F(UiTest, ClearGameDataAsksFirst) {
     alert.Confirm();
     EXPECT_EQ(CoinManager::Instance().Coins, 0);
     EXPECT_EQ(UserSettingManager::Instance().langSelect, UserSettingManager::defaultLang);
+    for (VolumeShow* volume : engine.FindObjectsOfType<VolumeShow>(true)) {
+        EXPECT_FLOAT_EQ(volume->slider.Get()->value(), 0.5f) << "the sliders show the cleared volumes";
+    }
 }
 
 TEST_F(UiTest, HiddenTestSwitchCountsTapsForTenSeconds) {
