@@ -147,6 +147,8 @@ void BuildMessageBoard(Engine& engine, Transform* root) {
 
 GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* panel = CentredPanel(engine, "GameOverUI", root, 900, 1000);
+    // Nearly opaque: the run's last message and the sky stay out of the summary.
+    panel->GetComponent<Image>()->color.a = 0.96f;
     Transform* o = &panel->transform();
     UIManager* u = &ui;
 
