@@ -8,6 +8,94 @@ namespace qv {
 
 namespace {
 Collider& ColliderOf(const btCollisionObject* object) { return *static_cast<Collider*>(object->getUserPointer()); }
+
+// Spheres against spheres and boxes are most of the sky's pairs. Bullet sends a sphere and a box
+// through its general convex test, and through the costly penetration search whenever a sphere
+// sits inside a large trigger box; both are simple to answer exactly. Fills the touch point on b
+// and the normal on b (from b toward a), as Bullet reports them; false when the pair is another
+// kind, so Bullet answers it.
+struct AnalyticTouch {
+    bool handled = false;
+    bool touching = false;
+    btVector3 pointOnB{0, 0, 0};
+    btVector3 normalOnB{0, 0, 1};
+};
+
+// The point of the box nearest to p, and whether p is inside it (then the normal of the nearest face).
+btVector3 ClosestOnBox(const btBoxShape& box, const btTransform& frame, const btVector3& p, bool& inside,
+                       btVector3& insideNormal) {
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 local = frame.invXform(p);
+    btVector3 clamped = local;
+    inside = true;
+    for (int i = 0; i < 3; ++i) {
+        if (local[i] < -half[i] || local[i] > half[i]) inside = false;
+        clamped[i] = btClamped(local[i], -half[i], half[i]);
+    }
+    if (inside) {
+        int axis = 0;
+        btScalar least = BT_LARGE_FLOAT;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar depth = half[i] - btFabs(local[i]);
+            if (depth < least) {
+                least = depth;
+                axis = i;
+            }
+        }
+        btVector3 n(0, 0, 0);
+        n[axis] = local[axis] >= 0 ? 1 : -1;
+        clamped[axis] = n[axis] * half[axis];
+        insideNormal = frame.getBasis() * n;
+    }
+    return frame * clamped;
+}
+
+btVector3 Direction(const btVector3& v, const btVector3& fallback) {
+    const btScalar length = v.length();
+    return length > SIMD_EPSILON ? v / length : fallback;
+}
+
+AnalyticTouch SphereTouch(const btCollisionObject& a, const btCollisionObject& b) {
+    AnalyticTouch t;
+    const btCollisionShape* sa = a.getCollisionShape();
+    const btCollisionShape* sb = b.getCollisionShape();
+    const bool sphereA = sa->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const bool sphereB = sb->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const bool boxA = sa->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    const bool boxB = sb->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    if (sphereA && sphereB) {
+        const btScalar ra = static_cast<const btSphereShape*>(sa)->getRadius();
+        const btScalar rb = static_cast<const btSphereShape*>(sb)->getRadius();
+        const btVector3 ca = a.getWorldTransform().getOrigin();
+        const btVector3 cb = b.getWorldTransform().getOrigin();
+        t.handled = true;
+        t.normalOnB = Direction(ca - cb, btVector3(1, 0, 0));
+        t.touching = (ca - cb).length() - (ra + rb) <= 0;
+        t.pointOnB = cb + t.normalOnB * rb;
+    } else if (sphereA && boxB) {
+        const btScalar ra = static_cast<const btSphereShape*>(sa)->getRadius();
+        const btVector3 ca = a.getWorldTransform().getOrigin();
+        bool inside = false;
+        btVector3 faceNormal(0, 0, 1);
+        const btVector3 q = ClosestOnBox(*static_cast<const btBoxShape*>(sb), b.getWorldTransform(), ca, inside, faceNormal);
+        t.handled = true;
+        t.touching = inside || (ca - q).length() <= ra;
+        t.normalOnB = inside ? faceNormal : Direction(ca - q, faceNormal);
+        t.pointOnB = q;
+    } else if (boxA && sphereB) {
+        const btScalar rb = static_cast<const btSphereShape*>(sb)->getRadius();
+        const btVector3 cb = b.getWorldTransform().getOrigin();
+        bool inside = false;
+        btVector3 faceNormal(0, 0, 1);
+        const btVector3 q = ClosestOnBox(*static_cast<const btBoxShape*>(sa), a.getWorldTransform(), cb, inside, faceNormal);
+        t.handled = true;
+        t.touching = inside || (q - cb).length() <= rb;
+        // From the sphere toward the box: out of the box's face when the centre is inside it.
+        t.normalOnB = inside ? -faceNormal : Direction(q - cb, -faceNormal);
+        t.pointOnB = cb + t.normalOnB * rb;
+    }
+    return t;
+}
 }  // namespace
 
 // Asks the filter about every pair and runs the narrow phase itself (Bullet's default near
@@ -36,6 +124,11 @@ private:
         const auto* a = static_cast<const btCollisionObject*>(p0.m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1.m_clientObject);
         if (!self.needsCollision(a, b)) return;
+        if (const AnalyticTouch touch = SphereTouch(*a, *b); touch.handled) {
+            if (touch.touching)
+                self.out->push_back(ShapeTouch{&ColliderOf(a), &ColliderOf(b), ToGlm(touch.pointOnB), ToGlm(touch.normalOnB)});
+            return;
+        }
         btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
         btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
         if (pair.m_algorithm) {
