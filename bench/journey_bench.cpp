@@ -1,8 +1,8 @@
 // The whole game flown by the pilot, headless, at a fixed seed: ten minutes of Journey (a minute
 // of warm-up, then nine measured), once as the sky comes and once held at Guard mode's level
 // 10000. Figures: the simulation cost of a frame (update and physics) at the median, the 99th
-// percentile and the maximum; the heap allocations per frame once warm; the peak resident memory;
-// the live objects.
+// percentile and the maximum; the heap allocations per frame once warm (all frames, restarts
+// included, and those of steady play alone); the peak resident memory; the live objects.
 #include "allocation_counting.hpp"
 
 #include <stdlib.h>
@@ -15,6 +15,9 @@
 #include "app/census.hpp"
 #include "app/piloted_journey.hpp"
 #include "engine/core/engine.hpp"
+#include "game/frame/game_manager.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/scene_const.hpp"
 #include "game/world/spawn_level_controller.hpp"
 
 namespace qv {
@@ -25,6 +28,7 @@ using bench::AllocationCounter;
 
 constexpr double kWarmUpSeconds = 60;
 constexpr int kMeasuredFrames = 9 * 60 * 30;
+constexpr float kSteadyAfterDistance = 200;  // units flown in the round
 
 // A fresh store for each run, removed after it.
 struct TempDataDir {
@@ -44,10 +48,27 @@ void BM_PilotedJourney(benchmark::State& state, std::optional<int> level) {
     PilotedJourney run({7, dir.path, level});
     run.Play(kWarmUpSeconds);
     run.ResetCosts();
+    // Steady play: a round under way, not its first seconds after a restart's scene load.
+    const auto steady = [&run] {
+        const GameManager* game = GameManager::instance();
+        return run.engine().activeSceneIndex() == SceneConst::voyage && game && game->IsPlaying() &&
+               GameUtil::GetDistance() > kSteadyAfterDistance;
+    };
+    long long steadyAllocations = 0, steadyFrames = 0;
     {
         AllocationCounter allocations(state);
-        for (auto _ : state) run.Frame();
+        for (auto _ : state) {
+            const bool wasSteady = steady();
+            const long long before = bench::gAllocations.load();
+            run.Frame();
+            if (wasSteady && steady()) {
+                steadyAllocations += bench::gAllocations.load() - before;
+                ++steadyFrames;
+            }
+        }
     }
+    state.counters["allocs_per_steady_frame"] = steadyFrames ? double(steadyAllocations) / double(steadyFrames) : 0.0;
+    state.counters["steady_frames"] = double(steadyFrames);
     const FrameCostHistogram& costs = run.costs();
     const Census census = Census::Take(run.engine());
     state.counters["p50_ms"] = costs.PercentileMs(0.50);

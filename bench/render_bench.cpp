@@ -2,15 +2,23 @@
 // off screen): one 1280 x 720 frame of 2,000 instanced meshes, 50 trails and 2,000 particles,
 // against the 33.3 ms a frame has at 30 frames a second. The same frame gathered for the null
 // renderer shows the CPU share. The argument is the wisps' sphere detail (segments, rings):
-// Mesa's software GL shades vertices on one thread, so the triangle count sets the pace.
-#include <benchmark/benchmark.h>
+// Mesa's software GL shades vertices on one thread, so the triangle count sets the pace. Last, the
+// Journey scene itself, flown by the pilot.
+#include "allocation_counting.hpp"
 
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 
 #include <epoxy/gl.h>
 
+#include "app/census.hpp"
+#include "app/piloted_journey.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/render_scene.hpp"
@@ -123,6 +131,65 @@ void BM_GatherFrameNullRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 
+// The Journey itself as the pilot flies it, drawn on GL: the whole frame (simulation, gathering,
+// drawing, rasterising) after half a minute of play, with the heap allocations of those frames,
+// the peak resident memory and the live objects.
+void BM_GlFrame_Journey(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    std::string error;
+    auto window = qv::Window::Create({"bench", kWidth, kHeight, true, false}, error);
+    if (!window) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+    }
+    auto gl = qv::GlRenderer::Create(error);
+    if (!gl) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::string pattern = (fs::temp_directory_path() / "qv_render_bench_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("no data folder");
+        return;
+    }
+    {
+        qv::PilotedJourney run({7, pattern, std::nullopt});
+        qv::RenderScene& scene = *qv::RenderScene::Of(run.engine());
+        scene.SetRenderer(std::move(gl));
+        run.Play(30);
+        auto costs = std::make_unique<qv::FrameCostHistogram>();
+        {
+            qv::bench::AllocationCounter allocations(state);
+            for (auto _ : state) {
+                const auto start = std::chrono::steady_clock::now();
+                run.Frame();
+                glFinish();
+                costs->Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+        }
+        const qv::Census census = qv::Census::Take(run.engine());
+        Report(state, scene.lastStats());
+        state.counters["p50_ms"] = costs->PercentileMs(0.50);
+        state.counters["p99_ms"] = costs->PercentileMs(0.99);
+        state.counters["max_ms"] = costs->MaxMs();
+        state.counters["budget_ms"] = kBudgetMs;
+        state.counters["peak_rss_mb"] = census.peakResidentMb;
+        state.counters["live_objects"] = double(census.objects);
+        state.SetLabel(window->description());
+        scene.SetRenderer(nullptr);
+    }
+    std::error_code ignored;
+    fs::remove_all(pattern, ignored);
+}
+BENCHMARK(BM_GlFrame_Journey)->Unit(benchmark::kMillisecond)->Iterations(900);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qv::bench::CountBulletAllocations();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
