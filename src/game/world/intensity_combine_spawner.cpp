@@ -16,17 +16,13 @@ namespace {
 constexpr float kControlledNear = 1000;
 constexpr double kControlledPause = 30;
 
+// The same two whether or not a spawner was ever made: a lookup must not depend on that.
 std::set<std::string, std::less<>>& ControlledTemplates() {
-    static std::set<std::string, std::less<>> set;
+    static std::set<std::string, std::less<>> set{std::string(PrefabPath::compCoin), std::string(PrefabPath::cage)};
     return set;
 }
 
 }  // namespace
-
-IntensityCombineSpawner::IntensityCombineSpawner() {
-    ControlledTemplates().emplace(PrefabPath::compCoin);
-    ControlledTemplates().emplace(PrefabPath::cage);
-}
 
 const std::set<std::string, std::less<>>& IntensityCombineSpawner::cntrl_set() { return ControlledTemplates(); }
 

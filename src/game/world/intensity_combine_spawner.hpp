@@ -18,8 +18,6 @@ namespace qv {
 // cube fills over several frames.
 class IntensityCombineSpawner : public RecursiveRecycleGoRoot, public ISpawner {
 public:
-    IntensityCombineSpawner();
-
     int SpawnCount = 0;
     float SpawnProbability = 0;  // 0..1 per attempt
     SpawnEnum PrefabEnum = SpawnEnum::None;
