@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/headless_fixture.hpp"
 #include "app/headless_run.hpp"
 #include "app/run_loop.hpp"
 #include "engine/core/engine.hpp"
@@ -17,29 +18,7 @@
 namespace qv {
 namespace {
 
-namespace fs = std::filesystem;
-
-class HeadlessRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "qv_headless_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        options_.headless = true;
-        options_.dataDir = dir_ / "data";
-        options_.dumpState = dir_ / "state.json";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    nlohmann::json Dump() const {
-        std::ifstream in(*options_.dumpState);
-        return nlohmann::json::parse(in);
-    }
-
-    fs::path dir_;
-    Options options_;
-    Input input_;
-};
+using HeadlessRunTest = HeadlessRunFixture;
 
 TEST_F(HeadlessRunTest, RunsTheFramesAskedForThenDumps) {
     options_.frames = 5;
@@ -47,7 +26,7 @@ TEST_F(HeadlessRunTest, RunsTheFramesAskedForThenDumps) {
     const nlohmann::json dump = Dump();
     EXPECT_EQ(dump["frame"], 5);
     EXPECT_NEAR(dump["realTime"].get<double>(), 5.0 / 30, 1e-12);
-    EXPECT_TRUE(fs::exists(dir_ / "data" / "quelvar.db")) << "the data folder is made and the store kept in it";
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "quelvar.db")) << "the data folder is made and the store kept in it";
 }
 
 TEST_F(HeadlessRunTest, GameSecondsCountScaledTimeAndEndOnTheExactFrame) {
