@@ -32,7 +32,8 @@ std::vector<GrowthCheck::Growth> GrowthCheck::Growing() const {
         const std::vector<double> middleThird(series.begin() + third, series.begin() + lastStart);
         const double middle = Quantile(middleThird, 0.5);
         const double last = Quantile({series.begin() + lastStart, series.end()}, 0.5);
-        const double spread = Quantile(middleThird, 0.75) - Quantile(middleThird, 0.25);
+        // Tukey's fence: 1.5 interquartile ranges.
+        const double spread = 1.5 * (Quantile(middleThird, 0.75) - Quantile(middleThird, 0.25));
         const double margin = std::max({absoluteMargin_, relativeMargin_ * middle, spread});
         if (last > middle + margin) growing.push_back({name, middle, last});
     }

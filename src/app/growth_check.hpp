@@ -9,11 +9,11 @@ namespace qv {
 // the samples are split in thirds (the first is the warm-up: pools fill, the sky's busiest
 // moments arrive) and a figure keeps growing when the last third's median is above the middle
 // third's median by more than the margin: the largest of the absolute margin, the relative one
-// times the middle median, and the middle third's interquartile range. Medians, not highest
-// values: a figure that swings with the moment (a round just begun or far along) may peak
-// anywhere, while a leak lifts the whole third; and a rise smaller than the figure's own spread
-// is not told from its swings. A figure that levels off, however high, passes; one that appears
-// only late counts from 0 before.
+// times the middle median, and 1.5 times the middle third's interquartile range (Tukey's fence).
+// Medians, not highest values: a figure that swings with the moment (a round just begun or far
+// along) may peak anywhere, while a leak lifts the whole third; and a rise within the figure's
+// own spread is not told from its swings. A figure that levels off, however high, passes; one
+// that appears only late counts from 0 before.
 class GrowthCheck {
 public:
     GrowthCheck(double absoluteMargin, double relativeMargin)
