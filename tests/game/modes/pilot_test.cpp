@@ -54,7 +54,7 @@ TEST(PilotBrain, KeepsAwayFromWispsAndNeverTurnsBack) {
         view.wisps.Add(c.wisp, {0, 0});
         const PilotChoice choice = PilotBrain::Decide(view);
         EXPECT_GT(choice.steer.x * c.sign, 0.3f) << c.wisp.x << "," << c.wisp.y;
-        EXPECT_GT(choice.steer.y, 0) << c.wisp.x << "," << c.wisp.y;
+        EXPECT_GE(choice.steer.y, 0) << c.wisp.x << "," << c.wisp.y;  // sideways at most
     }
     // A gem beside a wisp does not draw the bird into it.
     PilotView view = Sky();
@@ -88,8 +88,16 @@ TEST(PilotBrain, PopsANearWispOnlyWithEnergyAndDashesWhenItCannotPop) {
 TEST(PilotBrain, SidestepsAWispChasingFromBehindAndIgnoresOneThatWillMiss) {
     PilotView chased = Sky();
     chased.canTap = false;
-    chased.wisps.Add({-1, -15}, {0, 45});  // faster than the bird, on its line
-    EXPECT_GT(std::abs(PilotBrain::Decide(chased).steer.x), 0.3f);
+    chased.wisps.Add({-1, -20}, {0, 45});  // faster than the bird, on its line, a second away
+    EXPECT_GT(PilotBrain::Decide(chased).steer.x, 0.3f);  // off its line, on the side the bird is
+    EXPECT_GT(PilotBrain::Decide(chased).steer.y, 0);
+
+    // Closer than the break time, the bird breaks square to the wisp's course.
+    chased.wisps.Clear();
+    chased.wisps.Add({-1, -15}, {0, 45});
+    const PilotChoice breaking = PilotBrain::Decide(chased);
+    EXPECT_NEAR(breaking.steer.x, 1, 1e-3f);
+    EXPECT_NEAR(breaking.steer.y, 0, 1e-3f);
 
     PilotView passing = Sky();
     passing.canTap = false;

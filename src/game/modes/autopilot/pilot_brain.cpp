@@ -77,6 +77,9 @@ PilotChoice PilotBrain::Decide(const PilotView& view) {
     steer += away;
     if (steer.y < kLeastNorth) steer.y = kLeastNorth;
     choice.steer = glm::normalize(steer);
+    // A wisp about to arrive is faster than the bird: only a hard break square to its course
+    // makes it overshoot, and it turns slowly.
+    if (escape && soonest < kBreakTime) choice.steer = *escape;
 
     if (view.energy >= 1 && nearestThreat < kTapRange && view.canTap) {
         choice.tap = true;

@@ -55,6 +55,7 @@ struct PilotBrain {
     static constexpr float kSafeMiss = 7;      // a wisp passing nearer than this is a threat
     static constexpr float kTapRange = 9;      // a threat this near is popped when there is energy
     static constexpr float kDashTime = 0.35f;  // a threat this close in time is escaped by a dash
+    static constexpr float kBreakTime = 0.8f;  // a threat this close in time is met by a hard break
     static constexpr float kBoostWorth = 1.6f;  // a boost is worth more than a gem
 
     static PilotChoice Decide(const PilotView& view);
