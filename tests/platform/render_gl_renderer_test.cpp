@@ -1,5 +1,6 @@
 #include "platform/gl/gl_renderer.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -109,6 +110,38 @@ TEST_P(GlRendererTest, DrawsALitSphereOverTheBackground) {
     ASSERT_TRUE(WritePng(file, frame, error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 100u);
     std::filesystem::remove(file);
+}
+
+// A white unlit ball's near face, 4 units away, fades toward black fog as each mode says.
+TEST_P(GlRendererTest, FogFadesByItsModeWithDistance) {
+    struct Case {
+        bool fog;
+        FogMode mode;
+        float density, start, end;
+        float expected;  // the fog factor at 4 units
+    };
+    const Case cases[] = {
+        {false, FogMode::Linear, 0, 2, 10, 1.0f},
+        {true, FogMode::Linear, 0, 2, 10, 0.75f},
+        {true, FogMode::Linear, 0, 5, 10, 1.0f},  // nearer than the start: clear
+        {true, FogMode::Linear, 0, 1, 3, 0.0f},   // past the end: all fog
+        {true, FogMode::Exponential, 0.2f, 0, 0, std::exp(-0.8f)},
+        {true, FogMode::ExponentialSquared, 0.2f, 0, 0, std::exp(-0.64f)},
+    };
+    auto white = std::make_shared<Material>("Unlit");
+    GameObject* ball = engine.CreateObject("Ball");
+    ball->transform().SetPosition({0, 5, 0});
+    ball->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(1, 32, 24)), white);
+    for (const Case& c : cases) {
+        scene->settings.fog = c.fog;
+        scene->settings.fogMode = c.mode;
+        scene->settings.fogColor = {0, 0, 0, 1};
+        scene->settings.fogDensity = c.density;
+        scene->settings.fogStartDistance = c.start;
+        scene->settings.fogEndDistance = c.end;
+        const glm::ivec4 centre = Pixel(Capture(), kWidth / 2, kHeight / 2);
+        EXPECT_NEAR(centre.g, 255 * c.expected, 4) << "mode " << int(c.mode) << (c.fog ? "" : " (fog off)");
+    }
 }
 
 TEST_P(GlRendererTest, CountsWhatItDrawsAsTheNullRendererWould) {

@@ -1,5 +1,6 @@
 #include "platform/gl/gl_renderer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -12,14 +13,26 @@
 namespace qv {
 namespace {
 
-int FogModeOf(const RenderSettings& s) {
-    if (!s.fog) return 0;
+struct FogTerms {
+    glm::vec2 linear{0, 1};  // clamp(d * x + y): 1 everywhere unless the fog is linear
+    glm::vec2 exp{0, 0};     // exp2(-d * (x + y * d)): 1 everywhere unless the fog is exponential
+};
+
+// The fog shader's terms for the scene's fog, in the base-2 form its single exp2 takes.
+FogTerms FogTermsOf(const RenderSettings& s) {
+    FogTerms t;
+    if (!s.fog) return t;
+    constexpr float kLog2E = 1.44269504f;
     switch (s.fogMode) {
-        case FogMode::Linear: return 1;
-        case FogMode::Exponential: return 2;
-        case FogMode::ExponentialSquared: return 3;
+        case FogMode::Linear: {
+            const float span = std::max(s.fogEndDistance - s.fogStartDistance, 1e-4f);
+            t.linear = {-1.0f / span, s.fogEndDistance / span};
+            break;
+        }
+        case FogMode::Exponential: t.exp = {s.fogDensity * kLog2E, 0}; break;
+        case FogMode::ExponentialSquared: t.exp = {0, s.fogDensity * s.fogDensity * kLog2E}; break;
     }
-    return 0;
+    return t;
 }
 
 // Points the instance matrix attributes (4-7) of the bound vertex array at `offset` bytes into
@@ -190,10 +203,10 @@ void GlRenderer::SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame) {
     p.Set("uLightDir", glm::normalize(frame.light.direction));
     p.Set("uLightColor", frame.light.color);
     p.Set("uAmbient", glm::vec3(frame.settings.ambientLight));
-    p.Set("uFogMode", FogModeOf(frame.settings));
+    const FogTerms fog = FogTermsOf(frame.settings);
     p.Set("uFogColor", glm::vec3(frame.settings.fogColor));
-    p.Set("uFogParams",
-          glm::vec3(frame.settings.fogDensity, frame.settings.fogStartDistance, frame.settings.fogEndDistance));
+    p.Set("uFogLinear", fog.linear);
+    p.Set("uFogExp", fog.exp);
 }
 
 void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m) {

@@ -2,16 +2,16 @@
 
 namespace qv::ShaderSources {
 
-// Fog shared by the scene's fragment shaders: 1 where there is none, toward 0 far away.
+// Fog shared by the scene's fragment shaders: 1 where there is none, toward 0 far away. Every
+// mode is one expression (the renderer sets the unused terms to no-ops), so a fragment pays for
+// one exp2 and no branches: linear is clamp(d * scale + offset), the exponential modes are
+// exp2(-d * (k1 + k2 * d)).
 #define QV_FOG                                                                            \
-    "uniform int uFogMode;\n"                                                             \
     "uniform vec3 uFogColor;\n"                                                           \
-    "uniform vec3 uFogParams;\n" /* density, start, end */                                \
+    "uniform vec2 uFogLinear;\n" /* scale, offset */                                      \
+    "uniform vec2 uFogExp;\n"    /* k1, k2 */                                             \
     "float FogFactor(float d) {\n"                                                        \
-    "    if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
-    "    if (uFogMode == 2) return exp(-uFogParams.x * d);\n"                             \
-    "    if (uFogMode == 3) { float x = uFogParams.x * d; return exp(-x * x); }\n"        \
-    "    return 1.0;\n"                                                                   \
+    "    return min(clamp(d * uFogLinear.x + uFogLinear.y, 0.0, 1.0), exp2(-d * (uFogExp.x + uFogExp.y * d)));\n" \
     "}\n"
 
 const char* const kMeshVertex = R"(
@@ -63,7 +63,13 @@ void main() {
     vec3 c = albedo.rgb * (uAmbient + uLightColor * wrapped);
     c = mix(c, uBackColor.rgb, uBackColor.a * (1.0 - ndl));
     vec3 h = normalize(v - uLightDir);
-    c += uLightColor * pow(max(dot(n, h), 0.0), 48.0) * 0.25;
+    // The specular power 48 as (x^16)^3 by squaring: pow costs a log and an exp per fragment.
+    float spec = max(dot(n, h), 0.0);
+    spec *= spec;
+    spec *= spec;
+    spec *= spec;
+    spec *= spec;  // x^16
+    c += uLightColor * (spec * spec * spec) * 0.25;
     float rim = pow(1.0 - max(dot(n, v), 0.0), max(uRimRange, 0.01));
     c += uRimColor * rim + uEmission;
     c = mix(uFogColor, c, FogFactor(dist));
