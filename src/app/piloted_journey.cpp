@@ -80,8 +80,9 @@ void PilotedJourney::AfterFrame() {
         overSince_.reset();
         return;
     }
-    if (!overSince_) overSince_ = engine.time().time;
-    if (engine.time().time - *overSince_ < kRestartAfter) return;
+    // Real time: the game-over panel may stop the game's clock.
+    if (!overSince_) overSince_ = engine.time().unscaledTime;
+    if (engine.time().unscaledTime - *overSince_ < kRestartAfter) return;
     overSince_.reset();
     distanceFlown_ += roundDistance_;
     roundDistance_ = 0;

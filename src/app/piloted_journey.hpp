@@ -19,7 +19,7 @@ class HeadlessFrameSource;
 // been over for a few seconds, so the whole run is play. Optionally held at a difficulty level.
 class PilotedJourney {
 public:
-    static constexpr double kRestartAfter = 3;  // game seconds of GameOver before the restart
+    static constexpr double kRestartAfter = 3;  // seconds (real time) of GameOver before the restart
 
     struct Settings {
         uint64_t seed = 7;
