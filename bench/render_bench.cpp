@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -111,11 +112,24 @@ void BM_GlFrame(benchmark::State& state) {
         BuildSky(engine, int(state.range(0)), int(state.range(1)));
         qv::RenderScene& scene = *qv::RenderScene::Of(engine);
         scene.SetRenderer(std::move(gl));
+        // Mesa's software GL shades vertices and sets up triangles on this thread while its
+        // rasteriser threads fill pixels: the split shows which side a change moves.
+        double submitSeconds = 0, finishSeconds = 0;
         for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
             engine.Tick(1.0 / 30.0);
+            const auto submitted = std::chrono::steady_clock::now();
             glFinish();  // the frame's cost includes the rasterising, not just the queuing
+            submitSeconds += std::chrono::duration<double>(submitted - start).count();
+            finishSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - submitted).count();
         }
         Report(state, scene.lastStats());
+        const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["submit_ms"] = 1000.0 * submitSeconds / frames;
+        state.counters["raster_wait_ms"] = 1000.0 * finishSeconds / frames;
+        GLint samples = 0;
+        glGetIntegerv(GL_SAMPLES, &samples);
+        state.counters["samples"] = samples;  // 0: no multisampling
         state.counters["budget_ms"] = kBudgetMs;
         state.SetLabel(window->description());
         scene.SetRenderer(nullptr);
