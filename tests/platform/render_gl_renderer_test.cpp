@@ -112,6 +112,20 @@ TEST_P(GlRendererTest, DrawsALitSphereOverTheBackground) {
     std::filesystem::remove(file);
 }
 
+// Vertex colours tint a mesh that has them, and a mesh given them later is drawn with them.
+TEST_P(GlRendererTest, AMeshsOwnVertexColoursTintIt) {
+    auto white = std::make_shared<Material>("Unlit");
+    auto mesh = std::make_shared<Mesh>(MeshBuilders::Sphere(1));
+    GameObject* ball = engine.CreateObject("Ball");
+    ball->transform().SetPosition({0, 5, 0});
+    ball->AddComponent<MeshRenderer>(mesh, white);
+    EXPECT_EQ(Pixel(Capture(), kWidth / 2, kHeight / 2), glm::ivec4(255, 255, 255, 255)) << "no colours: white";
+
+    mesh->colors.assign(mesh->positions.size(), glm::vec4(0, 1, 0, 1));
+    mesh->MarkChanged();
+    EXPECT_EQ(Pixel(Capture(), kWidth / 2, kHeight / 2), glm::ivec4(0, 255, 0, 255)) << "green vertices";
+}
+
 // A white unlit ball's near face, 4 units away, fades toward black fog as each mode says.
 TEST_P(GlRendererTest, FogFadesByItsModeWithDistance) {
     struct Case {

@@ -58,10 +58,15 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 
 bool GlRenderer::Init(std::string& error) {
     using namespace ShaderSources;
-    if (!lit_.Build("lit", kMeshVertex, kLitFragment, error) ||
-        !unlit_.Build("unlit", kMeshVertex, kUnlitFragment, error) ||
-        !glow_.Build("glow", kMeshVertex, kGlowFragment, error) ||
-        !ribbon_.Build("ribbon", kRibbonVertex, kRibbonFragment, error) ||
+    for (int colored = 0; colored < 2; ++colored) {
+        const char* defines = colored ? "#define QV_VERTEX_COLOR\n" : "";
+        if (!lit_[colored].Build("lit", kMeshVertex, kLitFragment, error, defines) ||
+            !unlit_[colored].Build("unlit", kMeshVertex, kUnlitFragment, error, defines) ||
+            !glow_[colored].Build("glow", kMeshVertex, kGlowFragment, error, defines)) {
+            return false;
+        }
+    }
+    if (!ribbon_.Build("ribbon", kRibbonVertex, kRibbonFragment, error) ||
         !particle_.Build("particle", kParticleVertex, kParticleFragment, error) ||
         !sky_.Build("sky", kSkyVertex, kSkyFragment, error) || !ui_.Init(error)) {
         return false;
@@ -185,11 +190,12 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
     ++stats_.triangles;
 }
 
-ShaderProgram& GlRenderer::ProgramFor(const Material& material) {
+ShaderProgram& GlRenderer::ProgramFor(const Material& material, bool vertexColors) {
     const std::string& s = material.shader();
-    if (s == "Lit") return lit_;
-    if (s == "Glow") return glow_;
-    return unlit_;
+    const int colored = vertexColors ? 1 : 0;
+    if (s == "Lit") return lit_[colored];
+    if (s == "Glow") return glow_[colored];
+    return unlit_[colored];
 }
 
 void GlRenderer::SetBlend(const Material& material) {
@@ -234,7 +240,8 @@ void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m) {
 void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatch>& batches, size_t& instanceOffset) {
     ShaderProgram* current = nullptr;
     for (const MeshBatch& b : batches) {
-        ShaderProgram& p = ProgramFor(*b.material);
+        const GpuCache::GpuMesh& gpu = cache_.BindMesh(*b.mesh);
+        ShaderProgram& p = ProgramFor(*b.material, gpu.hasColors);
         if (&p != current) {
             p.Use();
             SetSceneUniforms(p, frame);
@@ -242,7 +249,6 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatc
         }
         SetMaterialUniforms(p, *b.material);
         SetBlend(*b.material);
-        const GpuCache::GpuMesh& gpu = cache_.BindMesh(*b.mesh);
         BindInstanceMatrices(instanceBuffer_, instanceOffset * sizeof(glm::mat4));
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
         instanceOffset += b.instances.size();

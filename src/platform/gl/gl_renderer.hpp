@@ -32,7 +32,7 @@ private:
     GlRenderer() = default;
     bool Init(std::string& error);
     void DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatch>& batches, size_t& instanceOffset);
-    ShaderProgram& ProgramFor(const Material& material);
+    ShaderProgram& ProgramFor(const Material& material, bool vertexColors);
     void SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame);
     void SetMaterialUniforms(ShaderProgram& p, const Material& material);
     void DrawSky(const RenderFrame& frame);
@@ -40,7 +40,9 @@ private:
     void DrawParticles(const RenderFrame& frame);
     void SetBlend(const Material& material);
 
-    ShaderProgram lit_, unlit_, glow_, ribbon_, particle_, sky_;
+    // The mesh programs by whether the mesh has vertex colours: [0] without, [1] with.
+    ShaderProgram lit_[2], unlit_[2], glow_[2];
+    ShaderProgram ribbon_, particle_, sky_;
     GpuCache cache_;
     UiPass ui_;
     FrameStats stats_;

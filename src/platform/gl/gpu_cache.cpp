@@ -52,6 +52,7 @@ void GpuCache::Upload(GpuMesh& gpu, const Mesh& mesh) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
     gpu.indexCount = GLsizei(mesh.indices.size());
+    gpu.hasColors = !mesh.colors.empty();
     gpu.version = mesh.version();
 }
 

@@ -18,6 +18,7 @@ public:
         GLuint vertices = 0;
         GLuint indices = 0;
         GLsizei indexCount = 0;
+        bool hasColors = false;  // a colour per vertex, else white
         uint64_t version = 0;
         uint64_t lastUsed = 0;
     };

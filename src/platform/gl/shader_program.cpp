@@ -10,10 +10,10 @@ const char* VersionHeader() {
                                  : "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 
-GLuint Compile(GLenum stage, const char* body, std::string& log) {
+GLuint Compile(GLenum stage, const char* defines, const char* body, std::string& log) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {VersionHeader(), body};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {VersionHeader(), defines, body};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -35,14 +35,15 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error) {
+bool ShaderProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error,
+                          const char* defines) {
     std::string log;
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, log);
+    const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexBody, log);
     if (!vs) {
         error = std::string(name) + " vertex shader: " + log;
         return false;
     }
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, log);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragmentBody, log);
     if (!fs) {
         glDeleteShader(vs);
         error = std::string(name) + " fragment shader: " + log;

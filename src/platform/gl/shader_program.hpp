@@ -16,9 +16,10 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
-    // Compiles both stages with the version header of the current context. False, with the
-    // compiler's message in error, when they do not build.
-    bool Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error);
+    // Compiles both stages with the version header of the current context, then the defines
+    // (whole "#define" lines). False, with the compiler's message in error, when they do not build.
+    bool Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error,
+               const char* defines = "");
 
     void Use() const { glUseProgram(program_); }
     GLint Location(const char* uniform);

@@ -14,15 +14,22 @@ namespace qv::ShaderSources {
     "    return min(clamp(d * uFogLinear.x + uFogLinear.y, 0.0, 1.0), exp2(-d * (uFogExp.x + uFogExp.y * d)));\n" \
     "}\n"
 
+// Meshes without colours of their own are drawn by programs built without QV_VERTEX_COLOR: one
+// interpolated input less per triangle, which the software rasteriser pays for in its set-up.
+#define QV_VERTEX_COLOR_IN \
+    "#ifdef QV_VERTEX_COLOR\nin vec4 vColor;\n#else\nconst vec4 vColor = vec4(1.0);\n#endif\n"
+
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+#ifdef QV_VERTEX_COLOR
 layout(location = 2) in vec4 aColor;
+out vec4 vColor;
+#endif
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -30,15 +37,16 @@ void main() {
     // fragment shader normalises away, and costs three cross products instead of an inverse.
     mat3 m = mat3(aModel);
     vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
+#ifdef QV_VERTEX_COLOR
     vColor = aColor;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kLitFragment = QV_FOG R"(
+const char* const kLitFragment = QV_FOG QV_VERTEX_COLOR_IN R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
 out vec4 fragColor;
 uniform vec3 uEye;
 uniform vec3 uLightDir;
@@ -77,10 +85,9 @@ void main() {
 }
 )";
 
-const char* const kUnlitFragment = QV_FOG R"(
+const char* const kUnlitFragment = QV_FOG QV_VERTEX_COLOR_IN R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
 out vec4 fragColor;
 uniform vec3 uEye;
 uniform vec4 uColor;
@@ -91,10 +98,9 @@ void main() {
 }
 )";
 
-const char* const kGlowFragment = QV_FOG R"(
+const char* const kGlowFragment = QV_FOG QV_VERTEX_COLOR_IN R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
 out vec4 fragColor;
 uniform vec3 uEye;
 uniform vec4 uColor;
@@ -276,5 +282,6 @@ void main() {
 )";
 
 #undef QV_FOG
+#undef QV_VERTEX_COLOR_IN
 
 }  // namespace qv::ShaderSources
