@@ -55,7 +55,7 @@ const Flag kFlags[] = {
      }},
     {"--frames", "N", "stop after N frames",
      [](Options& o, std::string_view v) { return ParseCount(v, o.frames); }},
-    {"--seconds", "S", "stop after S seconds of game time",
+    {"--seconds", "S", "stop after S seconds of the run (headless: 30 frames a second; with --mode, from the mode's start)",
      [](Options& o, std::string_view v) {
          double s = 0;
          const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);

@@ -7,7 +7,7 @@
 namespace qv {
 
 namespace {
-// Game time adds up 1/30 s steps; without the slack, 30 frames could fall a hair short of 1 s.
+// The clock adds up 1/30 s steps; without the slack, 30 frames could fall a hair short of 1 s.
 constexpr double kTimeSlack = 1e-9;
 }  // namespace
 
@@ -18,9 +18,9 @@ void RunLoop::AddStopCheck(std::function<bool()> check, uint64_t framesAfter) {
 bool RunLoop::ShouldStop() {
     if (stopRequested_) return true;
     if (frameLimit_ && framesRun_ >= *frameLimit_) return true;
-    if (gameTimeLimit_) {
-        const std::optional<double> origin = gameTimeOrigin_ ? gameTimeOrigin_() : std::optional<double>(0.0);
-        if (origin && engine_.time().time - *origin + kTimeSlack >= *gameTimeLimit_) return true;
+    if (timeLimit_) {
+        const std::optional<double> origin = timeOrigin_ ? timeOrigin_() : std::optional<double>(0.0);
+        if (origin && engine_.time().unscaledTime - *origin + kTimeSlack >= *timeLimit_) return true;
     }
     bool stop = false;
     for (StopCheck& s : stopChecks_) {

@@ -45,11 +45,13 @@ public:
     void AddSink(FrameSink& sink) { sinks_.push_back(&sink); }
     // Stop after this many frames of this run.
     void SetFrameLimit(uint64_t frames) { frameLimit_ = frames; }
-    // Stop once this much game time has passed, counted from the origin's answer (from the start
-    // when there is none; never while the origin answers nothing yet).
-    void SetGameTimeLimit(double seconds, std::function<std::optional<double>()> origin = {}) {
-        gameTimeLimit_ = seconds;
-        gameTimeOrigin_ = std::move(origin);
+    // Stop once the engine's real clock (headless: 1/30 s a frame) has run this long, counted
+    // from the origin's answer on that clock (from the start when there is none; never while the
+    // origin answers nothing yet). The real clock goes on through pauses, so a paused game (a
+    // game-over panel) still ends its run.
+    void SetTimeLimit(double seconds, std::function<std::optional<double>()> origin = {}) {
+        timeLimit_ = seconds;
+        timeOrigin_ = std::move(origin);
     }
     // Stop framesAfter frames after the check, asked after every frame, first holds.
     void AddStopCheck(std::function<bool()> check, uint64_t framesAfter = 0);
@@ -71,8 +73,8 @@ private:
     FrameSource& source_;
     std::vector<FrameSink*> sinks_;
     std::optional<uint64_t> frameLimit_;
-    std::optional<double> gameTimeLimit_;
-    std::function<std::optional<double>()> gameTimeOrigin_;
+    std::optional<double> timeLimit_;
+    std::function<std::optional<double>()> timeOrigin_;
     std::vector<StopCheck> stopChecks_;
     std::atomic<bool> stopRequested_{false};
     uint64_t framesRun_ = 0;

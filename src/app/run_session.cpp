@@ -75,11 +75,11 @@ void RunSession::Run(RunLoop& loop) {
         std::function<std::optional<double>()> origin;
         if (options_.mode) {
             origin = [this, scene = SceneOf(*options_.mode), start = std::optional<double>()]() mutable {
-                if (!start && engine_->activeSceneIndex() == scene) start = engine_->time().time;
+                if (!start && engine_->activeSceneIndex() == scene) start = engine_->time().unscaledTime;
                 return start;
             };
         }
-        loop.SetGameTimeLimit(*options_.seconds, std::move(origin));
+        loop.SetTimeLimit(*options_.seconds, std::move(origin));
     }
     // A state can be entered and left within one frame, so the change itself is listened for.
     bool reached = false;

@@ -29,14 +29,17 @@ TEST_F(HeadlessRunTest, RunsTheFramesAskedForThenDumps) {
     EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "quelvar.db")) << "the data folder is made and the store kept in it";
 }
 
-TEST_F(HeadlessRunTest, GameSecondsCountScaledTimeAndEndOnTheExactFrame) {
+TEST_F(HeadlessRunTest, SecondsCountTheRunsClockAndEndOnTheExactFrame) {
     options_.seconds = 1;
     ASSERT_EQ(RunHeadless(options_, input_, {}, std::nullopt), 0);
     EXPECT_EQ(Dump()["frame"], 30);
 
-    options_.seconds = 1;
-    ASSERT_EQ(RunHeadless(options_, input_, [](Engine& e) { e.time().timeScale = 0.5; }, std::nullopt), 0);
-    EXPECT_EQ(Dump()["frame"], 60);
+    // Slowed or stopped game time (a pause, a game-over panel) does not hold the run up.
+    for (const double scale : {0.5, 0.0}) {
+        options_.seconds = 1;
+        ASSERT_EQ(RunHeadless(options_, input_, [scale](Engine& e) { e.time().timeScale = scale; }, std::nullopt), 0);
+        EXPECT_EQ(Dump()["frame"], 30) << "time scale " << scale;
+    }
 }
 
 TEST_F(HeadlessRunTest, WhatTheGameStoresIsSavedAndShownInTheDump) {
@@ -149,7 +152,7 @@ TEST(RunLoopTest, TheSourceTheSinksAndTheStopChecksShapeTheRun) {
     // A time limit with an origin counts only from the frame the origin first answers.
     Engine fourth;
     RunLoop timed(fourth, fixed);
-    timed.SetGameTimeLimit(1.0, [&fourth]() -> std::optional<double> {
+    timed.SetTimeLimit(1.0, [&fourth]() -> std::optional<double> {
         if (fourth.time().frameCount < 5) return std::nullopt;
         return 5 * FixedFrameSource::kFrameTime;
     });
