@@ -44,4 +44,23 @@ TextLayout TextEngine::LayoutBestFit(std::string_view utf8, const TextSettings& 
     return LayoutTextBestFit(DecodeUtf8(utf8), settings, minSize, maxSize, *font_);
 }
 
+void TextEngine::Layout(std::string_view utf8, const TextSettings& settings, TextLayout& out) {
+    if (!font_) {
+        out = {};
+        return;
+    }
+    DecodeUtf8(utf8, decoded_);
+    LayoutText(decoded_, settings, *font_, out);
+}
+
+void TextEngine::LayoutBestFit(std::string_view utf8, const TextSettings& settings, int minSize, int maxSize,
+                               TextLayout& out) {
+    if (!font_) {
+        out = {};
+        return;
+    }
+    DecodeUtf8(utf8, decoded_);
+    LayoutTextBestFit(decoded_, settings, minSize, maxSize, *font_, out);
+}
+
 }  // namespace qv

@@ -26,6 +26,9 @@ public:
 
     TextLayout Layout(std::string_view utf8, const TextSettings& settings);
     TextLayout LayoutBestFit(std::string_view utf8, const TextSettings& settings, int minSize, int maxSize);
+    // The same into out, reusing its storage and the engine's (nothing allocated once warm).
+    void Layout(std::string_view utf8, const TextSettings& settings, TextLayout& out);
+    void LayoutBestFit(std::string_view utf8, const TextSettings& settings, int minSize, int maxSize, TextLayout& out);
 
     // Null without a font.
     Font* font() { return font_.get(); }
@@ -34,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<Font> font_;
+    std::u32string decoded_;  // scratch for the text being laid out
     std::string fontName_;
     bool coversCjk_ = false;
 };

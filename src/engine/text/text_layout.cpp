@@ -21,38 +21,55 @@ struct Unit {
     bool space;
 };
 
+// Lines as runs of one flat index list, kept between calls so that laying out allocates nothing
+// once warm (texts that change every frame: distances, scores).
 struct LineBuilder {
-    const std::u32string_view text;
-    const TextSettings& s;
-    const GlyphMetricsSource& font;
-    std::vector<std::vector<size_t>> lines{{}};  // code point indices per line, spaces kept
-    std::vector<float> widths{0};
-    std::vector<float> inkWidths{0};  // without trailing spaces
+    std::u32string_view text;
+    const TextSettings* s = nullptr;
+    const GlyphMetricsSource* font = nullptr;
+    std::vector<size_t> indices;     // code point indices of every line in turn, spaces kept
+    std::vector<size_t> lineStarts;  // where each line's run begins in indices
+    std::vector<float> widths;
+    std::vector<float> inkWidths;    // without trailing spaces
 
-    float Advance(size_t i) const { return font.Advance(text[i], s.pixelSize); }
-    bool Limited() const { return s.wrap && s.box.x > 0; }
+    void Begin(std::u32string_view t, const TextSettings& settings, const GlyphMetricsSource& f) {
+        text = t;
+        s = &settings;
+        font = &f;
+        indices.clear();
+        lineStarts.clear();
+        widths.clear();
+        inkWidths.clear();
+        NewLine();
+    }
+    size_t lineCount() const { return lineStarts.size(); }
+    bool LastLineEmpty() const { return indices.size() == lineStarts.back(); }
+    size_t LineEnd(size_t l) const { return l + 1 < lineStarts.size() ? lineStarts[l + 1] : indices.size(); }
+
+    float Advance(size_t i) const { return font->Advance(text[i], s->pixelSize); }
+    bool Limited() const { return s->wrap && s->box.x > 0; }
 
     void NewLine() {
-        lines.emplace_back();
+        lineStarts.push_back(indices.size());
         widths.push_back(0);
         inkWidths.push_back(0);
     }
     void Put(size_t i, float advance, bool space) {
-        lines.back().push_back(i);
+        indices.push_back(i);
         widths.back() += advance;
         if (!space) inkWidths.back() = widths.back();
     }
     void AddUnit(const Unit& u) {
         if (u.space) {
-            if (lines.back().empty() && lines.size() > 1) return;  // a wrapped line starts at its word
+            if (LastLineEmpty() && lineCount() > 1) return;  // a wrapped line starts at its word
             for (size_t i = u.begin; i < u.end; ++i) Put(i, Advance(i), true);
             return;
         }
-        if (Limited() && !lines.back().empty() && widths.back() + u.width > s.box.x + 1e-3f) NewLine();
+        if (Limited() && !LastLineEmpty() && widths.back() + u.width > s->box.x + 1e-3f) NewLine();
         for (size_t i = u.begin; i < u.end; ++i) {
             const float a = Advance(i);
             // A word longer than the whole line is cut between characters.
-            if (Limited() && i > u.begin && widths.back() + a > s.box.x + 1e-3f) {
+            if (Limited() && i > u.begin && widths.back() + a > s->box.x + 1e-3f) {
                 NewLine();
             }
             Put(i, a, false);
@@ -63,7 +80,14 @@ struct LineBuilder {
 }  // namespace
 
 TextLayout LayoutText(std::u32string_view text, const TextSettings& s, const GlyphMetricsSource& font) {
-    LineBuilder b{text, s, font};
+    TextLayout out;
+    LayoutText(text, s, font, out);
+    return out;
+}
+
+void LayoutText(std::u32string_view text, const TextSettings& s, const GlyphMetricsSource& font, TextLayout& out) {
+    thread_local LineBuilder b;
+    b.Begin(text, s, font);
     // Cut the text into units that a line break may not split.
     size_t i = 0;
     while (i < text.size()) {
@@ -91,11 +115,13 @@ TextLayout LayoutText(std::u32string_view text, const TextSettings& s, const Gly
         i = u.end;
     }
 
-    TextLayout out;
+    out.glyphs.clear();
+    out.lines.clear();
+    out.fits = true;
     out.pixelSize = s.pixelSize;
     const LineMetrics m = font.Line(s.pixelSize);
     const float lineHeight = m.height * s.lineSpacing;
-    size_t lineCount = b.lines.size();
+    size_t lineCount = b.lineCount();
     if (s.truncate && s.box.y > 0 && lineHeight > 0) {
         // A line is kept while its glyphs (ascender to descender) stay inside the box.
         size_t fitting = 0;
@@ -120,7 +146,8 @@ TextLayout LayoutText(std::u32string_view text, const TextSettings& s, const Gly
         const float boxWidth = s.box.x > 0 ? s.box.x : widest;
         float x = (boxWidth - line.width) * 0.5f * float(column);
         const float baseline = top + float(l) * lineHeight + m.ascender;
-        for (size_t idx : b.lines[l]) {
+        for (size_t k = b.lineStarts[l]; k < b.LineEnd(l); ++k) {
+            const size_t idx = b.indices[k];
             const char32_t c = text[idx];
             if (!IsSpace(c)) out.glyphs.push_back({c, {x, baseline}});
             x += b.Advance(idx);
@@ -128,11 +155,17 @@ TextLayout LayoutText(std::u32string_view text, const TextSettings& s, const Gly
         line.end = out.glyphs.size();
         out.lines.push_back(line);
     }
-    return out;
 }
 
 TextLayout LayoutTextBestFit(std::u32string_view text, TextSettings settings, int minSize, int maxSize,
                              const GlyphMetricsSource& font) {
+    TextLayout out;
+    LayoutTextBestFit(text, settings, minSize, maxSize, font, out);
+    return out;
+}
+
+void LayoutTextBestFit(std::u32string_view text, TextSettings settings, int minSize, int maxSize,
+                       const GlyphMetricsSource& font, TextLayout& out) {
     minSize = std::max(1, minSize);
     maxSize = std::max(minSize, maxSize);
     int lo = minSize, hi = maxSize;
@@ -140,14 +173,15 @@ TextLayout LayoutTextBestFit(std::u32string_view text, TextSettings settings, in
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
         settings.pixelSize = float(mid);
-        if (LayoutText(text, settings, font).fits) {
+        LayoutText(text, settings, font, out);
+        if (out.fits) {
             lo = mid;
         } else {
             hi = mid - 1;
         }
     }
     settings.pixelSize = float(lo);
-    return LayoutText(text, settings, font);
+    LayoutText(text, settings, font, out);
 }
 
 }  // namespace qv

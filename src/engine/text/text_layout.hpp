@@ -59,9 +59,14 @@ struct TextLayout {
 // Breaks at "\n", at spaces, and between any two CJK characters (never before closing or after
 // opening punctuation); a word wider than the box is broken between characters.
 TextLayout LayoutText(std::u32string_view text, const TextSettings& settings, const GlyphMetricsSource& font);
+// The same into out, reusing its storage.
+void LayoutText(std::u32string_view text, const TextSettings& settings, const GlyphMetricsSource& font,
+                TextLayout& out);
 
 // The largest whole pixel size in [minSize, maxSize] whose layout fits the box (minSize if none).
 TextLayout LayoutTextBestFit(std::u32string_view text, TextSettings settings, int minSize, int maxSize,
                              const GlyphMetricsSource& font);
+void LayoutTextBestFit(std::u32string_view text, TextSettings settings, int minSize, int maxSize,
+                       const GlyphMetricsSource& font, TextLayout& out);
 
 }  // namespace qv

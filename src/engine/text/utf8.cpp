@@ -5,8 +5,14 @@
 namespace qv {
 
 std::u32string DecodeUtf8(std::string_view s) {
-    constexpr char32_t kReplacement = 0xFFFD;
     std::u32string out;
+    DecodeUtf8(s, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view s, std::u32string& out) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    out.clear();
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
@@ -46,7 +52,6 @@ std::u32string DecodeUtf8(std::string_view s) {
         out.push_back(c);
         i = j;
     }
-    return out;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -6,6 +6,8 @@ namespace qv {
 
 // Decodes UTF-8; a malformed or truncated sequence becomes U+FFFD so bad text still shows.
 std::u32string DecodeUtf8(std::string_view text);
+// The same into out, whose storage is kept (a text laid out every frame allocates nothing).
+void DecodeUtf8(std::string_view text, std::u32string& out);
 std::string EncodeUtf8(std::u32string_view text);
 
 // Ideographs, kana, hangul and full-width forms: scripts that may break between any two characters.

@@ -49,9 +49,16 @@ void Text::Paint(UiPainter& painter, const RectTransform& rt) {
     const int minSize = int(std::lround(float(resizeTextMinSize) * scale));
     const int maxSize = int(std::lround(float(resizeTextMaxSize) * scale));
     if (!hasLayout_ || !key_.Matches(text, settings, resizeTextForBestFit, minSize, maxSize, engine->atlasGeneration())) {
-        layout_ = resizeTextForBestFit ? engine->LayoutBestFit(text, settings, minSize, maxSize) : engine->Layout(text, settings);
-        // Laying out may have grown the atlas: remember the generation after it.
-        key_ = {text, settings, resizeTextForBestFit, minSize, maxSize, engine->atlasGeneration()};
+        if (resizeTextForBestFit) engine->LayoutBestFit(text, settings, minSize, maxSize, layout_);
+        else engine->Layout(text, settings, layout_);
+        // Laying out may have grown the atlas: remember the generation after it. Field by field, so
+        // the key's string keeps its storage.
+        key_.text = text;
+        key_.settings = settings;
+        key_.bestFit = resizeTextForBestFit;
+        key_.minSize = minSize;
+        key_.maxSize = maxSize;
+        key_.atlasGeneration = engine->atlasGeneration();
         hasLayout_ = true;
         shownFontSize_ = layout_.pixelSize / scale;
     }
