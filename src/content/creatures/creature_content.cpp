@@ -2,6 +2,7 @@
 
 #include "content/creatures/effect_templates.hpp"
 #include "content/creatures/heal_templates.hpp"
+#include "content/creatures/shield_template.hpp"
 #include "content/creatures/wisp_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
@@ -18,6 +19,7 @@ void RegisterCreatureTemplates(Resources& resources) {
     RegisterWispTemplates(resources);
     RegisterEffectTemplates(resources);
     RegisterHealTemplates(resources);
+    RegisterShieldTemplate(resources);
 }
 
 void AddBirdDefence(GameObject& bird) {

@@ -57,6 +57,8 @@ CreatureLooks Make() {
     l.heal = Glow({0.55f, 1, 0.65f, 0.9f}, 2, 1.4f);
     l.healTrail = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
     l.healTrail->SetColor("_TintColor", {0.6f, 1, 0.7f, 1});
+    // Blended and faint, so the bird shows through its shield.
+    l.shieldBubble = Glow({0.7f, 0.9f, 1, 0.3f}, 0.8f, 1.5f, RenderQueue::Transparent);
     return l;
 }
 

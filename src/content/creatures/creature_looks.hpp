@@ -30,6 +30,7 @@ struct CreatureLooks {
     std::shared_ptr<Material> fogRing;
     std::shared_ptr<Material> heal;
     std::shared_ptr<Material> healTrail;
+    std::shared_ptr<Material> shieldBubble;
 };
 
 const CreatureLooks& CreatureLook();

@@ -2,7 +2,9 @@
 
 #include "danger_fixture.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/flight/near_hide_module.hpp"
+#include "game/flight/shield_controller.hpp"
 #include "game/world/fog_circle_controller.hpp"
 #include "game/world/particle_controller.hpp"
 
@@ -50,6 +52,21 @@ TEST_F(EffectsTest, BurstsAndHurtFogsGoBackToThePoolWhenDone) {
     EXPECT_FALSE(fog->activeSelf());
     EXPECT_FALSE(alert->activeSelf());
     EXPECT_EQ(Place(PrefabPath::ghostExplosion), burst) << "and are used again";
+}
+
+// The protector wraps the bird at five times its size, lasts its lifetime and comes back fresh.
+TEST_F(EffectsTest, AProtectorBubblesRoundTheBirdForItsLifetimeAndIsUsedAgain) {
+    GameObject* shield = Place(PrefabPath::protector, bird->transform().position());
+    auto* controller = shield->GetComponent<ShieldController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(shield->transform().localScale(), glm::vec3(ShieldController::shieldScale));
+    EXPECT_NE(shield->GetComponentInChildren<MeshRenderer>(), nullptr) << "it can be seen";
+    Seconds(controller->lifeTime * 0.9);
+    EXPECT_TRUE(shield->activeSelf());
+    Seconds(controller->lifeTime * 0.2);
+    EXPECT_FALSE(shield->activeSelf()) << "back in the pool after its lifetime";
+    EXPECT_EQ(Place(PrefabPath::protector), shield);
+    EXPECT_LT(controller->existTime, controller->lifeTime * 0.1f) << "a reused shield starts its life anew";
 }
 
 // A wisp passing through a companion fades it: faint for a second, back to full over two more.
