@@ -19,7 +19,7 @@ std::filesystem::path HomeDir() {
 }  // namespace
 
 std::filesystem::path DefaultDataDir() {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // XDG ignores a relative XDG_DATA_HOME.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         std::filesystem::path base = xdg;
         if (base.is_absolute()) return base / "quelvar";
