@@ -30,6 +30,16 @@ inline void* BulletAlloc(size_t size) {
 inline void BulletFree(void* p) { std::free(p); }
 inline void CountBulletAllocations() { btAlignedAllocSetCustom(BulletAlloc, BulletFree); }
 
+// The main of every benchmark program: Bullet's allocations counted too, then the benchmarks.
+inline int RunBenchmarks(int argc, char** argv) {
+    CountBulletAllocations();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 // Reports the allocations of the timed loop, per iteration, as the counter "allocs_per_frame".
 class AllocationCounter {
 public:

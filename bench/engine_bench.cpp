@@ -131,11 +131,4 @@ BENCHMARK(BM_Timers_10000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace qv
 
-int main(int argc, char** argv) {
-    qv::bench::CountBulletAllocations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return qv::bench::RunBenchmarks(argc, argv); }

@@ -90,11 +90,4 @@ BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000, std::optional<int>(SpawnLevelC
 }  // namespace
 }  // namespace qv
 
-int main(int argc, char** argv) {
-    qv::bench::CountBulletAllocations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return qv::bench::RunBenchmarks(argc, argv); }

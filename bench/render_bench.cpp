@@ -199,11 +199,4 @@ BENCHMARK(BM_GlFrame_Journey)->Unit(benchmark::kMillisecond)->Iterations(900);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qv::bench::CountBulletAllocations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return qv::bench::RunBenchmarks(argc, argv); }

@@ -89,11 +89,4 @@ BENCHMARK(BM_WispSwarmFrame)->Arg(20)->Arg(60)->Arg(150)->Unit(benchmark::kMicro
 }  // namespace
 }  // namespace qv
 
-int main(int argc, char** argv) {
-    qv::bench::CountBulletAllocations();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return qv::bench::RunBenchmarks(argc, argv); }

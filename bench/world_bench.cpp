@@ -110,11 +110,6 @@ BENCHMARK(BM_SkyFrame_Hovering)->Unit(benchmark::kMicrosecond)->Iterations(3000)
 }  // namespace qv
 
 int main(int argc, char** argv) {
-    qv::bench::CountBulletAllocations();
     qv::SetProgramSeed(20261223);  // the same sky on every run
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return qv::bench::RunBenchmarks(argc, argv);
 }
