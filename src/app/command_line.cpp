@@ -82,7 +82,7 @@ const Flag kFlags[] = {
          o.demoScene = true;
          return std::string();
      }},
-    {"--mode", "journey|flow|galaxy|guard|story", "start straight in that mode's scene",
+    {"--mode", "journey|flow|galaxy|guard|story", "start that mode as the menu's play button would",
      [](Options& o, std::string_view v) {
          for (const auto& [name, mode] : kModes) {
              if (v == name) {
