@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <epoxy/gl.h>
 
@@ -95,18 +96,32 @@ void Report(benchmark::State& state, const qv::FrameStats& stats) {
     state.counters["instances"] = double(stats.instances);
 }
 
-void BM_GlFrame(benchmark::State& state) {
+// An offscreen window with its GL renderer, or nothing (and the benchmark skipped with why).
+struct GlContext {
+    std::unique_ptr<qv::Window> window;
+    std::unique_ptr<qv::GlRenderer> gl;
+};
+std::optional<GlContext> OpenGl(benchmark::State& state) {
     std::string error;
-    auto window = qv::Window::Create({"bench", kWidth, kHeight, true, false}, error);
-    if (!window) {
+    GlContext c;
+    c.window = qv::Window::Create({"bench", kWidth, kHeight, true, false}, error);
+    if (!c.window) {
         state.SkipWithError(("no GL context: " + error).c_str());
-        return;
+        return std::nullopt;
     }
-    auto gl = qv::GlRenderer::Create(error);
-    if (!gl) {
+    c.gl = qv::GlRenderer::Create(error);
+    if (!c.gl) {
         state.SkipWithError(error.c_str());
-        return;
+        return std::nullopt;
     }
+    return c;
+}
+
+void BM_GlFrame(benchmark::State& state) {
+    std::optional<GlContext> context = OpenGl(state);
+    if (!context) return;
+    auto& window = context->window;
+    auto& gl = context->gl;
     {
         qv::Engine engine;
         BuildSky(engine, int(state.range(0)), int(state.range(1)));
@@ -150,17 +165,10 @@ BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 // the peak resident memory and the live objects.
 void BM_GlFrame_Journey(benchmark::State& state) {
     namespace fs = std::filesystem;
-    std::string error;
-    auto window = qv::Window::Create({"bench", kWidth, kHeight, true, false}, error);
-    if (!window) {
-        state.SkipWithError(("no GL context: " + error).c_str());
-        return;
-    }
-    auto gl = qv::GlRenderer::Create(error);
-    if (!gl) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    std::optional<GlContext> context = OpenGl(state);
+    if (!context) return;
+    auto& window = context->window;
+    auto& gl = context->gl;
     std::string pattern = (fs::temp_directory_path() / "qv_render_bench_XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("no data folder");
