@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Paths inside the tree are hashed relative to it, so a fresh clone elsewhere reuses the cache.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: deps configure build play test test-asan bench soak clean
+.PHONY: deps configure build play test test-asan bench soak alloc-stacks clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +31,13 @@ bench: build
 # An hour of game time flown by the pilot; fails if live objects, pools or memory keep growing.
 soak: build
 	./build/release/quelvar_soak
+
+# Where the steady frames of the piloted Journey allocate, named from a build with debug information.
+alloc-stacks: deps
+	@cmake -S . -B build/profile -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build/profile -j $(JOBS) --target bench_journey_bench
+	QV_ALLOC_STACKS=build/profile/alloc-stacks.txt ./build/profile/bench_journey_bench --benchmark_filter=journey/
+	python3 scripts/alloc-stacks.py build/profile/alloc-stacks.txt
 
 clean:
 	rm -rf build

@@ -1,6 +1,9 @@
 #pragma once
 // Counts every heap allocation of the program that includes this (once): the global allocator is
 // replaced, and Bullet's own allocation hook is pointed at the count by CountBulletAllocations.
+// Where they come from is told by AllocationStacks.
+#include "allocation_stacks.hpp"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -14,17 +17,20 @@ inline std::atomic<long long> gAllocations{0};
 
 inline void* Counted(std::size_t size) {
     ++gAllocations;
+    AllocationStacks::Record();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 inline void* CountedAligned(std::size_t size, std::align_val_t align) {
     ++gAllocations;
+    AllocationStacks::Record();
     const std::size_t a = static_cast<std::size_t>(align);
     if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
     throw std::bad_alloc();
 }
 inline void* BulletAlloc(size_t size) {
     ++gAllocations;
+    AllocationStacks::Record();
     return std::malloc(size);
 }
 inline void BulletFree(void* p) { std::free(p); }
@@ -32,6 +38,7 @@ inline void CountBulletAllocations() { btAlignedAllocSetCustom(BulletAlloc, Bull
 
 // The main of every benchmark program: Bullet's allocations counted too, then the benchmarks.
 inline int RunBenchmarks(int argc, char** argv) {
+    AllocationStacks::Instance();  // made before counting starts, written after everything else
     CountBulletAllocations();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -63,12 +70,18 @@ void* operator new[](std::size_t size) { return qv::bench::Counted(size); }
 void* operator new(std::size_t size, std::align_val_t a) { return qv::bench::CountedAligned(size, a); }
 void* operator new[](std::size_t size, std::align_val_t a) { return qv::bench::CountedAligned(size, a); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++qv::bench::gAllocations;
-    return std::malloc(size ? size : 1);
+    try {
+        return qv::bench::Counted(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++qv::bench::gAllocations;
-    return std::malloc(size ? size : 1);
+    try {
+        return qv::bench::Counted(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }

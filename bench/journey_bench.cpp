@@ -60,7 +60,9 @@ void BM_PilotedJourney(benchmark::State& state, std::optional<int> level) {
         for (auto _ : state) {
             const bool wasSteady = steady();
             const long long before = bench::gAllocations.load();
+            bench::AllocationStacks::Instance().SetRecording(wasSteady);
             run.Frame();
+            bench::AllocationStacks::Instance().SetRecording(false);
             if (wasSteady && steady()) {
                 steadyAllocations += bench::gAllocations.load() - before;
                 ++steadyFrames;

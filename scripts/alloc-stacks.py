@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Names the allocation stacks a benchmark wrote under QV_ALLOC_STACKS.
+
+Prints the allocations grouped by the first frame in the project's own sources (the code that
+asked for the memory, below the standard library and the allocator), then the most frequent
+whole stacks. Usage: alloc-stacks.py STACKS_FILE [--groups N] [--stacks N] [--depth N]
+"""
+import argparse
+import collections
+import os
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PROJECT_SOURCES = os.path.join(ROOT, "src") + os.sep
+ALLOCATOR_FRAMES = ("qv::bench::", "operator new", "btAlignedAlloc", "BulletAlloc")
+
+
+def read_stacks(path):
+    stacks = []
+    with open(path) as f:
+        header = f.readline().strip()
+        for line in f:
+            line = line.strip()
+            if line.startswith("stack "):
+                stacks.append((int(line.split()[1]), []))
+            elif line and stacks:
+                module, offset = line.rsplit(" ", 1)
+                stacks[-1][1].append((module, int(offset, 16)))
+    return header, stacks
+
+
+def name_frames(stacks):
+    """(module, offset) -> (function, file:line), through addr2line, one call per module."""
+    by_module = collections.defaultdict(set)
+    for _, frames in stacks:
+        for module, offset in frames:
+            by_module[module].add(offset)
+    names = {}
+    for module, offsets in by_module.items():
+        offsets = sorted(offsets)
+        # A return address points after its call; one byte back is inside the call's line.
+        args = ["addr2line", "-f", "-C", "-e", module] + [hex(max(o - 1, 0)) for o in offsets]
+        try:
+            lines = subprocess.run(args, capture_output=True, text=True, check=True).stdout.splitlines()
+        except (OSError, subprocess.CalledProcessError):
+            lines = []
+        for i, offset in enumerate(offsets):
+            function = lines[2 * i] if 2 * i + 1 < len(lines) else "??"
+            where = lines[2 * i + 1] if 2 * i + 1 < len(lines) else os.path.basename(module)
+            if where.startswith(os.sep):
+                where = os.path.normpath(where.split(" ")[0])
+            names[(module, offset)] = (function, where)
+    return names
+
+
+def short(function, where, width=100):
+    function = function if len(function) <= width else function[: width - 3] + "..."
+    if where.startswith(ROOT):
+        where = os.path.relpath(where, ROOT)
+    return f"{function}  [{where}]"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("stacks_file")
+    parser.add_argument("--groups", type=int, default=40, help="groups to print")
+    parser.add_argument("--stacks", type=int, default=15, help="whole stacks to print")
+    parser.add_argument("--depth", type=int, default=8, help="frames shown of each stack")
+    options = parser.parse_args()
+    if not os.path.exists(options.stacks_file):
+        sys.exit(f"alloc-stacks: no such file: {options.stacks_file}")
+
+    header, stacks = read_stacks(options.stacks_file)
+    names = name_frames(stacks)
+    total = sum(count for count, _ in stacks)
+    print(f"{header}; {len(stacks)} distinct stacks")
+
+    def caller_frames(frames):
+        named = [names[f] for f in frames]
+        while named and (named[0][0] == "??" or named[0][0].startswith(ALLOCATOR_FRAMES)):
+            named.pop(0)
+        return named
+
+    groups = collections.Counter()
+    for count, frames in stacks:
+        named = caller_frames(frames)
+        own = next((n for n in named if n[1].startswith(PROJECT_SOURCES)), None)
+        groups[short(*own) if own else "(outside the project's sources)"] += count
+    print("\nby the first frame in src/:")
+    for key, count in groups.most_common(options.groups):
+        print(f"{count:9d} {100.0 * count / max(total, 1):5.1f}%  {key}")
+
+    print("\nmost frequent stacks:")
+    for count, frames in stacks[: options.stacks]:
+        print(f"--- {count}")
+        for function, where in caller_frames(frames)[: options.depth]:
+            print("    " + short(function, where))
+
+
+if __name__ == "__main__":
+    main()
