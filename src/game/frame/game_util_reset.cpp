@@ -6,7 +6,6 @@
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
-#include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/recycling_helpers.hpp"
 #include "game/progress/current_play_record_manager.hpp"
@@ -15,14 +14,15 @@
 namespace qv {
 
 // The order matters: the cached objects go first so every later step finds this scene's, and
-// the forced resume comes before the fade, which runs in game time.
+// the forced resume comes before the fade, which runs in game time. The pools are not cleared:
+// their stored instances, the last scene's sky among them (taken back at its unloading), are
+// clean and serve this scene, so a new round does not build its sky again while flying.
 void GameUtil::Reset() {
     ForgetCached();
     if (GameObject* bird = GetPlayer()) startPos = glm::vec2(bird->transform().position());
     // The world manager's start step (looked up: a test scene may run without one); the
     // companion birds are cleared.
     if (auto* world = Engine::Current().FindObjectOfType<GameWorldManager>(true)) world->StartDo();
-    ObjectPool::Instance().Clear();
     if (GameObject* holder = GetHolder()) ObjectHolder::Clean(holder);
     if (CameraViewController* view = CameraViewController::Instance()) view->Reset();
     CurrentPlayRecordManager::Instance().Reset();

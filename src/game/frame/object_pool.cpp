@@ -1,9 +1,18 @@
 #include "game/frame/object_pool.hpp"
 
+#include <algorithm>
+
 #include "engine/core/engine.hpp"
+#include "game/frame/pool_scene_return.hpp"
 #include "game/frame/recycle_root.hpp"
 
 namespace qv {
+
+void ObjectPool::AwakeInit() {
+    Engine& engine = gameObject().engine();
+    if (auto* hook = engine.GetSystem<PoolSceneReturn>()) hook->Serve(*this);
+    else engine.AddSystem<PoolSceneReturn>(*this);
+}
 
 SingleObjectPool* ObjectPool::FindPool(std::string_view path) const {
     auto it = pools.find(path);
@@ -45,6 +54,48 @@ void ObjectPool::RecycleCleanStatusAsGoRoot(GameObject* obj) {
 void ObjectPool::Clear() {
     for (auto& [path, pool] : pools) {
         if (SingleObjectPool* p = pool.Get()) p->Clear();
+    }
+}
+
+namespace {
+// A scene load destroys the roots that do not survive, and everything under them.
+bool LivesInLoadedScene(const GameObject& o) {
+    const Transform* t = &o.transform();
+    while (t->parent()) t = t->parent();
+    return t->gameObject().sceneIndex() != -1;
+}
+
+int Depth(const GameObject& o) {
+    int depth = 0;
+    for (const Transform* t = o.transform().parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
+}  // namespace
+
+void ObjectPool::TakeBackSceneInstances() {
+    inUse_.clear();
+    for (auto& [path, pool] : pools) {
+        if (SingleObjectPool* p = pool.Get()) p->AppendInUse(inUse_);
+    }
+    returning_.clear();
+    for (const ObjectRef& r : inUse_) {
+        if (const GameObject* o = r.Get(); o && !o->destroying() && LivesInLoadedScene(*o))
+            returning_.push_back({r, Depth(*o)});
+    }
+    std::stable_sort(returning_.begin(), returning_.end(),
+                     [](const Returning& a, const Returning& b) { return a.depth < b.depth; });
+    // By handle and checked again: returning a composite takes its nested instances with it.
+    for (const Returning& r : returning_) {
+        if (GameObject* o = r.object.Get(); o && !o->destroying() && LivesInLoadedScene(*o)) TakeBack(*o);
+    }
+}
+
+void ObjectPool::TakeBack(GameObject& obj) {
+    if (auto* root = obj.GetComponent<RecursiveRecycleGoRoot>()) {
+        // What one clean-up throws must not cost the other instances their return.
+        gameObject().engine().CallComponent(*root, "RootRecycleSelf", [root] { root->RootRecycleSelf(); });
+    } else {
+        gameObject().engine().CallComponent(*this, "RecycleObj", [this, &obj] { RecycleObj(&obj); });
     }
 }
 

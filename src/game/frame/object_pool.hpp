@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -30,6 +31,11 @@ public:
     void RecycleCleanStatusAsGoRoot(GameObject* obj);
     // Destroys every stored instance of every pool.
     void Clear();
+    // Takes back, as a normal return would (through the recycle root when there is one), every
+    // instance handed out that still lives in the loaded scene; those under a surviving object
+    // stay. Outermost first, so a composite goes back whole with what it holds. Run before the
+    // scene's objects are torn down, while the clean-up code still finds the scene.
+    void TakeBackSceneInstances();
 
     // The pool of path, or null before its first use.
     SingleObjectPool* FindPool(std::string_view path) const;
@@ -37,9 +43,19 @@ public:
     std::map<std::string, size_t, std::less<>> StoredCounts() const;
 
 private:
+    struct Returning {
+        ObjectRef object;
+        int depth = 0;
+    };
+
+    void AwakeInit() override;
     SingleObjectPool& PoolFor(std::string_view path);
+    void TakeBack(GameObject& obj);
 
     std::map<std::string, Ref<SingleObjectPool>, std::less<>> pools;
+    // Kept between scene loads so that taking back allocates only at a new high water.
+    std::vector<ObjectRef> inUse_;
+    std::vector<Returning> returning_;
 };
 
 }  // namespace qv

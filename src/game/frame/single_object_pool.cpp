@@ -9,12 +9,13 @@ namespace qv {
 
 GameObject* SingleObjectPool::TakeStored() {
     std::lock_guard guard(lock_);
-    while (!objQueue.empty()) {
-        GameObject* o = objQueue.front().Get();
-        objQueue.pop_front();
+    while (queueHead_ < objQueue.size()) {
+        GameObject* o = objQueue[queueHead_++].Get();
         // Something else may have destroyed a stored instance; it is simply gone from the pool.
         if (o && !o->destroying()) return o;
     }
+    objQueue.clear();
+    queueHead_ = 0;
     return nullptr;
 }
 
@@ -25,6 +26,15 @@ GameObject* SingleObjectPool::MakeNew() {
         Log::Error("SingleObjectPool--" + prefabName);
         throw;
     }
+}
+
+void SingleObjectPool::NoteHandedOut(const GameObject& obj) {
+    if (inUse_.size() == inUse_.capacity()) {
+        std::erase_if(inUse_, [](const ObjectRef& r) { return !r; });
+        // Mostly still in use: grow now rather than sweep again on every take.
+        if (inUse_.size() * 2 >= inUse_.capacity()) inUse_.reserve(std::max<size_t>(16, inUse_.capacity() * 2));
+    }
+    inUse_.push_back(ObjectRef(&obj));
 }
 
 GameObject* SingleObjectPool::GetObj(Transform* parent, const glm::vec3& pos, bool local) {
@@ -49,6 +59,7 @@ GameObject* SingleObjectPool::GetObj(Transform* parent, const glm::vec3& pos, bo
         throw;
     }
     engine.EndBuild();
+    NoteHandedOut(*o);
     o->SetActive(true);
     return o;
 }
@@ -61,6 +72,10 @@ void SingleObjectPool::RecycleObj(GameObject& obj) {
     obj.transform().SetParent(&transform(), false);
     gameObject().engine().Reissue(obj);
     std::lock_guard guard(lock_);
+    if (objQueue.size() == objQueue.capacity() && queueHead_ > 0) {
+        objQueue.erase(objQueue.begin(), objQueue.begin() + std::ptrdiff_t(queueHead_));
+        queueHead_ = 0;
+    }
     objQueue.push_back(ObjectRef(&obj));
 }
 
@@ -68,20 +83,27 @@ void SingleObjectPool::Clear() {
     {
         std::lock_guard guard(lock_);
         objQueue.clear();
+        queueHead_ = 0;
     }
     Engine& engine = gameObject().engine();
     for (Transform* child : transform().children()) engine.Destroy(&child->gameObject());
 }
 
+void SingleObjectPool::AppendInUse(std::vector<ObjectRef>& out) {
+    std::erase_if(inUse_, [](const ObjectRef& r) { return !r; });
+    out.insert(out.end(), inUse_.begin(), inUse_.end());
+}
+
 size_t SingleObjectPool::storedCount() const {
     std::lock_guard guard(lock_);
-    return size_t(std::count_if(objQueue.begin(), objQueue.end(), [](const ObjectRef& r) { return bool(r); }));
+    return size_t(std::count_if(objQueue.begin() + std::ptrdiff_t(queueHead_), objQueue.end(),
+                                [](const ObjectRef& r) { return bool(r); }));
 }
 
 bool SingleObjectPool::Stores(const GameObject& obj) const {
     std::lock_guard guard(lock_);
     const ObjectRef ref(&obj);
-    return std::find(objQueue.begin(), objQueue.end(), ref) != objQueue.end();
+    return std::find(objQueue.begin() + std::ptrdiff_t(queueHead_), objQueue.end(), ref) != objQueue.end();
 }
 
 }  // namespace qv

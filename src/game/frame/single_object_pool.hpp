@@ -1,11 +1,12 @@
 #pragma once
-#include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
 
 namespace qv {
 
@@ -26,15 +27,25 @@ public:
     // Destroys the stored instances; instances in use are not touched.
     void Clear();
 
+    // Appends the instances handed out and not returned since (nor destroyed).
+    void AppendInUse(std::vector<ObjectRef>& out);
+
     size_t storedCount() const;
     bool Stores(const GameObject& obj) const;
 
 private:
     GameObject* TakeStored();
     GameObject* MakeNew();
+    void NoteHandedOut(const GameObject& obj);
 
     mutable std::mutex lock_;  // guards objQueue only: callbacks run outside it
-    std::deque<ObjectRef> objQueue;
+    // A queue in a vector: taking moves queueHead_ on, storing appends; the taken front is only
+    // dropped when storing would otherwise grow the vector, so a warm pool never allocates.
+    std::vector<ObjectRef> objQueue;
+    size_t queueHead_ = 0;
+    // The handles of the instances handed out; a returned or destroyed one reads null and its
+    // entry is dropped when the vector is full, so it too grows only at a new high water.
+    std::vector<ObjectRef> inUse_;
 };
 
 }  // namespace qv
