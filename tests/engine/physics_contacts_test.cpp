@@ -138,6 +138,53 @@ TEST_F(PhysicsTest, SwitchedOffAndOnWithinAFrameExitsThenEntersAgain) {
     EXPECT_THAT(Take(), ElementsAre("wisp exit bird", "bird exit wisp", "bird enter wisp", "wisp enter bird"));
 }
 
+// Switched off, a collider meets nothing and no ray until it is back; back on, it meets what it
+// overlaps where it is then, at once, whether it moved while off or not.
+TEST_F(PhysicsTest, SwitchedOffColliderMeetsNothingUntilBackThenEntersAgain) {
+    GameObject* wisp = Sphere("wisp", {0, 0, 0}, 1, true, true);
+    GameObject* bird = Sphere("bird", {1, 0, 0}, 1, false, true);
+    auto* collider = wisp->GetComponent<SphereCollider>();
+    RaycastHit hit;
+    const auto rayHitsWisp = [&] { return world.Raycast({-0.8f, -5, 0}, {0, 1, 0}, 100, ~0u, hit); };
+    Step();
+    Take();
+    collider->SetEnabled(false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("wisp exit bird", "bird exit wisp"));
+    bird->transform().SetPosition({0.5f, 0, 0});
+    Step(3);
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_FALSE(rayHitsWisp());
+    EXPECT_EQ(world.colliderCount(), 1u);
+
+    collider->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird enter wisp", "wisp enter bird"));
+    EXPECT_TRUE(rayHitsWisp());
+
+    collider->SetEnabled(false);
+    wisp->transform().SetPosition({20, 0, 0});
+    collider->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird exit wisp", "wisp exit bird"));
+    collider->SetEnabled(false);
+    wisp->transform().SetPosition({0, 0, 0});
+    Step();
+    collider->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird enter wisp", "wisp enter bird"));
+
+    // Destroyed while switched off: it is gone from the world and nobody hears of it again.
+    collider->SetEnabled(false);
+    Step();
+    Take();
+    engine.Destroy(wisp);
+    Step(2);
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_FALSE(rayHitsWisp());
+    EXPECT_EQ(world.colliderCount(), 1u);
+}
+
 TEST_F(PhysicsTest, SceneUnloadTellsNobody) {
     std::vector<std::string>* logp = &log;
     engine.RegisterScene(1, "sky", [logp](Engine& e) {

@@ -101,7 +101,7 @@ AnalyticTouch SphereTouch(const btCollisionObject& a, const btCollisionObject& b
 // Asks the filter about every pair and runs the narrow phase itself (Bullet's default near
 // callback, less its second filter call), reading each tested pair's overlap straight from it so
 // that no contact kept from an earlier step can stand in for this one.
-class BulletScene::Dispatcher : public btCollisionDispatcher {
+class BulletScene::Dispatcher final : public btCollisionDispatcher {
 public:
     Dispatcher(btCollisionConfiguration* configuration, const PairFilter& filter)
         : btCollisionDispatcher(configuration), filter_(filter) {
@@ -159,11 +159,33 @@ private:
     btManifoldArray manifolds_;
 };
 
+// Pairs one proxy with every proxy whose bounds overlap its own, as the broadphase does for a
+// proxy that left its stretched bounds.
+class BulletScene::PairFinder final : public btDbvt::ICollide {
+public:
+    explicit PairFinder(btDbvtBroadphase& broadphase) : broadphase_(broadphase) {}
+
+    void Find(btBroadphaseProxy& proxy) {
+        const btDbvtNode* leaf = static_cast<btDbvtProxy&>(proxy).leaf;
+        for (btDbvt& tree : broadphase_.m_sets) tree.collideTTpersistentStack(tree.m_root, leaf, *this);
+    }
+
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        if (a == b) return;
+        broadphase_.getOverlappingPairCache()->addOverlappingPair(static_cast<btBroadphaseProxy*>(a->data),
+                                                                  static_cast<btBroadphaseProxy*>(b->data));
+    }
+
+private:
+    btDbvtBroadphase& broadphase_;
+};
+
 BulletScene::BulletScene(const PairFilter& filter)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get(), filter)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())) {
+      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),
+      pairFinder_(std::make_unique<PairFinder>(*broadphase_)) {
     // Bounds are brought up to date by hand, for the objects that moved.
     world_->setForceUpdateAllAabbs(false);
     // Stretch each moving leaf ahead of its motion by its own half size, so that a body crossing
@@ -182,7 +204,29 @@ void BulletScene::Add(btCollisionObject& object) {
 
 void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObject(&object); }
 
+void BulletScene::Park(btCollisionObject& object) {
+    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    proxy.m_collisionFilterGroup = 0;
+    proxy.m_collisionFilterMask = 0;
+    broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(&proxy, dispatcher_.get());
+}
+
+void BulletScene::Unpark(btCollisionObject& object) {
+    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    proxy.m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
+    proxy.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    UpdateBounds(object);
+    pairFinder_->Find(proxy);
+}
+
+bool BulletScene::Parked(const btBroadphaseProxy& proxy) { return proxy.m_collisionFilterGroup == 0; }
+
 void BulletScene::UpdateBounds(btCollisionObject& object) { world_->updateSingleAabb(&object); }
+
+void BulletScene::Touch(btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    broadphase_->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher_.get());
+}
 
 void BulletScene::FindTouches(std::vector<ShapeTouch>& out) {
     dispatcher_->out = &out;

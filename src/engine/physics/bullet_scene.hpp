@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+class btBroadphaseProxy;
 class btCollisionObject;
 class btCollisionWorld;
 class btDbvtBroadphase;
@@ -41,7 +42,18 @@ public:
 
     void Add(btCollisionObject& object);
     void Remove(btCollisionObject& object);
+    // A parked object stays in the broadphase, so switching it off and on again makes and frees
+    // nothing, but it meets nothing: its pairs are dropped and no pair or ray takes it up again.
+    void Park(btCollisionObject& object);
+    // Back from the parking: at its current place, with every pair it overlaps there found now
+    // (the broadphase itself only looks for pairs when a proxy leaves its stretched bounds).
+    void Unpark(btCollisionObject& object);
+    static bool Parked(const btBroadphaseProxy& proxy);
     void UpdateBounds(btCollisionObject& object);
+    // Keeps an object that did not move among the broadphase's moving proxies. One step
+    // untouched and the broadphase moves it to its tree of still proxies, and back once it moves
+    // again: nodes freed and made every time.
+    void Touch(btCollisionObject& object);
 
     // Runs the broadphase and the narrow phase and appends every overlapping pair.
     void FindTouches(std::vector<ShapeTouch>& out);
@@ -52,11 +64,13 @@ public:
 
 private:
     class Dispatcher;
+    class PairFinder;
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
+    std::unique_ptr<PairFinder> pairFinder_;
 };
 
 }  // namespace qv

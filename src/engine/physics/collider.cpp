@@ -17,7 +17,10 @@ Collider::Collider(std::unique_ptr<btConvexInternalShape> shape)
     object_->setUserPointer(this);
 }
 
-Collider::~Collider() = default;
+Collider::~Collider() {
+    // Freed without its destroy call: the world lets go of it, telling nobody.
+    if (home_) home_->Forget(*this, false);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent()) {

@@ -46,14 +46,14 @@ private:
 
     std::unique_ptr<btConvexInternalShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
-    PhysicsWorld* world_ = nullptr;
+    PhysicsWorld* world_ = nullptr;  // while enabled
+    PhysicsWorld* home_ = nullptr;   // whose Bullet scene holds object_, enabled or parked
     Rigidbody* body_ = nullptr;  // the world's cached attachedRigidbody while registered
     const Transform* bodyParent_ = nullptr;  // the parent body_ was found under
     uint32_t serial_ = 0;        // this registration's number; orders the pairs
-    size_t worldIndex_ = 0;
+    size_t worldIndex_ = 0;      // in the world's list of enabled or of parked colliders
     glm::mat4 syncedMatrix_{0.0f};
     glm::vec3 syncedCenter_{0.0f};
-    int quietSteps_ = 0;  // physics steps since it last moved
 };
 
 class SphereCollider : public Collider {

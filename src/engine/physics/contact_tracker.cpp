@@ -166,17 +166,23 @@ void ContactTracker::Forget(const Collider& collider, bool deliver) {
         if (e.b.collider == &collider) e.b.collider = nullptr;
     }
     if (std::none_of(pendingExits_.begin(), pendingExits_.end(), involves)) return;
+    // Kept in a member so that a steady stream of destroyed colliders makes no lists; swapped out
+    // while delivering, since a call may destroy another collider.
     std::vector<Exit> now;
+    now.swap(forgotten_);
+    now.clear();
     for (const Exit& e : pendingExits_) {
         if (involves(e)) now.push_back(e);
     }
     std::erase_if(pendingExits_, involves);
-    if (!deliver) return;
-    // The departing side's own object hears it too if only the collider goes.
-    for (const Exit& e : now) {
-        DeliverExit(e.a, e.b);
-        DeliverExit(e.b, e.a);
+    if (deliver) {
+        // The departing side's own object hears it too if only the collider goes.
+        for (const Exit& e : now) {
+            DeliverExit(e.a, e.b);
+            DeliverExit(e.b, e.a);
+        }
     }
+    if (now.capacity() > forgotten_.capacity()) now.swap(forgotten_);
 }
 
 }  // namespace qv

@@ -62,6 +62,7 @@ private:
     size_t deadPairs_ = 0;
     std::vector<Exit> pendingExits_;  // for the next step
     std::vector<Exit> exitsNow_;      // being delivered in this step
+    std::vector<Exit> forgotten_;     // spare list for Forget's exits
 };
 
 }  // namespace qv

@@ -20,10 +20,13 @@ void PhysicsWorld::SwapRemove(std::vector<T*>& list, size_t index) {
 
 PhysicsWorld::~PhysicsWorld() {
     // The engine tears objects down before its systems; anything still here is cut loose.
-    for (Collider* c : colliders_) {
-        scene_.Remove(*c->object_);
-        c->world_ = nullptr;
-        c->body_ = nullptr;
+    for (auto* list : {&colliders_, &parked_}) {
+        for (Collider* c : *list) {
+            scene_.Remove(*c->object_);
+            c->world_ = nullptr;
+            c->home_ = nullptr;
+            c->body_ = nullptr;
+        }
     }
     for (Rigidbody* b : bodies_) b->world_ = nullptr;
 }
@@ -39,28 +42,45 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 
 void PhysicsWorld::Register(Collider& c) {
     if (c.world_) return;
+    const bool parked = c.home_ == this;
+    if (parked) SwapRemove(parked_, c.worldIndex_);
+    if (c.home_ && !parked) c.home_->Forget(c, false);
     c.world_ = this;
+    c.home_ = this;
     c.serial_ = nextSerial_++;
     c.worldIndex_ = colliders_.size();
     colliders_.push_back(&c);
     AttachBody(c);
     c.Sync(true);
-    scene_.Add(*c.object_);
+    if (parked) {
+        scene_.Unpark(*c.object_);
+    } else {
+        scene_.Add(*c.object_);
+    }
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
     if (c.world_ != this) return;
     contacts_.Leave(c);
-    scene_.Remove(*c.object_);
+    // Pooled objects are switched off and on all the time: parked, the collider comes back
+    // without its Bullet proxy being freed and made again.
+    scene_.Park(*c.object_);
     SwapRemove(colliders_, c.worldIndex_);
+    c.worldIndex_ = parked_.size();
+    parked_.push_back(&c);
     c.world_ = nullptr;
     c.body_ = nullptr;
 }
 
-void PhysicsWorld::Forget(Collider& c) {
+void PhysicsWorld::Forget(Collider& c, bool tell) {
     Unregister(c);
+    if (c.home_ == this) {
+        SwapRemove(parked_, c.worldIndex_);
+        scene_.Remove(*c.object_);
+        c.home_ = nullptr;
+    }
     // A scene being torn down tells nobody: everything it touched goes with it.
-    contacts_.Forget(c, !unloading_);
+    contacts_.Forget(c, tell && !unloading_);
 }
 
 void PhysicsWorld::Register(Rigidbody& b) {
@@ -112,26 +132,17 @@ bool PhysicsWorld::ShouldTest(const Collider& a, const Collider& b) const {
 
 // ---------------------------------------------------------------- the step
 
-namespace {
-// Steps without movement after which a collider counts as still.
-constexpr int kStillSteps = 8;
-}  // namespace
-
 void PhysicsWorld::SyncColliders() {
     for (Collider* c : colliders_) {
         // Moved to another parent while enabled: it may belong to another body now.
         if (c->transform().parent() != c->bodyParent_) AttachBody(*c);
         if (c->Sync(false)) {
-            c->quietSteps_ = 0;
             scene_.UpdateBounds(*c->object_);
-        } else if (c->quietSteps_ < kStillSteps) {
-            // Something moved by frame calls (30 a second) sits still through some of the 50 steps
-            // a second; the broadphase would move it to its tree of still proxies and back, making
-            // tree nodes every time. Touching its bounds keeps it among the moving ones.
-            ++c->quietSteps_;
-            scene_.UpdateBounds(*c->object_);
+        } else {
+            scene_.Touch(*c->object_);
         }
     }
+    for (Collider* c : parked_) scene_.Touch(*c->object_);
 }
 
 void PhysicsWorld::OnFixedStep(double dt) {

@@ -59,7 +59,8 @@ private:
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
-    void Forget(Collider& collider);
+    // The collider is about to be freed; tell: its waiting exits still go out.
+    void Forget(Collider& collider, bool tell = true);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
 
@@ -77,6 +78,7 @@ private:
     BulletScene scene_;
     ContactTracker contacts_;
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> parked_;  // switched off, kept in the Bullet scene for when they return
     std::vector<Rigidbody*> bodies_;
     std::vector<ShapeTouch> touches_;
     uint32_t nextSerial_ = 1;

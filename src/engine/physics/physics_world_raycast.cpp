@@ -16,6 +16,7 @@ namespace {
 struct RayFilter : btCollisionWorld::RayResultCallback {
     RayFilter(uint32_t mask, bool triggers) : layerMask(mask), hitTriggers(triggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (BulletScene::Parked(*proxy)) return false;
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto& c = *static_cast<const Collider*>(object->getUserPointer());
         return (LayerCollisionMatrix::Bit(c.gameObject().layer()) & layerMask) != 0 && (hitTriggers || !c.isTrigger);
