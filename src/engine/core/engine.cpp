@@ -390,8 +390,10 @@ void Engine::LoadSceneNow(int buildIndex) {
     BuildScene(buildIndex);
 }
 
+// The systems are walked by index throughout: a hook may add one (made on its first use), which
+// moves the list.
 void Engine::UnloadActiveScene() {
-    for (auto& s : systems_) s->OnSceneUnloading(activeScene_);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloading(activeScene_);
     std::vector<ObjectRef> roots;
     for (auto& slot : objects_) {
         GameObject* o = slot.object.get();
@@ -449,7 +451,7 @@ void Engine::Tick(double realDelta) {
     t.unscaledDeltaTime = realDelta;
     t.unscaledTime += realDelta;
     const double frameGameDelta = std::min(realDelta, t.maximumDeltaTime) * t.timeScale;
-    for (auto& s : systems_) s->OnInput();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
 
     // Fixed steps: the step length follows the time scale, so steps come at a steady real rate.
     t.fixedDeltaTime = t.timeScale * Time::kBaseFixedStep;
@@ -463,7 +465,7 @@ void Engine::Tick(double realDelta) {
             t.fixedTime += t.fixedDeltaTime;
             t.time = t.fixedTime;
             RunPhase(&Component::FixedUpdate, "FixedUpdate");
-            for (auto& s : systems_) s->OnFixedStep(t.fixedDeltaTime);
+            for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(t.fixedDeltaTime);
             t.inFixedStep = false;
         }
         t.time = gameStart;
@@ -475,11 +477,11 @@ void Engine::Tick(double realDelta) {
     t.time += frameGameDelta;
     RunPhase(&Component::Update, "Update");
     scheduler_.Tick();
-    for (auto& s : systems_) s->OnFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame();
     RunPhase(&Component::LateUpdate, "LateUpdate");
-    for (auto& s : systems_) s->OnLateFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame();
     const Clock::time_point renderStart = Clock::now();
-    for (auto& s : systems_) s->OnRender();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
     const Clock::time_point renderEnd = Clock::now();
 
     FinishDestroys();

@@ -168,6 +168,8 @@ TEST_F(SceneFlowTest, DroppedRingGrowsFadesAndGoesBackToThePool) {
     StartToMenu();
     GameObject* holder = engine.Find("ObjectHolder");
     GameObject* ringObject = ObjectPool::Instance().GetObjLocal(&holder->transform(), {0, 0, 0}, PrefabPath::imageRing);
+    // The loading scene's rings came back to the pool when it was unloaded.
+    const size_t storedBefore = ObjectPool::Instance().FindPool(PrefabPath::imageRing)->storedCount();
     auto* ring = ringObject->GetComponent<LoadRingShow>();
     const Image* image = ringObject->GetComponent<Image>();
     ASSERT_NE(image, nullptr);
@@ -180,7 +182,7 @@ TEST_F(SceneFlowTest, DroppedRingGrowsFadesAndGoesBackToThePool) {
     Tick(16);
     EXPECT_FALSE(ringObject->activeSelf()) << "a one-shot ring stops after its second";
     Tick(31);
-    EXPECT_EQ(ObjectPool::Instance().FindPool(PrefabPath::imageRing)->storedCount(), 1u);
+    EXPECT_EQ(ObjectPool::Instance().FindPool(PrefabPath::imageRing)->storedCount(), storedBefore + 1);
 }
 
 }  // namespace
