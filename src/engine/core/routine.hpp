@@ -2,8 +2,9 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <utility>
+
+#include "engine/core/inline_function.hpp"
 
 namespace qv {
 
@@ -34,7 +35,7 @@ struct RoutineWait {
     TimeKind clock = TimeKind::Scaled;
     double seconds = 0;
     int frames = 0;
-    std::function<bool()> until;
+    InlineFunction<bool()> until;
 };
 
 // A stepwise routine written as a C++20 coroutine: `co_await WaitSeconds(1.5);`,
@@ -114,7 +115,7 @@ inline detail::WaitAwaiter WaitSeconds(double seconds, TimeKind clock = TimeKind
     return {std::move(w)};
 }
 inline detail::WaitAwaiter WaitRealSeconds(double seconds) { return WaitSeconds(seconds, TimeKind::Real); }
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
+inline detail::WaitAwaiter WaitUntil(InlineFunction<bool()> condition) {
     RoutineWait w;
     w.kind = RoutineWait::Kind::Until;
     w.until = std::move(condition);

@@ -39,7 +39,7 @@ void Scheduler::Release(uint32_t index) {
     --active_;
 }
 
-RoutineHandle Scheduler::After(double seconds, std::function<void()> fn, TimeKind clock, ObjectRef owner) {
+RoutineHandle Scheduler::After(double seconds, Callback fn, TimeKind clock, ObjectRef owner) {
     const uint32_t i = Allocate();
     Entry& e = entries_[i];
     e.kind = Kind::Once;
@@ -51,7 +51,7 @@ RoutineHandle Scheduler::After(double seconds, std::function<void()> fn, TimeKin
     return HandleOf(i);
 }
 
-RoutineHandle Scheduler::NextFrame(std::function<void()> fn, ObjectRef owner) {
+RoutineHandle Scheduler::NextFrame(Callback fn, ObjectRef owner) {
     const uint32_t i = Allocate();
     Entry& e = entries_[i];
     e.kind = Kind::Once;
@@ -63,7 +63,7 @@ RoutineHandle Scheduler::NextFrame(std::function<void()> fn, ObjectRef owner) {
     return HandleOf(i);
 }
 
-RoutineHandle Scheduler::Every(double period, std::function<void()> fn, TimeKind clock, ObjectRef owner) {
+RoutineHandle Scheduler::Every(double period, Callback fn, TimeKind clock, ObjectRef owner) {
     const uint32_t i = Allocate();
     Entry& e = entries_[i];
     e.kind = Kind::Every;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/inline_function.hpp"
 #include "engine/core/routine.hpp"
 
 namespace qv {
@@ -16,6 +17,9 @@ struct Time;
 // work without an owner lives until it finishes or is stopped, across scene loads.
 class Scheduler {
 public:
+    // Scheduled work is held inline, so scheduling it allocates nothing.
+    using Callback = InlineFunction<void()>;
+
     explicit Scheduler(const Time& time) : time_(time) {}
     // Receives what scheduled work throws; the work that threw is dropped (a repeating callback
     // keeps its period) and the rest runs on.
@@ -23,11 +27,11 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    RoutineHandle After(double seconds, std::function<void()> fn, TimeKind clock = TimeKind::Scaled,
+    RoutineHandle After(double seconds, Callback fn, TimeKind clock = TimeKind::Scaled,
                         ObjectRef owner = {});
-    RoutineHandle NextFrame(std::function<void()> fn, ObjectRef owner = {});
+    RoutineHandle NextFrame(Callback fn, ObjectRef owner = {});
     // Calls fn every period seconds, the first time one period from now.
-    RoutineHandle Every(double period, std::function<void()> fn, TimeKind clock = TimeKind::Scaled,
+    RoutineHandle Every(double period, Callback fn, TimeKind clock = TimeKind::Scaled,
                         ObjectRef owner = {});
     // Runs the routine's first step now, the rest as its waits come due.
     RoutineHandle Start(Routine routine, ObjectRef owner = {}, bool endWhenOwnerInactive = false);
@@ -55,7 +59,7 @@ private:
         double period = 0;
         int framesLeft = 0;
         ObjectRef owner;
-        std::function<void()> fn;
+        Callback fn;
         Routine routine;
     };
 

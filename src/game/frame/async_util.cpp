@@ -9,11 +9,12 @@ namespace {
 
 Scheduler& Runner() { return Engine::Current().scheduler(); }
 
-Routine Schedule(double first, double period, AsyncUtil::Task task,
+// The task is shared by the one-frame starts, which may still be pending when the schedule ends.
+Routine Schedule(double first, double period, std::shared_ptr<AsyncUtil::Task> task,
                  std::weak_ptr<std::vector<RoutineHandle>> list, bool listed) {
     co_await WaitSeconds(first);
     for (;;) {
-        RoutineHandle start = AsyncUtil::Asyn(task);
+        RoutineHandle start = AsyncUtil::Asyn([task] { (*task)(); });
         if (listed) {
             auto handles = list.lock();
             if (!handles) co_return;  // nobody can stop it any more: end it here
@@ -53,11 +54,11 @@ RoutineHandle AsyncUtil::Asyn(TaskParamOne task, std::string p1) {
 }
 
 RoutineHandle AsyncUtil::ScheduleDo(double first, double period, Task task) {
-    return Runner().Start(Schedule(first, period, std::move(task), {}, false));
+    return Runner().Start(Schedule(first, period, std::make_shared<Task>(std::move(task)), {}, false));
 }
 
 RoutineHandle AsyncUtil::ScheduleDoWithRef(double first, double period, Task task, RoutineList list) {
-    RoutineHandle schedule = Runner().Start(Schedule(first, period, std::move(task), list.handles_, true));
+    RoutineHandle schedule = Runner().Start(Schedule(first, period, std::make_shared<Task>(std::move(task)), list.handles_, true));
     list.Add(schedule);
     return schedule;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/routine.hpp"
+#include "engine/core/scheduler.hpp"
 
 namespace qv {
 
@@ -28,7 +29,8 @@ private:
 // in scaled game time and stand still while the game is paused.
 class AsyncUtil {
 public:
-    using Task = std::function<void()>;
+    // Held inline: starting a task in a frame allocates nothing.
+    using Task = Scheduler::Callback;
     using TaskParamOne = std::function<void(const std::string&)>;
     using TaskParamOneWithBool = std::function<void(bool)>;
 

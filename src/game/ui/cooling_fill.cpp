@@ -24,25 +24,30 @@ RoutineHandle StartCoolingFill(Button& button, Image* fill, double seconds, Time
     button.interactable = false;
     if (fill) fill->fillAmount = 0;
     const double start = Now(clock);
-    auto self = std::make_shared<RoutineHandle>();
-    Ref<Button> buttonRef(&button);
-    Ref<Image> fillRef(fill);
-    *self = Engine::Current().scheduler().Every(
+    // What the steps share, kept together so the scheduled step stays small enough to hold inline.
+    struct Fill {
+        Ref<Button> button;
+        Ref<Image> image;
+        RoutineHandle routine;
+        std::function<void()> onEnd;
+    };
+    auto self = std::make_shared<Fill>(Fill{Ref<Button>(&button), Ref<Image>(fill), {}, std::move(onEnd)});
+    self->routine = Engine::Current().scheduler().Every(
         kFillStep,
-        [=] {
+        [self, seconds, clock, start] {
             const double amount = seconds > 0 ? (Now(clock) - start) / seconds : 1.0;
-            Image* image = fillRef.Get();
+            Image* image = self->image.Get();
             if (amount < 1) {
                 if (image) image->fillAmount = float(amount);
                 return;
             }
             if (image) image->fillAmount = 1;
-            if (Button* b = buttonRef.Get()) b->interactable = true;
-            self->Stop();
-            if (onEnd) onEnd();
+            if (Button* b = self->button.Get()) b->interactable = true;
+            self->routine.Stop();
+            if (self->onEnd) self->onEnd();
         },
         clock, ObjectRef(&button.gameObject()));
-    return *self;
+    return self->routine;
 }
 
 }  // namespace qv
