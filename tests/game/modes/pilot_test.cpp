@@ -11,16 +11,18 @@ namespace {
 PilotView Sky(glm::vec2 bird = {0, 0}) {
     PilotView view;
     view.bird = bird;
-    view.canTap = true;
     return view;
 }
 
 TEST(PilotBrain, FliesNorthThroughAnEmptySky) {
-    const PilotChoice choice = PilotBrain::Decide(Sky());
+    PilotView view = Sky();
+    view.energy = 1;
+    view.tap = TapSkill::Spirit;
+    const PilotChoice choice = PilotBrain::Decide(view);
     EXPECT_FLOAT_EQ(choice.steer.x, 0);
     EXPECT_FLOAT_EQ(choice.steer.y, 1);
     EXPECT_FALSE(choice.tap);
-    EXPECT_FALSE(choice.dash);
+    EXPECT_FALSE(choice.swipe);
 }
 
 TEST(PilotBrain, SteersTowardTheNearestGemOfARingAhead) {
@@ -43,67 +45,83 @@ TEST(PilotBrain, PrefersABoostToAGemAsNear) {
     EXPECT_GT(PilotBrain::Decide(view).steer.x, 0.5f);
 }
 
-TEST(PilotBrain, KeepsAwayFromWispsAndNeverTurnsBack) {
+// Small scenes with one wisp homing on the bird (which flies north at 24): the course the pilot
+// takes must open the wisp's pass, and where the bird cannot be hit it keeps north.
+TEST(PilotBrain, TurnsOffTheLineOfAWispThatWouldHit) {
     struct Case {
-        glm::vec2 wisp;
-        float sign;  // the side the bird must turn to
+        const char* what;
+        glm::vec2 wisp, velocity;
     };
-    for (const Case c : {Case{{3, 15}, -1}, Case{{-3, 15}, 1}, Case{{0, 15}, 1}, Case{{4, 3}, -1}}) {
+    for (const Case c : {Case{"head on", {1, 25}, {0, -45}},
+                         Case{"from behind, near", {-1, -8}, {0, 45}},
+                         Case{"from the side", {15, 8}, {-40, -20}},
+                         Case{"at rest ahead", {0, 9}, {0, 0}}}) {
         PilotView view = Sky();
-        view.canTap = false;
-        view.wisps.Add(c.wisp, {0, 0});
+        view.wisps.Add(c.wisp, c.velocity);
         const PilotChoice choice = PilotBrain::Decide(view);
-        EXPECT_GT(choice.steer.x * c.sign, 0.3f) << c.wisp.x << "," << c.wisp.y;
-        EXPECT_GE(choice.steer.y, 0) << c.wisp.x << "," << c.wisp.y;  // sideways at most
+        EXPECT_GT(std::abs(choice.steer.x), 0.5f) << c.what;
+        EXPECT_FALSE(choice.tap) << c.what;  // no skill, no energy
+        EXPECT_FALSE(choice.swipe) << c.what;
     }
-    // A gem beside a wisp does not draw the bird into it.
-    PilotView view = Sky();
-    view.canTap = false;
-    view.gems.Add({0, 14});
-    view.wisps.Add({1, 13}, {0, 0});
-    EXPECT_GT(std::abs(PilotBrain::Decide(view).steer.x), 0.5f);
-}
-
-TEST(PilotBrain, PopsANearWispOnlyWithEnergyAndDashesWhenItCannotPop) {
-    PilotView view = Sky();
-    view.wisps.Add({2, 5}, {0, -20});  // coming straight at the bird
-    EXPECT_FALSE(PilotBrain::Decide(view).tap);  // no energy
-    view.energy = 1;
-    EXPECT_TRUE(PilotBrain::Decide(view).tap);
-
-    view.canTap = false;
-    view.canDash = true;
-    const PilotChoice dash = PilotBrain::Decide(view);
-    EXPECT_FALSE(dash.tap);
-    ASSERT_TRUE(dash.dash);
-    EXPECT_LT(dash.dash->x, 0);  // away from the wisp
-    EXPECT_GT(dash.dash->y, 0);  // and still north
-
-    PilotView far = Sky();
-    far.energy = 3;
-    far.wisps.Add({0, 30}, {0, -20});
-    EXPECT_FALSE(PilotBrain::Decide(far).tap);
-}
-
-TEST(PilotBrain, SidestepsAWispChasingFromBehindAndIgnoresOneThatWillMiss) {
-    PilotView chased = Sky();
-    chased.canTap = false;
-    chased.wisps.Add({-1, -20}, {0, 45});  // faster than the bird, on its line, a second away
-    EXPECT_GT(PilotBrain::Decide(chased).steer.x, 0.3f);  // off its line, on the side the bird is
-    EXPECT_GT(PilotBrain::Decide(chased).steer.y, 0);
-
-    // Closer than the break time, the bird breaks square to the wisp's course.
-    chased.wisps.Clear();
-    chased.wisps.Add({-1, -15}, {0, 45});
-    const PilotChoice breaking = PilotBrain::Decide(chased);
-    EXPECT_NEAR(breaking.steer.x, 1, 1e-3f);
-    EXPECT_NEAR(breaking.steer.y, 0, 1e-3f);
-
     PilotView passing = Sky();
-    passing.canTap = false;
-    passing.wisps.Add({-40, 14}, {0, 45});  // far aside and going north past
-    const PilotChoice choice = PilotBrain::Decide(passing);
-    EXPECT_FLOAT_EQ(choice.steer.x, 0);
+    passing.wisps.Add({-100, 10}, {0, 45});  // far aside and flying north: no threat yet
+    EXPECT_GT(PilotBrain::Decide(passing).steer.y, 0.9f);
+}
+
+TEST(PilotBrain, AGemBesideAWispDoesNotDrawTheBirdIntoIt) {
+    PilotView view = Sky();
+    view.gems.Add({0, 14});
+    view.wisps.Add({0.5f, 13}, {0, 0});
+    const glm::vec2 steer = PilotBrain::Decide(view).steer;
+    EXPECT_LT(glm::dot(steer, glm::normalize(glm::vec2(0.5f, 13))), 0.8f);
+}
+
+// Each role's skill is used where it helps, and only with energy.
+TEST(PilotBrain, UsesTheRolesSkillWhereItHelps) {
+    struct Case {
+        const char* what;
+        TapSkill tap;
+        SwipeSkill swipe;
+        glm::vec2 wisp, velocity;
+        bool taps, swipes;
+    };
+    const glm::vec2 coming{0, -45};
+    for (const Case c : {
+             Case{"pop, wisp about to arrive", TapSkill::Pop, SwipeSkill::None, {1, 6}, coming, true, false},
+             Case{"pop, wisp still far", TapSkill::Pop, SwipeSkill::None, {1, 30}, coming, false, false},
+             Case{"spirit, wisp coming", TapSkill::Spirit, SwipeSkill::None, {5, 30}, coming, true, false},
+             Case{"spirit, nothing near", TapSkill::Spirit, SwipeSkill::None, {5, 100}, {0, 0}, false, false},
+             Case{"plain wave does nothing to wisps", TapSkill::Wave, SwipeSkill::None, {1, 6}, coming, false, false},
+             Case{"hide, hit foreseen", TapSkill::Hide, SwipeSkill::None, {0, 5}, coming, true, false},
+             Case{"dash, hit foreseen", TapSkill::Wave, SwipeSkill::Dash, {0, 5}, coming, false, true},
+             Case{"dash, wisp far", TapSkill::Wave, SwipeSkill::Dash, {0, 60}, coming, false, false},
+             Case{"thrown spirit at a near wisp", TapSkill::None, SwipeSkill::ThrowSpirit, {5, 30}, coming, false, true},
+         }) {
+        PilotView view = Sky();
+        view.tap = c.tap;
+        view.swipe = c.swipe;
+        view.wisps.Add(c.wisp, c.velocity);
+        view.energy = 1;
+        const PilotChoice choice = PilotBrain::Decide(view);
+        EXPECT_EQ(choice.tap, c.taps) << c.what;
+        EXPECT_EQ(bool(choice.swipe), c.swipes) << c.what;
+        view.energy = 0;
+        const PilotChoice tired = PilotBrain::Decide(view);
+        EXPECT_FALSE(tired.tap) << c.what;
+        EXPECT_FALSE(tired.swipe) << c.what;
+    }
+    // A dash goes off the wisp's line, and a thrown spirit goes at the wisp.
+    PilotView view = Sky();
+    view.energy = 1;
+    view.swipe = SwipeSkill::Dash;
+    view.wisps.Add({0, 5}, coming);
+    const glm::vec2 dash = *PilotBrain::Decide(view).swipe;
+    EXPECT_GT(std::abs(dash.x), 0.5f);
+    view.swipe = SwipeSkill::ThrowSpirit;
+    view.wisps.Clear();
+    view.wisps.Add({20, 20}, coming);
+    const glm::vec2 thrown = *PilotBrain::Decide(view).swipe;
+    EXPECT_NEAR(thrown.x, thrown.y, 1e-3f);
 }
 
 // The pilot in a small scene: it plays through the touch strategy alone.
@@ -135,11 +153,22 @@ TEST_F(PilotSceneTest, SeesTheSkyAndSteersTheBirdAwayFromAWisp) {
     Frames(2);
     const PilotView& seen = pilot->view();
     EXPECT_EQ(seen.wisps.count, 1u);
-    EXPECT_TRUE(seen.canTap);
-    EXPECT_FALSE(seen.canDash);
+    EXPECT_EQ(seen.tap, TapSkill::Hide);
+    EXPECT_EQ(seen.swipe, SwipeSkill::None);
     Seconds(1.5);
     EXPECT_LT(bird->transform().position().x, -1);  // it went round the wisp's other side
     EXPECT_GT(bird->transform().position().y, 1);
+}
+
+// No skill and no energy: steering alone keeps homing wisps off, from ahead and from behind.
+TEST_F(PilotSceneTest, OutfliesHomingWispsBySteeringAlone) {
+    UseRole(4);
+    enegy->m_enegy = 0;
+    for (glm::vec3 at : {glm::vec3(10, 70, 0), glm::vec3(-20, -40, 0)}) Wisp(at, 1)->mover()->SetTarget(bird);
+    pilot->Engage();
+    Seconds(12);
+    EXPECT_EQ(injuries, 0);
+    EXPECT_GT(bird->transform().position().y, 100);
 }
 
 TEST_F(PilotSceneTest, DoesNothingUntilEngagedAndStopsWhenDisengaged) {

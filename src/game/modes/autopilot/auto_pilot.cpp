@@ -23,14 +23,30 @@ constexpr float kSightRange = 90;
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
 
-bool TapSkilled(const SkillManager& skills) {
-    const auto slot = skills.hasSkill.find(2);
-    return slot != skills.hasSkill.end() && slot->second && !dynamic_cast<const SkillEmpty*>(slot->second.get());
+const ISkill* Slot(const SkillManager& skills, int slot) {
+    const auto found = skills.hasSkill.find(slot);
+    return found == skills.hasSkill.end() ? nullptr : found->second.get();
 }
 
-bool DashSkilled(const SkillManager& skills) {
-    const auto slot = skills.hasSkill.find(1);
-    return slot != skills.hasSkill.end() && dynamic_cast<const SkillDash*>(slot->second.get());
+template <class S>
+bool Is(const ISkill* skill) {
+    return dynamic_cast<const S*>(skill) != nullptr;
+}
+
+TapSkill TapOf(const ISkill* skill) {
+    if (Is<SkillLightGhost>(skill)) return TapSkill::Spirit;
+    if (Is<SkillPop>(skill)) return TapSkill::Pop;
+    if (Is<SkillHide>(skill)) return TapSkill::Hide;
+    if (Is<SkillStiffWave>(skill)) return TapSkill::Stiff;
+    if (Is<SkillHurtCloud>(skill)) return TapSkill::Cloud;
+    if (Is<SkillNormalWave>(skill) || Is<SkillHurtWave>(skill)) return TapSkill::Wave;
+    return TapSkill::None;
+}
+
+SwipeSkill SwipeOf(const ISkill* skill) {
+    if (Is<SkillDash>(skill)) return SwipeSkill::Dash;
+    if (Is<SkillWhiteBall>(skill)) return SwipeSkill::ThrowSpirit;
+    return SwipeSkill::None;
 }
 
 }  // namespace
@@ -77,8 +93,8 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     const EnegyController* energy = bird.GetComponentInChildren<EnegyController>(true);
     view.energy = energy ? energy->GetEnegy() : 0;
     const SkillManager* skills = SkillManager::Instance();
-    view.canTap = skills && TapSkilled(*skills);
-    view.canDash = skills && DashSkilled(*skills);
+    view.tap = skills ? TapOf(Slot(*skills, SkillConstant::SkillClick)) : TapSkill::None;
+    view.swipe = skills ? SwipeOf(Slot(*skills, SkillConstant::SkillSwipe)) : SwipeSkill::None;
 }
 
 glm::vec2 AutoPilot::ScreenDirection(glm::vec2 world) {
@@ -111,9 +127,9 @@ void AutoPilot::Act(const PilotChoice& choice) {
     if (choice.tap && now - lastTap_ >= kTapInterval) {
         lastTap_ = now;
         strategy_.OnClick();
-    } else if (choice.dash && now - lastTap_ >= kTapInterval) {
+    } else if (choice.swipe && now - lastTap_ >= kTapInterval) {
         lastTap_ = now;
-        strategy_.Swipe(ScreenDirection(*choice.dash));
+        strategy_.Swipe(ScreenDirection(*choice.swipe));
     }
     const glm::vec2 screen = ScreenDirection(choice.steer);
     strategy_.OnDrag(screen);

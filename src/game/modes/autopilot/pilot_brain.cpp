@@ -5,14 +5,51 @@
 #include <limits>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 namespace qv {
 
 namespace {
 
 constexpr glm::vec2 kNorth{0, 1};
-// The least northward share of the steering: the pilot sidesteps, it never turns back.
-constexpr float kLeastNorth = 0.2f;
+constexpr float kNever = std::numeric_limits<float>::max();
+
+// The weights of a course's worth, against a foreseen hit's cost of kHit to twice that.
+constexpr float kHit = 100;
+constexpr float kTight = 20;     // a second at the edge of contact
+constexpr float kProgress = 3;   // a course due north against one due east
+constexpr float kSeek = 1.5f;    // straight at the chosen gem or boost against square to it
+constexpr float kSteady = 0.5f;  // a turn round against holding the course
+
+// Dash: a flick throws the bird at ten times its speed for 0.05 s, then it flies four times as
+// fast for 0.1 s and eases back.
+constexpr float kDashSpeed = 240;
+constexpr float kDashTime = 0.05f;
+constexpr float kBoostSpeed = 96;
+constexpr float kBoostTime = 0.15f;
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+glm::vec2 Turned(glm::vec2 heading, glm::vec2 toward, float share) {
+    const float angle = std::atan2(Cross(heading, toward), glm::dot(heading, toward));
+    const float a = angle * std::min(share, 1.0f);
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    return {heading.x * c - heading.y * s, heading.x * s + heading.y * c};
+}
+
+glm::vec2 UnitOr(glm::vec2 v, glm::vec2 fallback) {
+    const float length = glm::length(v);
+    return length > 1e-4f ? v / length : fallback;
+}
+
+// The nearest point to the origin of the segment from a to b.
+float SegmentMiss(glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float l2 = glm::dot(ab, ab);
+    const float t = l2 > 1e-8f ? std::clamp(-glm::dot(a, ab) / l2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(a + ab * t);
+}
 
 // Ahead of the bird and not so far aside that reaching it means turning round.
 bool Reachable(glm::vec2 offset) { return offset.y > 1 && std::abs(offset.x) < offset.y * 1.5f + 8; }
@@ -34,6 +71,150 @@ std::optional<glm::vec2> BestTarget(const PilotView& view, const PilotView::Poin
     return best;
 }
 
+struct Mover {
+    glm::vec2 at{0};
+    glm::vec2 heading{0, 1};
+    float speed = 0;
+    float topSpeed = 0;
+};
+
+// The wisps that can meet the bird within the horizon, nearest first, as seen from the bird.
+struct Watch {
+    std::array<Mover, PilotBrain::kWatched> wisps{};
+    size_t count = 0;
+};
+
+Watch Watched(const PilotView& view) {
+    std::array<std::pair<float, size_t>, PilotView::kCapacity> near{};
+    size_t n = 0;
+    for (size_t i = 0; i < view.wisps.count; ++i) {
+        const float d = glm::length(view.wisps.at[i] - view.bird);
+        if (d < PilotBrain::kWatchRange) near[n++] = {d, i};
+    }
+    std::sort(near.begin(), near.begin() + std::ptrdiff_t(n));
+    Watch watch;
+    for (size_t k = 0; k < n && watch.count < watch.wisps.size(); ++k) {
+        const size_t i = near[k].second;
+        const glm::vec2 offset = view.wisps.at[i] - view.bird;
+        const glm::vec2 velocity = view.wisps.velocity[i];
+        const float speed = glm::length(velocity);
+        Mover& w = watch.wisps[watch.count++];
+        w.at = offset;
+        // A wisp at rest turns to the bird the moment it senses it.
+        w.heading = speed > 0.5f ? velocity / speed : UnitOr(-offset, kNorth);
+        w.speed = speed;
+        w.topSpeed = std::max(speed, PilotBrain::kWispSpeed);
+    }
+    return watch;
+}
+
+struct Outcome {
+    float cost = 0;
+    float firstHit = kNever;  // seconds until the first foreseen hit
+};
+
+// A course held until `turnAt` seconds, then another: a wisp is best met by a late turn.
+struct Plan {
+    glm::vec2 first{kNorth};
+    glm::vec2 then{kNorth};
+    float turnAt = 0;
+    glm::vec2 Now() const { return turnAt > 0 ? first : then; }
+};
+
+// Plays one plan forward: the bird steering as planned (after a dash along the first course when
+// `dash`), each watched wisp chasing it.
+Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, bool dash) {
+    Mover bird;
+    bird.heading = UnitOr(view.birdVelocity, kNorth);
+    bird.speed = std::max(glm::length(view.birdVelocity), 1.0f);
+    if (dash) bird.heading = plan.first;
+    std::array<Mover, PilotBrain::kWatched> wisps = watch.wisps;
+    std::array<bool, PilotBrain::kWatched> hit{};
+    Outcome outcome;
+    constexpr float dt = PilotBrain::kStep;
+    constexpr int steps = int(PilotBrain::kHorizon / PilotBrain::kStep + 0.5f);
+    for (int s = 0; s < steps; ++s) {
+        const float t = float(s) * dt;
+        if (dash && t < kDashTime) bird.speed = kDashSpeed;
+        else if (dash && t < kBoostTime) bird.speed = kBoostSpeed;
+        else if (bird.speed > PilotBrain::kBirdSpeed) bird.speed = std::max(bird.speed - bird.speed * 2 * dt, PilotBrain::kBirdSpeed);
+        else bird.speed = std::min(bird.speed + bird.speed * 2 * dt, PilotBrain::kBirdSpeed);
+        bird.heading = Turned(bird.heading, t < plan.turnAt ? plan.first : plan.then, PilotBrain::kBirdTurn * dt);
+        const glm::vec2 birdFrom = bird.at;
+        bird.at += bird.heading * bird.speed * dt;
+        for (size_t i = 0; i < watch.count; ++i) {
+            if (hit[i]) continue;
+            Mover& w = wisps[i];
+            const glm::vec2 from = w.at - birdFrom;
+            w.heading = Turned(w.heading, UnitOr(-from, w.heading), PilotBrain::kWispTurn * dt);
+            w.speed = std::min(w.speed + PilotBrain::kWispAccel * dt, w.topSpeed);
+            w.at += w.heading * w.speed * dt;
+            const float miss = SegmentMiss(from, w.at - bird.at);
+            if (miss < PilotBrain::kContact) {
+                hit[i] = true;
+                outcome.cost += kHit * (2 - t / PilotBrain::kHorizon);
+                outcome.firstHit = std::min(outcome.firstHit, t);
+            } else if (miss < PilotBrain::kRoom) {
+                const float tight = (PilotBrain::kRoom - miss) / PilotBrain::kRoom;
+                outcome.cost += kTight * tight * tight * dt;
+            }
+        }
+    }
+    outcome.cost -= kProgress * bird.at.y / (PilotBrain::kBirdSpeed * PilotBrain::kHorizon);
+    return outcome;
+}
+
+glm::vec2 Course(int k) {
+    const float a = glm::two_pi<float>() * float(k) / float(PilotBrain::kCourses);
+    return {std::sin(a), std::cos(a)};  // k = 0 is north
+}
+
+struct Choice {
+    Plan plan;
+    Outcome outcome;
+};
+
+// The best plan: every course of the fan at once, or the preferred course first and a course of
+// the fan after a while.
+Choice BestPlan(const PilotView& view, const Watch& watch, std::optional<glm::vec2> seek, bool dash) {
+    const glm::vec2 heading = UnitOr(view.birdVelocity, kNorth);
+    const glm::vec2 preferred = seek.value_or(kNorth);
+    Choice best;
+    best.outcome.cost = kNever;
+    auto consider = [&](const Plan& plan) {
+        Outcome outcome = Foresee(view, watch, plan, dash);
+        const glm::vec2 now = plan.Now();
+        if (!dash) outcome.cost += kSteady * (1 - glm::dot(now, heading));
+        if (seek) outcome.cost -= kSeek * glm::dot(now, *seek);
+        if (outcome.cost < best.outcome.cost) best = {plan, outcome};
+    };
+    for (int k = 0; k < PilotBrain::kCourses; ++k) consider({Course(k), Course(k), 0});
+    if (dash) return best;
+    consider({preferred, preferred, 0});
+    for (const float turnAt : PilotBrain::kTurnTimes) {
+        for (int k = 0; k < PilotBrain::kCourses; k += 2) consider({preferred, Course(k), turnAt});
+    }
+    for (int j = 0; j < PilotBrain::kCourses; j += 2) {
+        for (int k = 0; k < PilotBrain::kCourses; k += 2) {
+            if (k != j) consider({Course(j), Course(k), PilotBrain::kTurnTimes[1]});
+        }
+    }
+    return best;
+}
+
+// The pass of a wisp nearest the bird within `seconds`, both flying on as they do.
+float NearestPass(const PilotView& view, float seconds) {
+    float nearest = kNever;
+    for (size_t i = 0; i < view.wisps.count; ++i) {
+        const glm::vec2 from = view.wisps.at[i] - view.bird;
+        const glm::vec2 to = from + (view.wisps.velocity[i] - view.birdVelocity) * seconds;
+        nearest = std::min(nearest, SegmentMiss(from, to));
+    }
+    return nearest;
+}
+
+float NearestWisp(const Watch& watch) { return watch.count ? glm::length(watch.wisps[0].at) : kNever; }
+
 }  // namespace
 
 PilotChoice PilotBrain::Decide(const PilotView& view) {
@@ -43,49 +224,36 @@ PilotChoice PilotBrain::Decide(const PilotView& view) {
     std::optional<glm::vec2> target = BestTarget(view, view.gems, 1, bestScore);
     if (auto boost = BestTarget(view, view.boosts, kBoostWorth, bestScore)) target = boost;
     if (auto flow = BestTarget(view, view.flows, 1, bestScore)) target = flow;
-    glm::vec2 steer = target ? glm::normalize(*target) : kNorth;
+    const std::optional<glm::vec2> seek = target ? std::optional(glm::normalize(*target)) : std::nullopt;
 
-    // Every wisp that will pass near pushes the bird off its line, harder the sooner and nearer;
-    // a wisp close by pushes it away whatever its course.
-    glm::vec2 away{0};
-    std::optional<glm::vec2> escape;  // from the most pressing threat
-    float soonest = std::numeric_limits<float>::max();
-    float nearestThreat = std::numeric_limits<float>::max();
-    for (size_t i = 0; i < view.wisps.count; ++i) {
-        const glm::vec2 offset = view.wisps.at[i] - view.bird;
-        const glm::vec2 closing = view.wisps.velocity[i] - view.birdVelocity;
-        const float d = glm::length(offset);
-        const float speed2 = glm::dot(closing, closing);
-        const float meet = speed2 > 1e-4f ? std::clamp(-glm::dot(offset, closing) / speed2, 0.0f, kHorizon) : 0.0f;
-        const glm::vec2 closest = offset + closing * meet;
-        const float miss = glm::length(closest);
-        if (miss < kSafeMiss && meet < kHorizon) {
-            // Off the line it comes along: away from its closest point, or square to its course.
-            glm::vec2 off = miss > 0.5f ? -closest / miss : glm::vec2(-closing.y, closing.x) / std::sqrt(speed2);
-            if (speed2 <= 1e-4f) off = glm::vec2(offset.x >= 0 ? -1.0f : 1.0f, 0);
-            const float urgency = (1 - meet / kHorizon) * (kSafeMiss - miss) / kSafeMiss;
-            away += off * urgency * 4.0f;
-            if (meet < soonest) {
-                soonest = meet;
-                escape = off;
-            }
-            if (d < nearestThreat) nearestThreat = d;
-        } else if (d < kFleeRange && d > 1e-3f) {
-            away -= offset / d * (kFleeRange - d) / kFleeRange;
-        }
+    const Watch watch = Watched(view);
+    if (watch.count == 0) {
+        choice.steer = seek.value_or(kNorth);
+        return choice;
     }
-    steer += away;
-    if (steer.y < kLeastNorth) steer.y = kLeastNorth;
-    choice.steer = glm::normalize(steer);
-    // A wisp about to arrive is faster than the bird: only a hard break square to its course
-    // makes it overshoot, and it turns slowly.
-    if (escape && soonest < kBreakTime) choice.steer = *escape;
+    const Choice plan = BestPlan(view, watch, seek, false);
+    choice.steer = plan.plan.Now();
+    if (view.energy < 1) return choice;
 
-    if (view.energy >= 1 && nearestThreat < kTapRange && view.canTap) {
-        choice.tap = true;
-    } else if (view.energy >= 1 && escape && soonest < kDashTime && view.canDash) {
-        glm::vec2 dash = *escape + kNorth * kLeastNorth;
-        choice.dash = glm::normalize(dash);
+    const bool cornered = plan.outcome.firstHit < kLastMoment;
+    switch (view.tap) {
+        case TapSkill::Spirit: choice.tap = NearestWisp(watch) < kSpiritRange; break;
+        case TapSkill::Pop: choice.tap = NearestPass(view, 0.1f) < kPopReach; break;
+        case TapSkill::Hide:
+        case TapSkill::Stiff:
+        case TapSkill::Cloud: choice.tap = cornered; break;
+        case TapSkill::Wave:
+        case TapSkill::None: break;
+    }
+    if (choice.tap) return choice;
+    if (view.swipe == SwipeSkill::Dash && cornered) {
+        const Choice dash = BestPlan(view, watch, seek, true);
+        if (dash.outcome.firstHit > plan.outcome.firstHit) {
+            choice.swipe = dash.plan.first;
+            choice.steer = dash.plan.first;
+        }
+    } else if (view.swipe == SwipeSkill::ThrowSpirit && NearestWisp(watch) < kSpiritRange) {
+        choice.swipe = UnitOr(watch.wisps[0].at, kNorth);
     }
     return choice;
 }

@@ -7,6 +7,10 @@
 
 namespace qv {
 
+// What a tap or a swipe does for the role the bird flies: the player knows the role they chose.
+enum class TapSkill { None, Spirit, Pop, Hide, Stiff, Cloud, Wave };
+enum class SwipeSkill { None, Dash, ThrowSpirit };
+
 // What the pilot sees of the sky round the bird in one look, in the horizontal plane. Fixed
 // capacity, so a look allocates nothing; what does not fit is too far to matter.
 struct PilotView {
@@ -36,27 +40,48 @@ struct PilotView {
     Movers wisps;
     Points flows;  // wind flows (Flow mode)
     int energy = 0;
-    bool canTap = false;   // the tap slot holds a skill
-    bool canDash = false;  // the swipe slot holds the dash
+    TapSkill tap = TapSkill::None;
+    SwipeSkill swipe = SwipeSkill::None;
 };
 
 // What the pilot does about it: a steering direction (world, unit) and, at most, one skill.
 struct PilotChoice {
     glm::vec2 steer{0, 1};
     bool tap = false;
-    std::optional<glm::vec2> dash;  // world direction
+    std::optional<glm::vec2> swipe;  // world direction of a flick
 };
 
 // The pilot's judgement, a plain function of what it sees so that it can be tried on small scenes.
+//
+// Wisps home on the bird: each turns its heading toward the bird in proportion to the angle
+// between them, and it flies about twice as fast as the bird. Flying away only delays the meeting;
+// what saves the bird is a sharp turn while the wisp is near, which it cannot follow. So the pilot
+// tries a fan of courses, plays each forward with every wisp near chasing the bird as wisps do,
+// and keeps the course whose foreseen passes are widest, then the one that goes north and to the
+// gems.
 struct PilotBrain {
     static constexpr float kSeekRange = 70;    // gems and boosts farther than this are ignored
-    static constexpr float kFleeRange = 12;    // wisps nearer than this push the bird away
-    static constexpr float kHorizon = 1.5f;    // seconds ahead the pilot foresees a meeting
-    static constexpr float kSafeMiss = 7;      // a wisp passing nearer than this is a threat
-    static constexpr float kTapRange = 9;      // a threat this near is popped when there is energy
-    static constexpr float kDashTime = 0.35f;  // a threat this close in time is escaped by a dash
-    static constexpr float kBreakTime = 0.8f;  // a threat this close in time is met by a hard break
-    static constexpr float kBoostWorth = 1.6f;  // a boost is worth more than a gem
+    static constexpr float kBoostWorth = 1.6f;  // a boost (health and energy) is worth more than a gem
+
+    // The flight as the pilot foresees it.
+    static constexpr float kBirdSpeed = 24;
+    static constexpr float kBirdTurn = 3.8f;     // the bird's heading closes on the steering by this share a second
+    static constexpr float kWispTurn = 3.4f;     // the same for a wisp closing on the bird
+    static constexpr float kWispSpeed = 45;      // the least speed a wisp is foreseen to reach
+    static constexpr float kWispAccel = 30;      // units per second squared
+    static constexpr float kHorizon = 1.5f;      // seconds foreseen
+    static constexpr float kStep = 0.05f;        // seconds per foreseen step
+    static constexpr int kCourses = 16;          // the fan of courses tried, all round
+    static constexpr std::array<float, 3> kTurnTimes{0.2f, 0.4f, 0.7f};  // late turns tried
+    static constexpr size_t kWatched = 8;        // the nearest wisps foreseen
+    static constexpr float kWatchRange = 110;    // a wisp farther than this cannot meet the bird within the horizon
+    static constexpr float kContact = 3.0f;      // a foreseen pass nearer than this is a hit
+    static constexpr float kRoom = 9;            // passes nearer than this are tight
+
+    // Skills.
+    static constexpr float kSpiritRange = 35;   // a chasing wisp this near calls out a spirit
+    static constexpr float kPopReach = 11;      // a pop bursts every wisp this near
+    static constexpr float kLastMoment = 0.45f;  // a hit foreseen this soon is escaped by a skill
 
     static PilotChoice Decide(const PilotView& view);
 };
