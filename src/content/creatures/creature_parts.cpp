@@ -22,11 +22,11 @@ ParticleSystem* Particles(Engine& engine, Transform& parent, std::string name, c
 }
 
 void ParticlesOnEnable::OnEnable() {
-    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
+    gameObject().ForEachComponentInChildren<ParticleSystem>([](ParticleSystem* p) {
         p->Stop();
         p->Clear();
         p->Play();
-    }
+    }, true);
 }
 
 }  // namespace qv

@@ -93,6 +93,18 @@ public:
         GetComponentsInChildren(out, includeInactive);
         return out;
     }
+    // f(T*) for each of them in the same order, with no list made: the form for paths that run
+    // at every use (an effect handed out by a pool). Components and children added meanwhile are
+    // visited too; f must not take objects out of the subtree or components off them.
+    template <class T, class F>
+    void ForEachComponentInChildren(F&& f, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !IsDetached(*components_[i])) f(t);
+        }
+        const auto& children = transform_.children();
+        for (size_t i = 0; i < children.size(); ++i) children[i]->gameObject().ForEachComponentInChildren<T>(f, includeInactive);
+    }
     // This object first, then up the parent chain.
     template <class T>
     T* GetComponentInParent() const {

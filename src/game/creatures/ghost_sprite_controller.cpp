@@ -65,7 +65,7 @@ void GhostSpriteController::CleanRecycle() {
 }
 
 void GhostSpriteController::CleanSelf() {
-    for (TrailRenderer* trail : gameObject().GetComponentsInChildren<TrailRenderer>(true)) trail->Clear();
+    gameObject().ForEachComponentInChildren<TrailRenderer>([](TrailRenderer* trail) { trail->Clear(); }, true);
     crashLost_ = false;
     crashSilent_ = false;
     crashLifeGain_ = 0;

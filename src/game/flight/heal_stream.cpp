@@ -27,7 +27,7 @@ void HealStream::OnTriggerEnter(Collider& other) {
 }
 
 void HealStream::CleanSelf() {
-    for (TrailRenderer* trail : gameObject().GetComponentsInChildren<TrailRenderer>(true)) trail->Clear();
+    gameObject().ForEachComponentInChildren<TrailRenderer>([](TrailRenderer* trail) { trail->Clear(); }, true);
 }
 
 }  // namespace qv
