@@ -112,5 +112,23 @@ TEST_F(EffectsTest, TrailsRecordMovementInGameTimeAndForgetOldPoints) {
     EXPECT_EQ(trail->positionCount(), 1);
 }
 
+TEST_F(EffectsTest, ALongTrailKeepsItsNewestPointsInOrder) {
+    GameObject* o = engine.CreateObject("Bird");
+    auto* trail = o->AddComponent<TrailRenderer>();
+    trail->time = 1;
+    trail->minVertexDistance = 0.5f;
+    for (int i = 1; i <= 95; ++i) {
+        o->transform().Translate({0, 1, 0});
+        Frames(1);
+        // The points of the last second (ten or eleven, as the summed clock rounds), oldest
+        // first, the newest where the bird is.
+        const auto points = trail->points();
+        ASSERT_GE(points.size(), size_t(std::min(i, 10))) << i;
+        ASSERT_LE(points.size(), 11u) << i;
+        for (size_t k = 1; k < points.size(); ++k) EXPECT_LT(points[k - 1].time, points[k].time);
+        EXPECT_FLOAT_EQ(points.back().position.y, float(i));
+    }
+}
+
 }  // namespace
 }  // namespace qv

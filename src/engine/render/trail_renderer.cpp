@@ -6,15 +6,19 @@ namespace qv {
 
 void TrailRenderer::OnEnable() {
     // A trail switched back on starts where the object is now, not where it was switched off.
-    points_.clear();
+    Clear();
     RenderComponent::OnEnable();
 }
 
 void TrailRenderer::Record(double now) {
-    while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
+    while (first_ < points_.size() && now - points_[first_].time > time) ++first_;
+    if (first_ > 0 && first_ * 2 >= points_.size()) {
+        points_.erase(points_.begin(), points_.begin() + std::ptrdiff_t(first_));
+        first_ = 0;
+    }
     if (!emitting) return;
     const glm::vec3 here = transform().position();
-    if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance) {
+    if (first_ == points_.size() || glm::distance(points_.back().position, here) >= minVertexDistance) {
         points_.push_back({here, now});
     }
 }

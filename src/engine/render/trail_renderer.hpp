@@ -1,6 +1,7 @@
 #pragma once
-#include <deque>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -31,9 +32,13 @@ public:
     Material& material() { return PrivateMaterial(sharedMaterial, ownMaterial_); }
 
     // Forgets every point (a pooled object moved far away must not draw a streak to its new place).
-    void Clear() { points_.clear(); }
-    int positionCount() const { return int(points_.size()); }
-    const std::deque<Point>& points() const { return points_; }
+    void Clear() {
+        points_.clear();
+        first_ = 0;
+    }
+    int positionCount() const { return int(points_.size() - first_); }
+    // Oldest first.
+    std::span<const Point> points() const { return std::span<const Point>(points_).subspan(first_); }
 
     // Called once a frame by the render scene, after everything moved. Between recorded points the
     // ribbon's head is drawn at the object itself, so it never lags behind.
@@ -42,7 +47,10 @@ public:
     void OnEnable() override;
 
 private:
-    std::deque<Point> points_;
+    // Points before first_ have aged out; they are dropped in one go once they are half the list,
+    // so a trail that keeps moving reuses its storage instead of allocating as a deque would.
+    std::vector<Point> points_;
+    size_t first_ = 0;
     const Material* ownMaterial_ = nullptr;
 };
 
