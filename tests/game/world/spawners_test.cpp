@@ -250,6 +250,39 @@ TEST_F(CompositionTest, ReEnabledWithALiveWispItAddsNone) {
     EXPECT_EQ(Wisps(*comp), 4u);
 }
 
+TEST_F(CompositionTest, AStarTakenAgainHoldsOneCentrePerArm) {
+    const auto centres = [](const GameObject& o) {
+        size_t n = 0;
+        const auto walk = [&n](const auto& self, const GameObject& g) -> void {
+            if (g.name() == PrefabPath::comp0 && g.activeInHierarchy()) ++n;
+            for (Transform* c : g.transform().children()) self(self, c->gameObject());
+        };
+        walk(walk, o);
+        return n;
+    };
+    const std::string path = std::string(PrefabPath::compElementFolder) + "comp6";
+    GameObject* star = pool->GetObj(path, {});
+    Seconds(0.2);
+    ASSERT_EQ(centres(*star), 6u);
+    // Its wisps are popped, then the star goes back whole and is handed out again: the arms'
+    // centres went back with it, so each arm has one again, not one more per use.
+    for (int use = 0; use < 2; ++use) {
+        const auto popAll = [this](const auto& self, GameObject& g) -> void {
+            if (g.name() == kWisp) {
+                pool->RecycleObj(&g);
+                return;
+            }
+            for (Transform* c : std::vector<Transform*>(g.transform().children())) self(self, c->gameObject());
+        };
+        popAll(popAll, *star);
+        star->GetComponent<RecursiveRecycleGoRoot>()->RootRecycleSelf();
+        ASSERT_EQ(pool->GetObj(path, {}), star);
+        Seconds(0.2);
+        EXPECT_EQ(centres(*star), 6u) << "use " << use + 2;
+        EXPECT_EQ(Wisps(*star), 6u) << "use " << use + 2;
+    }
+}
+
 TEST_F(CompositionTest, CompositionsPlaceTheirWispsWhereTheyBelong) {
     GameObject* line = pool->GetObj(std::string(PrefabPath::compElementFolder) + "comp3", {});
     std::vector<float> ys;
