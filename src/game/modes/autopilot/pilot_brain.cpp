@@ -20,6 +20,8 @@ constexpr float kTight = 20;     // a second at the edge of contact
 constexpr float kProgress = 3;   // a course due north against one due east
 constexpr float kSeek = 1.5f;    // straight at the chosen gem or boost against square to it
 constexpr float kSteady = 0.5f;  // a turn round against holding the course
+// The most the end of a plan (its progress, the target) can take off its cost.
+constexpr float kSlack = kProgress * 2 + kSeek;
 
 // Dash: a flick throws the bird at ten times its speed for 0.05 s, then it flies four times as
 // fast for 0.1 s and eases back.
@@ -30,11 +32,28 @@ constexpr float kBoostTime = 0.15f;
 
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
+// atan2 to within 0.005 radians, at a fraction of its cost: the foresight calls it most.
+float Angle(float y, float x) {
+    const float ax = std::abs(x);
+    const float ay = std::abs(y);
+    const float big = std::max(ax, ay);
+    if (big < 1e-12f) return 0;
+    const float a = std::min(ax, ay) / big;
+    const float a2 = a * a;
+    float r = ((-0.0464964749f * a2 + 0.15931422f) * a2 - 0.327622764f) * a2 * a + a;
+    if (ay > ax) r = glm::half_pi<float>() - r;
+    if (x < 0) r = glm::pi<float>() - r;
+    return y < 0 ? -r : r;
+}
+
+// The heading turned toward `toward` (any length) by `share` of the angle between them, as the
+// bird's and the wisps' steering turn them.
 glm::vec2 Turned(glm::vec2 heading, glm::vec2 toward, float share) {
-    const float angle = std::atan2(Cross(heading, toward), glm::dot(heading, toward));
-    const float a = angle * std::min(share, 1.0f);
-    const float c = std::cos(a);
-    const float s = std::sin(a);
+    const float a = Angle(Cross(heading, toward), glm::dot(heading, toward)) * std::min(share, 1.0f);
+    // Turns of a step stay under a radian, where these series are exact to 1e-4.
+    const float a2 = a * a;
+    const float c = 1 - a2 * (0.5f - a2 * (1.0f / 24));
+    const float s = a * (1 - a2 * (1.0f / 6 - a2 * (1.0f / 120)));
     return {heading.x * c - heading.y * s, heading.x * s + heading.y * c};
 }
 
@@ -122,14 +141,14 @@ struct Plan {
 };
 
 // Plays one plan forward: the bird steering as planned (after a dash along the first course when
-// `dash`), each watched wisp chasing it.
-Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, bool dash) {
+// `dash`), each watched wisp chasing it. A plan sure to cost more than `bound` is given up early.
+Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, bool dash, float bound) {
     Mover bird;
     bird.heading = UnitOr(view.birdVelocity, kNorth);
     bird.speed = std::max(glm::length(view.birdVelocity), 1.0f);
     if (dash) bird.heading = plan.first;
     std::array<Mover, PilotBrain::kWatched> wisps = watch.wisps;
-    std::array<bool, PilotBrain::kWatched> hit{};
+    std::array<bool, PilotBrain::kWatched> done{};  // hit, or too far to come near
     Outcome outcome;
     constexpr float dt = PilotBrain::kStep;
     constexpr int steps = int(PilotBrain::kHorizon / PilotBrain::kStep + 0.5f);
@@ -143,20 +162,23 @@ Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, boo
         const glm::vec2 birdFrom = bird.at;
         bird.at += bird.heading * bird.speed * dt;
         for (size_t i = 0; i < watch.count; ++i) {
-            if (hit[i]) continue;
+            if (done[i]) continue;
             Mover& w = wisps[i];
             const glm::vec2 from = w.at - birdFrom;
-            w.heading = Turned(w.heading, UnitOr(-from, w.heading), PilotBrain::kWispTurn * dt);
+            w.heading = Turned(w.heading, -from, PilotBrain::kWispTurn * dt);
             w.speed = std::min(w.speed + PilotBrain::kWispAccel * dt, w.topSpeed);
             w.at += w.heading * w.speed * dt;
             const float miss = SegmentMiss(from, w.at - bird.at);
             if (miss < PilotBrain::kContact) {
-                hit[i] = true;
+                done[i] = true;
                 outcome.cost += kHit * (2 - t / PilotBrain::kHorizon);
                 outcome.firstHit = std::min(outcome.firstHit, t);
+                if (outcome.cost > bound + kSlack) return outcome;
             } else if (miss < PilotBrain::kRoom) {
                 const float tight = (PilotBrain::kRoom - miss) / PilotBrain::kRoom;
                 outcome.cost += kTight * tight * tight * dt;
+            } else if (miss > PilotBrain::kRoom + (w.topSpeed + kBoostSpeed) * (PilotBrain::kHorizon - t)) {
+                done[i] = true;
             }
         }
     }
@@ -182,7 +204,7 @@ Choice BestPlan(const PilotView& view, const Watch& watch, std::optional<glm::ve
     Choice best;
     best.outcome.cost = kNever;
     auto consider = [&](const Plan& plan) {
-        Outcome outcome = Foresee(view, watch, plan, dash);
+        Outcome outcome = Foresee(view, watch, plan, dash, best.outcome.cost);
         const glm::vec2 now = plan.Now();
         if (!dash) outcome.cost += kSteady * (1 - glm::dot(now, heading));
         if (seek) outcome.cost -= kSeek * glm::dot(now, *seek);
