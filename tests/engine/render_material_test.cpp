@@ -56,6 +56,22 @@ TEST(Material, ARenderersOwnMaterialIsACopyThatLeavesTheSharedOneAlone) {
     a.sharedMaterial = other;
     EXPECT_EQ(a.material().shader(), "Unlit");
     EXPECT_NE(a.sharedMaterial, other);
+    // That copy is the same object as before, now with the other's settings: switching looks
+    // back and forth makes no new material each time.
+    EXPECT_EQ(&a.material(), own);
+    EXPECT_EQ(a.material().id(), own->id());
+    a.sharedMaterial = shared;
+    EXPECT_FLOAT_EQ(a.material().GetFloat("_Alpha"), 1.0f);
+    EXPECT_EQ(a.material().shader(), shared->shader());
+    EXPECT_EQ(&a.material(), own);
+    // Unless another renderer draws with the old copy: that one keeps its look.
+    a.material().SetFloat("_Alpha", 0.5f);
+    b.sharedMaterial = a.sharedMaterial;
+    a.sharedMaterial = other;
+    EXPECT_EQ(a.material().shader(), "Unlit");
+    EXPECT_NE(&a.material(), own);
+    EXPECT_FLOAT_EQ(b.sharedMaterial->GetFloat("_Alpha"), 0.5f);
+    EXPECT_EQ(b.sharedMaterial->shader(), shared->shader());
 }
 
 }  // namespace

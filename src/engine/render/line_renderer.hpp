@@ -21,7 +21,7 @@ public:
     glm::vec4 startColor{1, 1, 1, 1};
     glm::vec4 endColor{1, 1, 1, 1};
     std::shared_ptr<Material> sharedMaterial;
-    Material& material() { return PrivateMaterial(sharedMaterial, ownMaterial_); }
+    Material& material() { return ownMaterial_.Of(sharedMaterial); }
 
     int positionCount() const { return int(positions.size()); }
     // Growing keeps the points there are and adds points at the origin, as a resize does.
@@ -32,7 +32,7 @@ public:
     void SetColors(const glm::vec4& start, const glm::vec4& end) { startColor = start, endColor = end; }
 
 private:
-    const Material* ownMaterial_ = nullptr;
+    OwnMaterial ownMaterial_;
 };
 
 }  // namespace qv

@@ -54,12 +54,16 @@ glm::vec4 Material::GetColor(std::string_view name) const {
     return it == colors_.end() ? glm::vec4(0.0f) : it->second;
 }
 
-Material& PrivateMaterial(std::shared_ptr<Material>& slot, const Material*& owned) {
-    if (!slot || slot.get() != owned) {
-        slot = slot ? slot->Clone() : std::make_shared<Material>();
-        owned = slot.get();
+Material& OwnMaterial::Of(std::shared_ptr<Material>& slot) {
+    if (own_ && slot == own_) return *own_;
+    if (own_ && own_.use_count() == 1) {
+        if (slot) *own_ = *slot;  // assignment keeps the copy's identity and reuses its storage
+        else *own_ = Material();
+    } else {
+        own_ = slot ? slot->Clone() : std::make_shared<Material>();
     }
-    return *slot;
+    slot = own_;
+    return *own_;
 }
 
 }  // namespace qv

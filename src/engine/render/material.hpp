@@ -60,8 +60,16 @@ private:
     UniqueSerial serial_;
 };
 
-// A renderer's own material: on first use (or after the slot was given another shared material) the
-// slot's material is copied and the slot points at the copy, which `owned` remembers.
-Material& PrivateMaterial(std::shared_ptr<Material>& slot, const Material*& owned);
+// A renderer's own material: on first use the slot's material is copied and the slot points at the
+// copy. After the slot was given another shared material, the next use copies that one's settings
+// into the same copy (its storage and its identity kept, so a renderer that switches between
+// shared and own looks allocates nothing), unless something else still draws with the old copy.
+class OwnMaterial {
+public:
+    Material& Of(std::shared_ptr<Material>& slot);
+
+private:
+    std::shared_ptr<Material> own_;
+};
 
 }  // namespace qv

@@ -2,6 +2,6 @@
 
 namespace qv {
 
-Material& MeshRenderer::material() { return PrivateMaterial(sharedMaterial, ownMaterial_); }
+Material& MeshRenderer::material() { return ownMaterial_.Of(sharedMaterial); }
 
 }  // namespace qv

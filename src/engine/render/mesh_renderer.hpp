@@ -22,7 +22,7 @@ public:
     Material& material();
 
 private:
-    const Material* ownMaterial_ = nullptr;
+    OwnMaterial ownMaterial_;
 };
 
 }  // namespace qv

@@ -58,7 +58,7 @@ public:
     SimulationSpace simulationSpace = SimulationSpace::World;
     uint32_t randomSeed = 0;        // 0: a different, repeatable seed per system
     std::shared_ptr<Material> sharedMaterial;
-    Material& material() { return PrivateMaterial(sharedMaterial, ownMaterial_); }
+    Material& material() { return ownMaterial_.Of(sharedMaterial); }
 
     // The scale of the start lifetime: for a constant lifetime, the lifetime itself.
     float startLifetimeMultiplier() const { return startLifetime.max; }
@@ -97,7 +97,7 @@ private:
     bool emitting_ = false;
     float cycleTime_ = 0;
     float emitDebt_ = 0;
-    const Material* ownMaterial_ = nullptr;
+    OwnMaterial ownMaterial_;
 };
 
 }  // namespace qv

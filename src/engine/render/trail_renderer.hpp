@@ -29,7 +29,7 @@ public:
     // While false no point is recorded; the trail already drawn fades as it ages.
     bool emitting = true;
     std::shared_ptr<Material> sharedMaterial;
-    Material& material() { return PrivateMaterial(sharedMaterial, ownMaterial_); }
+    Material& material() { return ownMaterial_.Of(sharedMaterial); }
 
     // Forgets every point (a pooled object moved far away must not draw a streak to its new place).
     void Clear() {
@@ -51,7 +51,7 @@ private:
     // so a trail that keeps moving reuses its storage instead of allocating as a deque would.
     std::vector<Point> points_;
     size_t first_ = 0;
-    const Material* ownMaterial_ = nullptr;
+    OwnMaterial ownMaterial_;
 };
 
 }  // namespace qv
