@@ -128,12 +128,19 @@ TEST_F(StoreTest, DeletionsAreSavedToo) {
         for (const char* key : {"a", "b", "c"}) store->SetInt(key, 1);
         ASSERT_TRUE(store->Save());
         store->DeleteKey("b");
+        // Within one save: deleted then set again is written; set again then deleted is gone.
+        store->DeleteKey("c");
+        store->SetInt("c", 3);
+        store->SetInt("d", 4);
+        store->DeleteKey("d");
         ASSERT_TRUE(store->Save());
     }
     {
         auto store = SqliteStore::Open(path_);
         EXPECT_TRUE(store->HasKey("a"));
         EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_EQ(store->GetInt("c"), 3);
+        EXPECT_FALSE(store->HasKey("d"));
         // A wipe and new values in the same save: the new values survive it.
         store->DeleteAll();
         store->SetInt("after", 2);

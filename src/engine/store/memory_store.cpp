@@ -15,7 +15,7 @@ std::string FloatText(float value) {
 
 const MemoryStore::Value* MemoryStore::Find(std::string_view key) const {
     auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    return it == values_.end() ? nullptr : &it->second.value;
 }
 
 bool MemoryStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -23,14 +23,15 @@ bool MemoryStore::HasKey(std::string_view key) const { return Find(key) != nullp
 void MemoryStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
-    values_.erase(it);
-    pending_.keys.emplace(key);
+    if (it->second.changed) --changedCount_;
+    deleted_.insert(std::move(values_.extract(it).key()));
 }
 
 void MemoryStore::DeleteAll() {
     values_.clear();
-    pending_.wipe = true;
-    pending_.keys.clear();
+    deleted_.clear();
+    changedCount_ = 0;
+    wipe_ = true;
 }
 
 int MemoryStore::GetInt(std::string_view key, int fallback) const {
@@ -51,23 +52,59 @@ std::string MemoryStore::GetString(std::string_view key, std::string_view fallba
     return s ? *s : std::string(fallback);
 }
 
-void MemoryStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void MemoryStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void MemoryStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-
-void MemoryStore::Set(std::string_view key, Value value) {
+MemoryStore::Stored& MemoryStore::Slot(std::string_view key) {
     auto it = values_.find(key);
-    if (it == values_.end()) {
-        values_.emplace(std::string(key), std::move(value));
-    } else if (it->second == value) {
-        return;  // unchanged: nothing for the next save to write
-    } else {
-        it->second = std::move(value);
+    if (it != values_.end()) return it->second;
+    // A key set again after a delete is written, not deleted.
+    if (auto gone = deleted_.find(key); gone != deleted_.end()) {
+        auto node = deleted_.extract(gone);
+        return values_.emplace(std::move(node.value()), Stored{}).first->second;
     }
-    pending_.keys.emplace(key);
+    return values_.emplace(std::string(key), Stored{}).first->second;
 }
 
-void MemoryStore::LoadValue(std::string key, Value value) { values_.insert_or_assign(std::move(key), std::move(value)); }
+void MemoryStore::MarkChanged(Stored& stored) {
+    if (stored.changed) return;
+    stored.changed = true;
+    ++changedCount_;
+}
+
+template <class T>
+void MemoryStore::SetSimple(std::string_view key, T value) {
+    const bool had = values_.find(key) != values_.end();
+    Stored& stored = Slot(key);
+    const T* now = std::get_if<T>(&stored.value);
+    if (had && now && *now == value) return;  // unchanged: nothing for the next save to write
+    stored.value = value;
+    MarkChanged(stored);
+}
+
+void MemoryStore::SetInt(std::string_view key, int value) { SetSimple(key, value); }
+void MemoryStore::SetFloat(std::string_view key, float value) { SetSimple(key, value); }
+
+void MemoryStore::SetString(std::string_view key, std::string_view value) {
+    const bool had = values_.find(key) != values_.end();
+    Stored& stored = Slot(key);
+    if (auto* now = std::get_if<std::string>(&stored.value)) {
+        if (had && *now == value) return;
+        now->assign(value);  // in the string's own storage when it fits
+    } else {
+        stored.value = std::string(value);
+    }
+    MarkChanged(stored);
+}
+
+void MemoryStore::LoadValue(std::string key, Value value) {
+    values_.insert_or_assign(std::move(key), Stored{std::move(value), false});
+}
+
+void MemoryStore::ForgetPendingChanges() {
+    wipe_ = false;
+    deleted_.clear();
+    if (changedCount_ == 0) return;
+    for (auto& [key, stored] : values_) stored.changed = false;
+    changedCount_ = 0;
+}
 
 bool MemoryStore::Save() {
     ForgetPendingChanges();
@@ -85,7 +122,8 @@ const char* MemoryStore::TypeName(const Value& value) {
 std::vector<KeyValueStore::Entry> MemoryStore::Entries() const {
     std::vector<Entry> out;
     out.reserve(values_.size());
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, stored] : values_) {
+        const Value& value = stored.value;
         std::string text;
         if (const int* i = std::get_if<int>(&value)) text = std::to_string(*i);
         else if (const float* f = std::get_if<float>(&value)) text = FloatText(*f);

@@ -39,14 +39,18 @@ protected:
 
     // What Save has to write: a wipe first when DeleteAll was called, then each changed key
     // (written with its current value, or deleted when it no longer has one).
-    struct Changes {
-        bool wipe = false;
-        std::set<std::string, std::less<>> keys;
-        bool empty() const { return !wipe && keys.empty(); }
-    };
-
-    const Changes& pendingChanges() const { return pending_; }
-    void ForgetPendingChanges() { pending_ = {}; }
+    bool HasPendingChanges() const { return wipe_ || changedCount_ > 0 || !deleted_.empty(); }
+    bool pendingWipe() const { return wipe_; }
+    // f(key, value) for each changed key; the value is null for a deleted one.
+    template <class F>
+    void ForEachPendingChange(F&& f) const {
+        for (const std::string& key : deleted_) f(key, static_cast<const Value*>(nullptr));
+        if (changedCount_ == 0) return;
+        for (const auto& [key, stored] : values_) {
+            if (stored.changed) f(key, &stored.value);
+        }
+    }
+    void ForgetPendingChanges();
     // The value of a key, or null when it has none.
     const Value* Find(std::string_view key) const;
     // Puts a value read from disk in place without marking it as changed.
@@ -55,10 +59,22 @@ protected:
     static const char* TypeName(const Value& value);
 
 private:
-    void Set(std::string_view key, Value value);
+    // A change is a flag on the value, not an entry in a list of changed keys, so setting a key the
+    // store already has allocates nothing, even after a save emptied the list.
+    struct Stored {
+        Value value;
+        bool changed = false;
+    };
+    // The key's entry, made (without a value yet) when missing.
+    Stored& Slot(std::string_view key);
+    void MarkChanged(Stored& stored);
+    template <class T>
+    void SetSimple(std::string_view key, T value);
 
-    std::map<std::string, Value, std::less<>> values_;
-    Changes pending_;
+    std::map<std::string, Stored, std::less<>> values_;
+    std::set<std::string, std::less<>> deleted_;  // since the last save, and not set again
+    bool wipe_ = false;
+    size_t changedCount_ = 0;
 };
 
 }  // namespace qv

@@ -231,7 +231,6 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path
 }
 
 bool SqliteStore::WriteChanges(std::string& error) {
-    const Changes& changes = pendingChanges();
     if (Exec(db_, "BEGIN IMMEDIATE", error) != SQLITE_OK) return false;
     auto fail = [&](int code) {
         error = Describe(db_, code);
@@ -239,11 +238,12 @@ bool SqliteStore::WriteChanges(std::string& error) {
         Exec(db_, "ROLLBACK", ignored);
         return false;
     };
-    if (changes.wipe) {
+    if (pendingWipe()) {
         if (int code = Exec(db_, "DELETE FROM kv", error)) return fail(code);
     }
-    for (const std::string& key : changes.keys) {
-        const Value* value = Find(key);
+    int failed = SQLITE_OK;
+    ForEachPendingChange([&](const std::string& key, const Value* value) {
+        if (failed != SQLITE_OK) return;
         sqlite3_stmt* statement = value ? upsert_.get() : remove_.get();
         sqlite3_reset(statement);
         sqlite3_bind_text(statement, 1, key.data(), int(key.size()), SQLITE_STATIC);
@@ -258,14 +258,15 @@ bool SqliteStore::WriteChanges(std::string& error) {
         }
         const int code = sqlite3_step(statement);
         sqlite3_reset(statement);
-        if (code != SQLITE_DONE) return fail(code);
-    }
+        if (code != SQLITE_DONE) failed = code;
+    });
+    if (failed != SQLITE_OK) return fail(failed);
     if (int code = Exec(db_, "COMMIT", error)) return fail(code);
     return true;
 }
 
 bool SqliteStore::Save() {
-    if (pendingChanges().empty()) return true;
+    if (!HasPendingChanges()) return true;
     std::string error;
     if (!WriteChanges(error)) {
         // The changes stay pending, so the next save writes them again.
