@@ -46,6 +46,14 @@ void Shrink(std::vector<Batch>& list, size_t used, std::vector<Batch>& spare) {
 
 constexpr size_t kRememberedBatches = 4096;
 
+// Room for `more` items at once, growing at least twofold: a batch filled from many sources gets
+// to its working size in a few steps rather than one doubling per source.
+template <class T>
+void ReserveMore(std::vector<T>& list, size_t more) {
+    const size_t need = list.size() + more;
+    if (need > list.capacity()) list.reserve(std::max(need, 2 * list.capacity()));
+}
+
 // The six planes of the view volume (a x + b y + c z + d >= 0 inside), for sphere tests.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
     const glm::mat4 m = glm::transpose(viewProjection);
@@ -292,6 +300,7 @@ void RenderScene::CollectRibbons() {
     for (TrailRenderer* t : trails_.items()) {
         if (!t->sharedMaterial || t->time <= 0) continue;
         ribbonPoints_.clear();
+        ReserveMore(ribbonPoints_, t->points().size() + 1);
         for (const TrailRenderer::Point& p : t->points()) {
             const float age = std::clamp(float((now - p.time) / t->time), 0.0f, 1.0f);
             ribbonPoints_.push_back({p.position, glm::mix(t->endWidth, t->startWidth, 1 - age),
@@ -340,6 +349,7 @@ void RenderScene::CollectParticles() {
         const BatchSlot& slot = BatchOf({0, material->id()}, used, inserted);
         if (inserted) Reuse(frame_.particles, used, spareParticleBatches_).material = material;
         ParticleBatch& batch = frame_.particles[slot.index];
+        ReserveMore(batch.particles, p->particles().size());
         for (const ParticleSystem::Particle& q : p->particles()) {
             const float life = q.age / q.lifetime;
             const float size = q.size * glm::mix(1.0f, p->endSizeFactor, life);

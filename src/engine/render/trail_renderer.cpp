@@ -4,6 +4,10 @@
 
 namespace qv {
 
+namespace {
+constexpr size_t kFirstCapacity = 32;
+}  // namespace
+
 void TrailRenderer::OnEnable() {
     // A trail switched back on starts where the object is now, not where it was switched off.
     Clear();
@@ -19,6 +23,8 @@ void TrailRenderer::Record(double now) {
     if (!emitting) return;
     const glm::vec3 here = transform().position();
     if (first_ == points_.size() || glm::distance(points_.back().position, here) >= minVertexDistance) {
+        // A trail of a moving object soon holds a few dozen points: room for them at once.
+        if (points_.capacity() == 0) points_.reserve(kFirstCapacity);
         points_.push_back({here, now});
     }
 }
