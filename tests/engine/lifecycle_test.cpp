@@ -133,6 +133,22 @@ TEST_F(LifecycleTest, BuildScopeHoldsCallsUntilTheOutermostScopeCloses) {
     (void)child;
 }
 
+TEST_F(LifecycleTest, ABuildStartedWhileWakingBuiltObjectsWakesItsOwnAndTheRestGoOn) {
+    // Waking "c" builds "inner" (with a child) in a scope of its own; "d" is still woken after.
+    engine.BeginBuild();
+    GameObject* c = Make("c");
+    c->GetComponent<Probe>()->onEnable = [this] {
+        engine.BeginBuild();
+        GameObject* inner = Make("inner");
+        Make("innerChild", inner);
+        engine.EndBuild();
+    };
+    Make("d");
+    engine.EndBuild();
+    EXPECT_THAT(Take(), ElementsAre("c.Awake", "c.OnEnable", "inner.Awake", "inner.OnEnable", "innerChild.Awake",
+                                    "innerChild.OnEnable", "d.Awake", "d.OnEnable"));
+}
+
 TEST_F(LifecycleTest, InstantiateBuildsATemplateBeforeWakingIt) {
     engine.resources().Register("Prefabs/Gem", [this](Engine& e) {
         GameObject* o = e.CreateObject("Prefabs/Gem");

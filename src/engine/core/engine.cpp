@@ -226,26 +226,32 @@ GameObject* Engine::Instantiate(std::string_view path, const glm::vec3& position
     return o;
 }
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+    if (buildDepth_++ == 0) buildFirst_ = built_.size();
+}
 
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
-    std::vector<ObjectRef> built;
-    built.swap(built_);
-    for (const ObjectRef& r : built) {
-        GameObject* o = r.Get();
+    // This scope's objects are walked in place, by index: waking them may build more, and such a
+    // nested scope appends behind them, wakes its own and leaves the list as it found it. So the
+    // list keeps its storage from build to build.
+    const size_t first = buildFirst_;
+    const size_t end = built_.size();
+    for (size_t i = first; i < end; ++i) {
+        GameObject* o = built_[i].Get();
         if (!o || o->destroying_ || !o->activeInHierarchy()) continue;
         // Only subtree roots: an object below another built object is reached from it.
         Transform* p = o->transform().parent();
         bool parentBuilt = false;
-        for (const ObjectRef& other : built) {
-            if (p && other.Get() == &p->gameObject()) {
+        for (size_t k = first; p && k < end; ++k) {
+            if (built_[k].Get() == &p->gameObject()) {
                 parentBuilt = true;
                 break;
             }
         }
         if (!parentBuilt) ActivateTree(*o);
     }
+    built_.resize(first);
 }
 
 GameObject* Engine::Resolve(ObjectId id) const {

@@ -203,6 +203,7 @@ private:
 
     int buildDepth_ = 0;
     std::vector<ObjectRef> built_;
+    size_t buildFirst_ = 0;  // where the open outermost scope's objects start in built_
 
     std::map<int, SceneEntry> scenes_;
     int activeScene_ = -1;
