@@ -19,12 +19,20 @@ void Empty(RibbonBatch& b) {
 }
 void Empty(ParticleBatch& b) { b.particles.clear(); }
 
+// A new batch starts with room for a typical draw, so its first frames do not grow it step by step.
+void Prepare(MeshBatch& b) { b.instances.reserve(32); }
+void Prepare(RibbonBatch& b) {
+    b.vertices.reserve(128);
+    b.indices.reserve(192);
+}
+void Prepare(ParticleBatch& b) { b.particles.reserve(256); }
+
 // The next batch of a list kept from frame to frame, emptied.
 template <class Batch>
 Batch& Reuse(std::vector<Batch>& list, size_t& used, std::vector<Batch>& spare) {
     if (used == list.size()) {
         if (spare.empty()) {
-            list.emplace_back();
+            Prepare(list.emplace_back());
         } else {
             list.push_back(std::move(spare.back()));
             spare.pop_back();
@@ -282,7 +290,7 @@ RibbonBatch& RenderScene::RibbonBatchFor(const Material* material) {
         if (b.material == material) return b;
     }
     if (spareRibbonBatches_.empty()) {
-        frame_.ribbons.emplace_back();
+        Prepare(frame_.ribbons.emplace_back());
     } else {
         frame_.ribbons.push_back(std::move(spareRibbonBatches_.back()));
         spareRibbonBatches_.pop_back();
