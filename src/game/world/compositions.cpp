@@ -85,6 +85,12 @@ void Comp4::Fill() {
 void Comp5::Fill() {
     auto* patrol = gameObject().GetComponentInChildren<PatrolMove>(true);
     Transform& parent = patrol ? patrol->transform() : transform();
+    // A reused Comp5 still carries its centre (the patrol's object is not cleaned, so the centre
+    // goes back with it), and that centre takes a new wisp of its own when it wakes: another one
+    // would make one more per use.
+    for (const Transform* child : parent.children()) {
+        if (child->gameObject().name() == PrefabPath::comp0) return;
+    }
     ObjectPool::Instance().GetObjLocal(&parent, {0, 0, 0}, PrefabPath::comp0);
 }
 
