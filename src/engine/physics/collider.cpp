@@ -11,15 +11,19 @@
 
 namespace qv {
 
-Collider::Collider(std::unique_ptr<btConvexInternalShape> shape)
-    : shape_(std::move(shape)), object_(std::make_unique<btCollisionObject>()) {
-    object_->setCollisionShape(shape_.get());
+Collider::Collider(ShapeMaker makeShape) {
+    static_assert(sizeof(btCollisionObject) <= kObjectBytes && alignof(btCollisionObject) <= 16);
+    shape_ = makeShape(shapeStorage_);
+    object_ = new (objectStorage_) btCollisionObject();
+    object_->setCollisionShape(shape_);
     object_->setUserPointer(this);
 }
 
 Collider::~Collider() {
     // Freed without its destroy call: the world lets go of it, telling nobody.
     if (home_) home_->Forget(*this, false);
+    object_->~btCollisionObject();
+    shape_->~btConvexInternalShape();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -63,9 +67,15 @@ float LargestAxis(const glm::vec3& v) {
     const glm::vec3 a = glm::abs(v);
     return std::max({a.x, a.y, a.z});
 }
+
+template <class Shape, size_t capacity, class... Args>
+btConvexInternalShape* MakeShape(void* storage, Args... args) {
+    static_assert(sizeof(Shape) <= capacity && alignof(Shape) <= 16, "the shape must fit the collider's storage");
+    return new (storage) Shape(args...);
+}
 }  // namespace
 
-SphereCollider::SphereCollider() : Collider(std::make_unique<btSphereShape>(0.5f)) {}
+SphereCollider::SphereCollider() : Collider([](void* at) { return MakeShape<btSphereShape, kShapeBytes>(at, btScalar(0.5)); }) {}
 
 bool SphereCollider::FitShape(const glm::vec3& worldScale, bool force) {
     const float r = std::max(0.0f, radius * LargestAxis(worldScale));
@@ -75,7 +85,8 @@ bool SphereCollider::FitShape(const glm::vec3& worldScale, bool force) {
     return true;
 }
 
-BoxCollider::BoxCollider() : Collider(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f))) {
+BoxCollider::BoxCollider()
+    : Collider([](void* at) { return MakeShape<btBoxShape, kShapeBytes>(at, btVector3(0.5f, 0.5f, 0.5f)); }) {
     // The box's extents are exact; a rounding margin would make small boxes larger than asked.
     shape().setMargin(0.0f);
 }

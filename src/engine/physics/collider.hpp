@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include <glm/glm.hpp>
 
@@ -32,7 +32,10 @@ public:
     void OnDestroy() override;
 
 protected:
-    explicit Collider(std::unique_ptr<btConvexInternalShape> shape);
+    // Builds the collider's Bullet shape in the storage given.
+    using ShapeMaker = btConvexInternalShape* (*)(void* storage);
+    explicit Collider(ShapeMaker makeShape);
+    static constexpr size_t kShapeBytes = 96;
     // Brings the Bullet shape to the current size at the given world scale; true if it changed.
     virtual bool FitShape(const glm::vec3& worldScale, bool force) = 0;
     btConvexInternalShape& shape() const { return *shape_; }
@@ -44,8 +47,8 @@ private:
     // Moves the Bullet object to where the transform is now; true if it moved or changed shape.
     bool Sync(bool force);
 
-    std::unique_ptr<btConvexInternalShape> shape_;
-    std::unique_ptr<btCollisionObject> object_;
+    btConvexInternalShape* shape_ = nullptr;  // in shapeStorage_
+    btCollisionObject* object_ = nullptr;     // in objectStorage_
     PhysicsWorld* world_ = nullptr;  // while enabled
     PhysicsWorld* home_ = nullptr;   // whose Bullet scene holds object_, enabled or parked
     Rigidbody* body_ = nullptr;  // the world's cached attachedRigidbody while registered
@@ -54,6 +57,12 @@ private:
     size_t worldIndex_ = 0;      // in the world's list of enabled or of parked colliders
     glm::mat4 syncedMatrix_{0.0f};
     glm::vec3 syncedCenter_{0.0f};
+    // Bullet's object and shape live inside the collider, not in allocations of their own: one
+    // allocation per collider, and the physics step reads one stretch of memory for each (with
+    // thousands of colliders the step is bound by memory, not by arithmetic).
+    static constexpr size_t kObjectBytes = 384;
+    alignas(16) std::byte objectStorage_[kObjectBytes];
+    alignas(16) std::byte shapeStorage_[kShapeBytes];
 };
 
 class SphereCollider : public Collider {
