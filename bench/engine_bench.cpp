@@ -32,6 +32,7 @@ struct Sky {
     Engine engine;
     PhysicsWorld& world;
     std::vector<Rigidbody*> bodies;
+    std::vector<GameObject*> objects;
 
     Sky(int triggers, int solids) : world(engine.AddSystem<PhysicsWorld>()) {
         Log::SetQuiet(true);
@@ -49,6 +50,7 @@ struct Sky {
             sphere->radius = radius;
             sphere->isTrigger = trigger;
             bodies.push_back(body);
+            objects.push_back(o);
         };
         for (int i = 0; i < triggers; ++i) add(true, 1.0f);
         for (int i = 0; i < solids; ++i) add(false, 1.5f);
@@ -75,6 +77,30 @@ void PhysicsStep(benchmark::State& state, int triggers, int solids) {
     state.counters["pairs"] = double(sky.world.contactPairCount());
     state.SetItemsProcessed(state.iterations() * (triggers + solids));
 }
+
+// As an object pool does: every step some objects go back to the pool (switched off) and as many
+// come out of it again, so colliders leave and join the world all the time.
+void BM_PhysicsStep_PooledSwitching(benchmark::State& state) {
+    Sky sky(2000, 200);
+    constexpr size_t kPerStep = 50;
+    size_t next = 0;
+    int n = 0;
+    auto step = [&] {
+        for (size_t i = 0; i < kPerStep; ++i) sky.objects[(next + i) % sky.objects.size()]->SetActive(false);
+        for (size_t i = 0; i < kPerStep; ++i) {
+            sky.objects[(next + sky.objects.size() / 2 + i) % sky.objects.size()]->SetActive(true);
+        }
+        next = (next + kPerStep) % sky.objects.size();
+        sky.Step(n);
+    };
+    for (int i = 0; i < 200; ++i) step();
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) step();
+    }
+    state.counters["colliders"] = double(sky.world.colliderCount());
+}
+BENCHMARK(BM_PhysicsStep_PooledSwitching)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStep_2000Triggers200Solids(benchmark::State& state) { PhysicsStep(state, 2000, 200); }
 BENCHMARK(BM_PhysicsStep_2000Triggers200Solids)->Unit(benchmark::kMicrosecond);
