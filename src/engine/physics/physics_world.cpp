@@ -44,7 +44,6 @@ void PhysicsWorld::Register(Collider& c) {
     if (c.world_) return;
     const bool parked = c.home_ == this;
     if (parked) SwapRemove(parked_, c.worldIndex_);
-    if (c.home_ && !parked) c.home_->Forget(c, false);
     c.world_ = this;
     c.home_ = this;
     c.serial_ = nextSerial_++;
@@ -73,11 +72,17 @@ void PhysicsWorld::Unregister(Collider& c) {
 }
 
 void PhysicsWorld::Forget(Collider& c, bool tell) {
-    Unregister(c);
     if (c.home_ == this) {
-        SwapRemove(parked_, c.worldIndex_);
+        if (c.world_ == this) {
+            contacts_.Leave(c);
+            SwapRemove(colliders_, c.worldIndex_);
+        } else {
+            SwapRemove(parked_, c.worldIndex_);
+        }
         scene_.Remove(*c.object_);
+        c.world_ = nullptr;
         c.home_ = nullptr;
+        c.body_ = nullptr;
     }
     // A scene being torn down tells nobody: everything it touched goes with it.
     contacts_.Forget(c, tell && !unloading_);
