@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core_probe.hpp"
+#include "engine/core/small_object_pool.hpp"
 
 namespace qv::test {
 namespace {
@@ -133,6 +134,28 @@ TEST_F(SchedulerTest, CoroutineWaitsStepByStep) {
     Frames(2);
     EXPECT_EQ(steps.back(), "real 0.2 s");
     EXPECT_FALSE(h.running());
+}
+
+Routine TwoSteps(int& count) {
+    ++count;
+    co_await NextFrame();
+    ++count;
+}
+
+TEST_F(SchedulerTest, FinishedRoutinesLeaveTheirFramesForTheNextOnes) {
+    int count = 0;
+    const auto wave = [&](int n) {
+        for (int i = 0; i < n; ++i) scheduler().Start(TwoSteps(count));
+        Frames(1);
+    };
+    wave(50);  // the first wave may take memory from the system
+    const size_t refills = SmallObjectPoolRefills();
+    for (int i = 0; i < 20; ++i) wave(50);
+    EXPECT_EQ(SmallObjectPoolRefills(), refills);
+    EXPECT_EQ(count, 21 * 50 * 2);
+    EXPECT_EQ(scheduler().ActiveCount(), 0u);
+    wave(5000);  // far more at once than ever before: the frames do come from the pool
+    EXPECT_GT(SmallObjectPoolRefills(), refills);
 }
 
 Routine Forever(int& count) {

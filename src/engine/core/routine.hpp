@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/inline_function.hpp"
+#include "engine/core/small_object_pool.hpp"
 
 namespace qv {
 
@@ -53,6 +54,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames come from the engine's pool: a routine started in play allocates nothing.
+        static void* operator new(size_t size) { return SmallObjectPool().allocate(size, alignof(std::max_align_t)); }
+        static void operator delete(void* frame, size_t size) {
+            SmallObjectPool().deallocate(frame, size, alignof(std::max_align_t));
+        }
     };
 
     Routine() = default;
