@@ -116,7 +116,8 @@ void AttractMove::Accelerate(float dt) {
 
 void AttractMove::SetTarget(GameObject* t) {
     if (ObjectRef(t) == target) return;
-    for (TrailRenderer* trail : gameObject().GetComponentsInChildren<TrailRenderer>(true)) trail->gameObject().SetActive(true);
+    const auto showTrail = [](TrailRenderer* trail) { trail->gameObject().SetActive(true); };
+    gameObject().ForEachComponentInChildren<TrailRenderer>(showTrail, true);
     target = t;
     active = true;
     // Once chasing, the wisp no longer rides along with the cell that spawned it.

@@ -33,7 +33,12 @@ double Now(const Component& c) { return c.gameObject().engine().time().time; }
 
 void GhostPulseShow::Awake() {
     renderer_ = GetComponent<MeshRenderer>();
-    if (renderer_) shared_ = renderer_->sharedMaterial;
+    if (!renderer_) return;
+    shared_ = renderer_->sharedMaterial;
+    // The renderer's own copy is made with the wisp, not at its first flare in play; the renderer
+    // keeps it while the pulse shares.
+    renderer_->material();
+    renderer_->sharedMaterial = shared_;
 }
 
 Material* GhostPulseShow::Own() { return renderer_ ? &renderer_->material() : nullptr; }

@@ -27,18 +27,15 @@ void TargetDetect4Ghost::Awake() {
 }
 
 void TargetDetect4Ghost::OnEnable() {
-    checkJob.Stop();
-    checkJob = StartRoutine(CheckTarget(RndUtil::Raw(1), RndUtil::Raw(1)));
+    const double first = RndUtil::Raw(1);
+    checkPeriod_ = RndUtil::Raw(1);
+    nextCheck_ = gameObject().engine().time().time + first;
 }
 
-Routine TargetDetect4Ghost::CheckTarget(double first, double period) {
-    co_await WaitSeconds(first);
-    for (;;) {
-        // A recycled target (a spirit, a pylon) hands the chase back to the bird.
-        GameObject* t = mover ? mover->GetTarget() : nullptr;
-        if (t && !t->activeInHierarchy()) mover->ChangeTarget(GameUtil::GetPlayer());
-        co_await WaitSeconds(period);
-    }
+void TargetDetect4Ghost::CheckTarget() {
+    // A recycled target (a spirit, a pylon) hands the chase back to the bird.
+    GameObject* t = mover ? mover->GetTarget() : nullptr;
+    if (t && !t->activeInHierarchy()) mover->ChangeTarget(GameUtil::GetPlayer());
 }
 
 bool TargetDetect4Ghost::TargetIsPylon() const {
@@ -67,6 +64,10 @@ void TargetDetect4Ghost::OnTriggerExit(Collider& other) {
 }
 
 void TargetDetect4Ghost::Update() {
+    if (const double now = gameObject().engine().time().time; now >= nextCheck_) {
+        CheckTarget();
+        nextCheck_ = now + checkPeriod_;
+    }
     if (!TargetIsPylon()) return;
     const glm::vec2 to = glm::vec2(mover->GetTarget()->transform().position()) - glm::vec2(transform().position());
     const float d = glm::length(to);

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/component.hpp"
-#include "engine/core/routine.hpp"
 #include "game/frame/cleanable.hpp"
 
 namespace qv {
@@ -21,18 +20,24 @@ public:
     GhostExplosionController* explosion = nullptr;
     GhostCountDown* countDown = nullptr;
     float pylonDis = 2147483648.0f;
-    RoutineHandle checkJob;
 
     void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-    void CleanSelf() override { checkJob.Stop(); }
+    void CleanSelf() override { nextCheck_ = kNever; }
 
 private:
-    Routine CheckTarget(double first, double period);
+    static constexpr double kNever = 1e300;
+
+    // Every wisp checks its target now and then; a clock read in Update, rather than a routine
+    // started at each use, so a wisp taken from the pool allocates nothing for it.
+    void CheckTarget();
     bool TargetIsPylon() const;
+
+    double nextCheck_ = kNever;  // game seconds
+    double checkPeriod_ = 0;
 };
 
 }  // namespace qv

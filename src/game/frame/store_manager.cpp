@@ -23,7 +23,13 @@ void StoreManager::SetSetting(std::string_view key, bool value) { store_->SetInt
 void StoreManager::SetFloat(std::string_view key, float value) { store_->SetFloat(key, value); }
 void StoreManager::SetRecordStr(std::string_view key, std::string_view value) { store_->SetString(key, value); }
 void StoreManager::SetNameList(std::string_view key, const std::vector<std::string>& names) {
-    store_->SetString(key, EncodeNameList(names));
+    auto it = encoded_.find(key);
+    if (it == encoded_.end()) {
+        it = encoded_.emplace(std::string(key), EncodedNameList{names, EncodeNameList(names)}).first;
+    } else if (it->second.names != names) {
+        it->second = {names, EncodeNameList(names)};
+    }
+    store_->SetString(key, it->second.text);
 }
 
 int StoreManager::GetInt(std::string_view key) const { return store_->GetInt(key, 0); }

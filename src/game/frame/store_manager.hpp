@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,8 +44,17 @@ public:
 private:
     StoreManager();
 
+    // A name list as last written under a key, with its text. Its owner writes every list on
+    // each change of any of its values (a boost, a wisp), so an unchanged list is not encoded
+    // again; the store is still written, whatever it holds now.
+    struct EncodedNameList {
+        std::vector<std::string> names;
+        std::string text;
+    };
+
     std::unique_ptr<KeyValueStore> memory_;
     KeyValueStore* store_;
+    std::map<std::string, EncodedNameList, std::less<>> encoded_;
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "game/world/base_spawn_cube_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -64,7 +65,19 @@ void BaseSpawnCubeManager::GenCubeAndAdd(const V2Pair& pos) {
         else ObjectPool::Instance().RecycleObj(cell);
         return;
     }
-    cubers_.emplace(pos, Ref<SpawnCube>(cube));
+    Remember(pos, cube);
+}
+
+void BaseSpawnCubeManager::Remember(const V2Pair& pos, SpawnCube* cube) {
+    if (spareNodes_.empty()) {
+        cubers_.emplace(pos, Ref<SpawnCube>(cube));
+        return;
+    }
+    CubeMap::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = pos;
+    node.mapped() = Ref<SpawnCube>(cube);
+    cubers_.insert(std::move(node));
 }
 
 void BaseSpawnCubeManager::Gen() {
@@ -98,7 +111,7 @@ void BaseSpawnCubeManager::Clean() {
 }
 
 void BaseSpawnCubeManager::clean(SpawnCube& cube) {
-    cubers_.erase(cube.cubePos());
+    if (CubeMap::node_type node = cubers_.extract(cube.cubePos())) spareNodes_.push_back(std::move(node));
     cube.AsyncRecycleSelf();
 }
 
@@ -115,6 +128,9 @@ void BaseSpawnCubeManager::CubesUpdate() {
 }
 
 void BaseSpawnCubeManager::Start() {
+    // Enough spare nodes for a whole block left behind at once.
+    const auto span = [](int radius) { return size_t(2 * std::max(radius, 0) + 1); };
+    spareNodes_.reserve(span(XAxis_spawnCubeSizeRadius) * span(spawnCubeSizeRadius));
     const float genPeriod = kPassPeriod * RndUtil::RangeF(0.8f, 1.2f);
     AsyncUtil::ScheduleDoWithRef(0, genPeriod, [this] { Gen(); }, routines_);
     const float cleanPeriod = kPassPeriod * RndUtil::RangeF(0.8f, 1.2f);

@@ -59,7 +59,15 @@ public:
     void OnDestroy() override;
 
 private:
-    std::unordered_map<V2Pair, Ref<SpawnCube>> cubers_;
+    using CubeMap = std::unordered_map<V2Pair, Ref<SpawnCube>>;
+
+    // Into the map through a node kept from a cell taken out earlier, when there is one.
+    void Remember(const V2Pair& pos, SpawnCube* cube);
+
+    CubeMap cubers_;
+    // The bird moves on all the time: a cell taken out leaves its node here for the next one,
+    // so the map allocates only at a new high water.
+    std::vector<CubeMap::node_type> spareNodes_;
     RoutineList routines_;
     RoutineHandle latestClean_;
     RoutineHandle latestGen_;

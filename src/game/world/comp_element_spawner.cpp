@@ -20,14 +20,21 @@ void CompElementIntensityCombineSpawner::Spawn(const glm::vec3& range) {
     });
 }
 
-std::string_view CompElementIntensityCombineSpawner::GetPrefabName() const {
-    return compEle1List[size_t(RndUtil::Rnd(int(compEle1List.size())))];
-}
+size_t CompElementIntensityCombineSpawner::DrawIndex() { return size_t(RndUtil::Rnd(int(compEle1List.size()))); }
 
-std::string CompElementIntensityCombineSpawner::GetPrefabPath() const {
-    std::string path(PrefabPath::compElementFolder);
-    path += GetPrefabName();
-    return path;
+std::string_view CompElementIntensityCombineSpawner::GetPrefabName() const { return compEle1List[DrawIndex()]; }
+
+std::string_view CompElementIntensityCombineSpawner::GetPrefabPath() const {
+    // Joined once: spawning is frequent and must not build the text each time.
+    static const std::array<std::string, compEle1List.size()> paths = [] {
+        std::array<std::string, compEle1List.size()> joined;
+        for (size_t i = 0; i < joined.size(); ++i) {
+            joined[i] = PrefabPath::compElementFolder;
+            joined[i] += compEle1List[i];
+        }
+        return joined;
+    }();
+    return paths[DrawIndex()];
 }
 
 void CompElementIntensityCombineSpawner::SpawnThisLevel() {

@@ -22,7 +22,7 @@ public:
     void CleanSelf() override {}
     void Spawn(const glm::vec3& range) override;
     // The composition folder and one name drawn uniformly.
-    std::string GetPrefabPath() const;
+    std::string_view GetPrefabPath() const;
     std::string_view GetPrefabName() const;
 
     void SpawnThisLevel();
@@ -30,6 +30,8 @@ public:
     void SpawnOneAtThisLevel();
 
 private:
+    static size_t DrawIndex();
+
     glm::vec3 SpawnRange{0.0f};
     static constexpr std::array<std::string_view, 8> compEle1List = {"comp1", "comp2", "comp3", "comp4",
                                                                      "comp5", "comp6", "comp7", "comp8"};

@@ -1,6 +1,6 @@
 #include "game/world/intensity_combine_spawner.hpp"
 
-#include <vector>
+#include <algorithm>
 
 #include "engine/core/game_object.hpp"
 #include "game/frame/async_util.hpp"
@@ -8,6 +8,7 @@
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/rnd_util.hpp"
+#include "game/frame/scratch_stack.hpp"
 
 namespace qv {
 
@@ -16,21 +17,30 @@ namespace {
 constexpr float kControlledNear = 1000;
 constexpr double kControlledPause = 30;
 
-// The same two whether or not a spawner was ever made: a lookup must not depend on that.
-std::set<std::string, std::less<>>& ControlledTemplates() {
-    static std::set<std::string, std::less<>> set{std::string(PrefabPath::compCoin), std::string(PrefabPath::cage)};
-    return set;
+constexpr std::array<std::string_view, IntensityCombineSpawner::kControlledCount> kControlled{PrefabPath::compCoin,
+                                                                                             PrefabPath::cage};
+
+// The place of path among the controlled templates, or kControlledCount for any other.
+size_t ControlledIndex(std::string_view path) {
+    return size_t(std::find(kControlled.begin(), kControlled.end(), path) - kControlled.begin());
 }
 
 }  // namespace
 
-const std::set<std::string, std::less<>>& IntensityCombineSpawner::cntrl_set() { return ControlledTemplates(); }
+const std::set<std::string, std::less<>>& IntensityCombineSpawner::cntrl_set() {
+    // The same two whether or not a spawner was ever made: a lookup must not depend on that.
+    static const std::set<std::string, std::less<>> set(kControlled.begin(), kControlled.end());
+    return set;
+}
 
 void SpawnChildLevels(Transform& t, const glm::vec3& range) {
-    // A copy: a child spawner may place things under t meanwhile.
-    const std::vector<Transform*> children = t.children();
-    for (Transform* child : children) {
-        if (auto* level = child->gameObject().GetComponent<IntensityCombineSpawner>()) level->Spawn(range);
+    // A copy, kept in storage reused from cell to cell: a child spawner may place things under t
+    // meanwhile.
+    static ScratchStack<Transform*> scratch(64);
+    ScratchStack<Transform*>::Span children(scratch);
+    children.append(t.children());
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (auto* level = children[i]->gameObject().GetComponent<IntensityCombineSpawner>()) level->Spawn(range);
     }
 }
 
@@ -72,28 +82,26 @@ void IntensityCombineSpawner::SpawnOneAtThisLevel() {
 }
 
 bool IntensityCombineSpawner::Adjust() {
-    const std::string_view path = GetPrefabPath();
-    if (cntrl_set().find(path) == cntrl_set().end()) return true;
+    const size_t controlled = ControlledIndex(GetPrefabPath());
+    if (controlled == kControlledCount) return true;
     const glm::vec3 bird = GameUtil::GetPlayerPos();
     const glm::vec3 here = transform().position();
     const float dx = bird.x - here.x;
     const float dy = bird.y - here.y;
     if (dx * dx + dy * dy < kControlledNear * kControlledNear) return false;
-    auto it = c_dict->find(path);
-    if (it == c_dict->end()) it = c_dict->emplace(std::string(path), true).first;
-    bool& may = it->second;
+    bool& may = (*mayPlace_)[controlled];
     if (!may) return false;
     may = false;
-    std::weak_ptr<std::map<std::string, bool, std::less<>>> flags = c_dict;
-    AsyncUtil::Delay(kControlledPause, [flags, key = std::string(path)] {
-        if (auto dict = flags.lock()) (*dict)[key] = true;
+    std::weak_ptr<ControlFlags> flags = mayPlace_;
+    AsyncUtil::Delay(kControlledPause, [flags, controlled] {
+        if (auto f = flags.lock()) (*f)[controlled] = true;
     });
     return true;
 }
 
 bool IntensityCombineSpawner::MayPlace(std::string_view path) const {
-    auto it = c_dict->find(path);
-    return it == c_dict->end() || it->second;
+    const size_t controlled = ControlledIndex(path);
+    return controlled == kControlledCount || (*mayPlace_)[controlled];
 }
 
 std::string_view CageIntensityCombineSpawner::GetPrefabPath() const { return PrefabPath::cage; }

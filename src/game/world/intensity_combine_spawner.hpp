@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +27,7 @@ public:
     int zRnd = 0;               // extra height, an integer in [0, zRnd)
 
     // Templates placed at most once per 30 s per spawner, and never near the bird.
+    static constexpr size_t kControlledCount = 2;
     static const std::set<std::string, std::less<>>& cntrl_set();
 
     void CleanSelf() override {}
@@ -43,9 +44,10 @@ public:
 
 private:
     glm::vec3 SpawnRange{0.0f};
-    // Shared with the 30-second jobs, so a flag comes back even after the cube was reused or gone.
-    std::shared_ptr<std::map<std::string, bool, std::less<>>> c_dict =
-        std::make_shared<std::map<std::string, bool, std::less<>>>();
+    // Whether each controlled template may be placed now, one flag per template. Shared
+    // with the 30-second jobs, so a flag comes back even after the cube was reused or gone.
+    using ControlFlags = std::array<bool, kControlledCount>;
+    std::shared_ptr<ControlFlags> mayPlace_ = std::make_shared<ControlFlags>(ControlFlags{true, true});
 };
 
 // A level of cages.

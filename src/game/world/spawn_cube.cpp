@@ -1,7 +1,5 @@
 #include "game/world/spawn_cube.hpp"
 
-#include <vector>
-
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/frame/tag_constant.hpp"
@@ -28,9 +26,9 @@ void SpawnCube::InitSelf() {
         }
     }
     if (auto* box = gameObject().GetComponent<BoxCollider>()) box->size = range;
-    std::vector<ISpawner*> spawners;
-    gameObject().GetComponents(spawners);
-    for (ISpawner* spawner : spawners) spawner->Spawn(range);
+    spawners_.clear();
+    gameObject().GetComponents(spawners_);
+    for (ISpawner* spawner : spawners_) spawner->Spawn(range);
 }
 
 void SpawnCube::OnTriggerEnter(Collider& other) { DetectorCrossed(other); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "game/frame/recycle_root.hpp"
@@ -7,6 +9,7 @@
 namespace qv {
 
 class BaseSpawnCubeManager;
+class ISpawner;
 
 // Marks the visual child of a scenery cell, which is scaled to the cell's size.
 class OutShow : public Component {};
@@ -36,6 +39,9 @@ private:
 
     Ref<BaseSpawnCubeManager> _baseSpawnCubeManager;
     V2Pair cubePos_;
+    // Kept with the pooled cell, so placing it again allocates nothing. A spawner only schedules
+    // its work, so the list is not changed while it is walked.
+    std::vector<ISpawner*> spawners_;
 };
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include "danger_fixture.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/creatures/ghost_pulse_show.hpp"
 #include "game/creatures/ghost_variants.hpp"
 #include "game/frame/game_util.hpp"
@@ -121,15 +123,26 @@ TEST_F(WispMotionTest, APassingWaveSwellsThePulseAndTheShell) {
     auto* flinch = wisp->gameObject().GetComponentInChildren<RedGhostPulse>();
     Transform* shell = wisp->transform().Find("Shell");
     ASSERT_TRUE(pulse && flinch && shell);
+    MeshRenderer* look = pulse->GetComponent<MeshRenderer>();
+    const std::shared_ptr<Material> shared = look->sharedMaterial;
     pulse->Inform();
     flinch->Inform();
     Frames(1);
     EXPECT_GT(pulse->transform().localScale().x, 1.9f);
     EXPECT_GT(shell->localScale().x, 1.4f);
+    EXPECT_NE(look->sharedMaterial, shared) << "a flaring pulse glows on a copy of its own";
     Frames(20);
     EXPECT_NEAR(shell->localScale().x, 1, 0.05f) << "the shell settles in half a second";
     Frames(30);
     EXPECT_LT(pulse->transform().localScale().x, 1.1f) << "the pulse in one and a half";
+    EXPECT_EQ(look->sharedMaterial, shared) << "and shares the beat again";
+
+    // The next flare starts from the shared look as it is then, not as it was at the last one.
+    shared->SetColor(glm::vec4(0.25f, 0.5f, 0.75f, 1));
+    pulse->Inform();
+    Frames(1);
+    ASSERT_NE(look->sharedMaterial, shared);
+    EXPECT_EQ(look->sharedMaterial->color(), shared->color());
     pulse->AwayState();
     const double informed = pulse->informTime;
     Frames(1);

@@ -28,6 +28,15 @@ struct CleanablePart : Component, ICleanable {
     void CleanSelf() override { ++cleaned; }
 };
 
+// A cleanable part whose clean-up moves another object elsewhere while the walk is under way.
+struct MovingPart : Component, ICleanable {
+    Transform* moved = nullptr;
+    Transform* to = nullptr;
+    void CleanSelf() override {
+        if (moved) moved->SetParent(to);
+    }
+};
+
 class RecycleRootTest : public PoolFixture {
 protected:
     RecycleRootTest() {
@@ -56,6 +65,45 @@ TEST_F(RecycleRootTest, NestedRootsGoBackToTheirOwnPoolsChildrenFirst) {
     EXPECT_EQ(pool->FindPool("Grandchild")->storedCount(), 1u);
     EXPECT_EQ(root->transform().childCount(), 0u);
     EXPECT_EQ(second->transform().parent()->gameObject().name(), "pool-Child");
+}
+
+TEST_F(RecycleRootTest, WideDeepCompositeGoesBackWholeEachPartOnceThoughCleanUpMovesASibling) {
+    // Wide and deep enough that the nested returns outgrow the walk's reused storage midway.
+    constexpr int kChildren = 40;
+    GameObject* holder = engine.CreateObject("ObjectHolder");
+    GameObject* root = Take("Root", "root");
+    GameObject* mover = engine.CreateObject("mover", &root->transform());
+    auto* moving = mover->AddComponent<MovingPart>();
+    std::vector<std::string> expected;
+    GameObject* last = nullptr;
+    for (int i = 0; i < kChildren; ++i) {
+        last = Take("Child", "c" + std::to_string(i), &root->transform());
+        Take("Grandchild", "g" + std::to_string(i), &last->transform());
+        expected.push_back("g" + std::to_string(i));
+        expected.push_back("c" + std::to_string(i));
+    }
+    expected.push_back("root");
+    // Cleaned before any root is returned, the part takes the last child out of the composite.
+    moving->moved = &last->transform();
+    moving->to = &holder->transform();
+
+    for (int use = 0; use < 2; ++use) {
+        returned.clear();
+        root->GetComponent<NotingRoot>()->RootRecycleSelf();
+        EXPECT_EQ(returned, expected) << "use " << use;
+        EXPECT_EQ(pool->FindPool("Child")->storedCount(), size_t(kChildren));
+        EXPECT_EQ(pool->FindPool("Grandchild")->storedCount(), size_t(kChildren));
+        EXPECT_EQ(root->transform().childCount(), 1u) << "only the plain part stays with the composite";
+        EXPECT_EQ(holder->transform().childCount(), 0u);
+        if (use == 1) break;
+        // The same composite again from the pools: the walk's storage is reused, nothing left over.
+        ASSERT_EQ(Take("Root", "root"), root);
+        for (int i = 0; i < kChildren; ++i) {
+            last = Take("Child", "c" + std::to_string(i), &root->transform());
+            Take("Grandchild", "g" + std::to_string(i), &last->transform());
+        }
+        moving->moved = &last->transform();
+    }
 }
 
 TEST_F(RecycleRootTest, CleaningDescendsOnlyThroughCleanableChildren) {

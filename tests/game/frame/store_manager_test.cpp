@@ -68,6 +68,15 @@ TEST_F(StoreTest, NameListsAreCompactJsonArrays) {
     EXPECT_EQ(store.GetString("names"), R"(["BCDFG","QRSTVW"])");
     EXPECT_EQ(s.GetNameList("names"), (std::vector<std::string>{"BCDFG", "QRSTVW"}));
 
+    // The same list again still reaches the store, whatever happened to the key meanwhile.
+    store.DeleteKey("names");
+    s.SetNameList("names", {"BCDFG", "QRSTVW"});
+    EXPECT_EQ(store.GetString("names"), R"(["BCDFG","QRSTVW"])");
+    s.SetNameList("other", {"BCDFG", "QRSTVW"});
+    s.SetNameList("names", {"QRSTVW"});
+    EXPECT_EQ(store.GetString("names"), R"(["QRSTVW"])");
+    EXPECT_EQ(store.GetString("other"), R"(["BCDFG","QRSTVW"])");
+
     for (const char* empty : {"", "null"}) EXPECT_TRUE(StoreManager::DecodeNameList(empty).empty()) << empty;
     for (const char* corrupt : {R"(["BCDFG",)", "{}", "[1,2]", "\"BCDFG\""}) {
         EXPECT_THROW(StoreManager::DecodeNameList(corrupt), std::runtime_error) << corrupt;
