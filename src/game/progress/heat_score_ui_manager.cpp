@@ -79,11 +79,13 @@ void HeatScoreUIManager::JudgeSize() {
 }
 
 void HeatScoreUIManager::Clean() {
-    std::vector<GameObject*> entries;
+    // Collected first: a returned entry leaves the list.
+    cleaning_.clear();
     for (Transform* child : transform().children()) {
-        if (!child->gameObject().GetComponent<ComboScoreTag>()) entries.push_back(&child->gameObject());
+        if (!child->gameObject().GetComponent<ComboScoreTag>()) cleaning_.push_back(&child->gameObject());
     }
-    for (GameObject* entry : entries) ObjectPool::Instance().RecycleObj(entry);
+    for (GameObject* entry : cleaning_) ObjectPool::Instance().RecycleObj(entry);
+    cleaning_.clear();
     _comboScore = 0;
     lastChangeTime = idle;
     UpdateAllColorAlpha(0);

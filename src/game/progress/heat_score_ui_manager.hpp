@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <vector>
 
 #include "engine/core/handle.hpp"
 #include "game/frame/singletons.hpp"
@@ -39,6 +40,7 @@ public:
 private:
     static bool ComboListOn();
     Ref<ComboScoreLine> _comboScoreLine;
+    std::vector<GameObject*> cleaning_;  // the entries being returned, kept so a clean allocates nothing
 };
 
 }  // namespace qv

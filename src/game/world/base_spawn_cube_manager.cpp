@@ -128,9 +128,11 @@ void BaseSpawnCubeManager::CubesUpdate() {
 }
 
 void BaseSpawnCubeManager::Start() {
-    // Enough spare nodes for a whole block left behind at once.
+    // Room for a whole block left behind at once.
     const auto span = [](int radius) { return size_t(2 * std::max(radius, 0) + 1); };
-    spareNodes_.reserve(span(XAxis_spawnCubeSizeRadius) * span(spawnCubeSizeRadius));
+    const size_t block = span(XAxis_spawnCubeSizeRadius) * span(spawnCubeSizeRadius);
+    spareNodes_.reserve(block);
+    cleanScratch_.reserve(block);
     const float genPeriod = kPassPeriod * RndUtil::RangeF(0.8f, 1.2f);
     AsyncUtil::ScheduleDoWithRef(0, genPeriod, [this] { Gen(); }, routines_);
     const float cleanPeriod = kPassPeriod * RndUtil::RangeF(0.8f, 1.2f);

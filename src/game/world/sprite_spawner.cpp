@@ -64,7 +64,7 @@ Routine SpriteSpawner::Sending() {
 }
 
 void SpriteSpawner::SendOne() {
-    const std::string path = GetRandomPrePath();
+    const std::string_view path = GetRandomPrePath();
     if (path.empty()) return;
     glm::vec3 at = transform().position();
     if (!spawPosition.empty()) {
@@ -85,7 +85,7 @@ void SpriteSpawner::initSpawedSprite(GameObject& obj) {
     if (sprite) sprite->SetEnabled(true);
 }
 
-std::string SpriteSpawner::At(int index) const {
+std::string_view SpriteSpawner::At(int index) const {
     if (Prefabs.empty()) return {};
     // A pick mode whose n does not fit the list falls back to the newest entry.
     if (index < 0 || index >= int(Prefabs.size())) return Prefabs.back();
@@ -101,30 +101,30 @@ int SpriteSpawner::GetProbIdx(int n) {
     return i;
 }
 
-std::string SpriteSpawner::PreferLastN(int n) const {
+std::string_view SpriteSpawner::PreferLastN(int n) const {
     const int size = int(Prefabs.size());
     n = std::min(n, size);
     return At(size - n - 1 + GetProbIdx(n));
 }
 
-std::string SpriteSpawner::PreferFistInLastN(int n) const {
+std::string_view SpriteSpawner::PreferFistInLastN(int n) const {
     n = std::min(n, int(Prefabs.size()));
     return At(int(Prefabs.size()) - GetProbIdx(n));
 }
 
-std::string SpriteSpawner::LastN(int n) const {
+std::string_view SpriteSpawner::LastN(int n) const {
     const int size = int(Prefabs.size());
     const int first = std::max(size - n, 0);
     return At(first + RndUtil::Rnd(size - first));
 }
 
-std::string SpriteSpawner::OneType(int n) const {
+std::string_view SpriteSpawner::OneType(int n) const {
     const int size = int(Prefabs.size());
     const int level = LevelInPlay();
     return At(n == 0 ? size - 1 - level : size - 1 - level % n);
 }
 
-std::string SpriteSpawner::GetRandomPrePath() const {
+std::string_view SpriteSpawner::GetRandomPrePath() const {
     switch (spawn_type) {
         case 0: return PreferLastN(spawn_last_num);
         case 1: return PreferFistInLastN(spawn_last_num);

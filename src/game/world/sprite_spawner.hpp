@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -37,23 +38,23 @@ public:
     // Starts the sending routine unless it already runs.
     void StartSpawn();
     void SpawnRoundStartNow();
-    // A template of Prefabs by the pick mode; empty when there is none.
-    std::string GetRandomPrePath() const;
+    // A template of Prefabs by the pick mode (a view into the list); empty when there is none.
+    std::string_view GetRandomPrePath() const;
     // Lets a sent creature live and chase the bird at once.
     void initSpawedSprite(GameObject& obj);
 
     // Picks of the last n entries.
-    std::string PreferLastN(int n) const;
-    std::string PreferFistInLastN(int n) const;
-    std::string LastN(int n) const;
-    std::string OneType(int n) const;
+    std::string_view PreferLastN(int n) const;
+    std::string_view PreferFistInLastN(int n) const;
+    std::string_view LastN(int n) const;
+    std::string_view OneType(int n) const;
     // i in 1..n with probability i / (n(n + 1) / 2).
     static int GetProbIdx(int n);
 
 private:
     Routine Sending();
     void SendOne();
-    std::string At(int index) const;
+    std::string_view At(int index) const;
 
     RoutineHandle sending_;
 };

@@ -65,7 +65,7 @@ protected:
         spawner->spawn_type = type;
         spawner->spawn_last_num = n;
         std::map<std::string, int> seen;
-        for (int i = 0; i < times; ++i) ++seen[spawner->GetRandomPrePath()];
+        for (int i = 0; i < times; ++i) ++seen[std::string(spawner->GetRandomPrePath())];
         return seen;
     }
 };
