@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
+#include <utility>
 
 namespace qv {
 
@@ -11,5 +13,11 @@ std::pmr::memory_resource& SmallObjectPool();
 
 // How often the pool has gone to the system for more memory; tests see reuse through it.
 size_t SmallObjectPoolRefills();
+
+// A shared object whose count and value sit in one block of the pool.
+template <class T, class... Args>
+std::shared_ptr<T> MakePooled(Args&&... args) {
+    return std::allocate_shared<T>(std::pmr::polymorphic_allocator<T>(&SmallObjectPool()), std::forward<Args>(args)...);
+}
 
 }  // namespace qv

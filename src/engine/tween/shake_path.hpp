@@ -1,8 +1,11 @@
 #pragma once
+#include <memory_resource>
 #include <random>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/small_object_pool.hpp"
 
 namespace qv {
 
@@ -19,7 +22,8 @@ public:
     size_t joltCount() const { return points_.size() - 2; }
 
 private:
-    std::vector<glm::vec3> points_;
+    // From the engine's pool: a shake is made at every jolt of the camera.
+    std::pmr::vector<glm::vec3> points_{&SmallObjectPool()};
 };
 
 }  // namespace qv

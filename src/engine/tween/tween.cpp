@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/small_object_pool.hpp"
 #include "engine/tween/shake_path.hpp"
 #include "engine/tween/tween_system.hpp"
 
@@ -10,13 +11,22 @@ namespace qv::Tween {
 
 namespace {
 
-template <class T>
-TweenHandle ValueTween(const GameObject* owner, std::function<T()> get, std::function<void(const T&)> set,
-                       const T& to, double duration) {
+// What a value tween's steps share, in one block of the engine's pool: the start value and the
+// accessors.
+template <class T, class Get, class Set>
+struct Accessed {
+    Accessed(Get g, Set s) : get(std::move(g)), set(std::move(s)) {}
+    T from{};
+    Get get;
+    Set set;
+};
+
+template <class T, class Get, class Set>
+TweenHandle ValueTween(const GameObject* owner, Get get, Set set, const T& to, double duration) {
     auto s = TweenSystem::Current().Create(TweenState::Kind::Tweener, duration);
-    auto from = std::make_shared<T>();
-    s->startup = [from, get] { *from = get(); };
-    s->apply = [from, set, to](float e) { set(glm::mix(*from, to, e)); };
+    auto v = MakePooled<Accessed<T, Get, Set>>(std::move(get), std::move(set));
+    s->startup = [v] { v->from = v->get(); };
+    s->apply = [v, to](float e) { v->set(glm::mix(v->from, to, e)); };
     TweenHandle h(s);
     h.SetLink(owner);
     return h;
@@ -46,37 +56,40 @@ TweenHandle ShakePosition(Transform& transform, double duration, const glm::vec3
                           float randomness, bool fadeOut) {
     TweenSystem& system = TweenSystem::Current();
     auto s = system.Create(TweenState::Kind::Tweener, duration);
-    auto path = std::make_shared<ShakePath>(duration, strength, vibrato, randomness, fadeOut, system.random());
-    auto rest = std::make_shared<glm::vec3>();
+    struct Shake {
+        glm::vec3 rest{0};
+        ShakePath path;
+    };
+    auto shake = MakePooled<Shake>(glm::vec3(0), ShakePath(duration, strength, vibrato, randomness, fadeOut, system.random()));
     Transform* t = &transform;
-    s->startup = [rest, t] { *rest = t->localPosition(); };
-    s->apply = [rest, t, path](float u) { t->SetLocalPosition(*rest + path->OffsetAt(u)); };
+    s->startup = [shake, t] { shake->rest = t->localPosition(); };
+    s->apply = [shake, t](float u) { t->SetLocalPosition(shake->rest + shake->path.OffsetAt(u)); };
     s->ease = Ease::Linear;
     TweenHandle h(s);
     h.SetLink(&transform.gameObject());
     return h;
 }
 
-TweenHandle Float(const GameObject* owner, std::function<float()> get, std::function<void(float)> set, float to,
+TweenHandle Float(const GameObject* owner, InlineFunction<float()> get, InlineFunction<void(float)> set, float to,
                   double duration) {
-    return ValueTween<float>(owner, std::move(get), [set = std::move(set)](const float& v) { set(v); }, to,
-                             duration);
+    return ValueTween<float>(owner, std::move(get), std::move(set), to, duration);
 }
 
-TweenHandle Color(const GameObject* owner, std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set,
-                  const glm::vec4& to, double duration) {
+TweenHandle Color(const GameObject* owner, InlineFunction<glm::vec4()> get,
+                  InlineFunction<void(const glm::vec4&)> set, const glm::vec4& to, double duration) {
     return ValueTween<glm::vec4>(owner, std::move(get), std::move(set), to, duration);
 }
 
-TweenHandle Fade(const GameObject* owner, std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set,
+TweenHandle Fade(const GameObject* owner, InlineFunction<glm::vec4()> get, InlineFunction<void(const glm::vec4&)> set,
                  float alpha, double duration) {
     auto s = TweenSystem::Current().Create(TweenState::Kind::Tweener, duration);
-    auto from = std::make_shared<float>();
-    s->startup = [from, get] { *from = get().a; };
-    s->apply = [from, get, set, alpha](float e) {
-        glm::vec4 c = get();
-        c.a = glm::mix(*from, alpha, e);
-        set(c);
+    using Colour = Accessed<float, InlineFunction<glm::vec4()>, InlineFunction<void(const glm::vec4&)>>;
+    auto v = MakePooled<Colour>(std::move(get), std::move(set));
+    s->startup = [v] { v->from = v->get().a; };
+    s->apply = [v, alpha](float e) {
+        glm::vec4 c = v->get();
+        c.a = glm::mix(v->from, alpha, e);
+        v->set(c);
     };
     TweenHandle h(s);
     h.SetLink(owner);

@@ -1,8 +1,7 @@
 #pragma once
-#include <functional>
-
 #include <glm/glm.hpp>
 
+#include "engine/core/inline_function.hpp"
 #include "engine/tween/tween_handle.hpp"
 
 namespace qv {
@@ -24,12 +23,12 @@ TweenHandle Scale(Transform& transform, const glm::vec3& to, double duration);
 TweenHandle ShakePosition(Transform& transform, double duration, const glm::vec3& strength, int vibrato = 10,
                           float randomness = 90, bool fadeOut = true);
 
-TweenHandle Float(const GameObject* owner, std::function<float()> get, std::function<void(float)> set, float to,
+TweenHandle Float(const GameObject* owner, InlineFunction<float()> get, InlineFunction<void(float)> set, float to,
                   double duration);
-TweenHandle Color(const GameObject* owner, std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set,
-                  const glm::vec4& to, double duration);
+TweenHandle Color(const GameObject* owner, InlineFunction<glm::vec4()> get,
+                  InlineFunction<void(const glm::vec4&)> set, const glm::vec4& to, double duration);
 // Alpha only: the colour channels are read afresh every frame, so another tween may change them.
-TweenHandle Fade(const GameObject* owner, std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set,
+TweenHandle Fade(const GameObject* owner, InlineFunction<glm::vec4()> get, InlineFunction<void(const glm::vec4&)> set,
                  float alpha, double duration);
 
 TweenSequence Sequence();

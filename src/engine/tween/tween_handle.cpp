@@ -37,7 +37,7 @@ TweenHandle& TweenHandle::SetLink(const GameObject* object) {
     return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
+TweenHandle& TweenHandle::OnComplete(InlineFunction<void()> fn) {
     if (auto s = Lock()) s->onComplete = std::move(fn);
     return *this;
 }
@@ -89,7 +89,7 @@ TweenSequence& TweenSequence::AppendInterval(double seconds) {
     return *this;
 }
 
-TweenSequence& TweenSequence::AppendCallback(std::function<void()> fn) {
+TweenSequence& TweenSequence::AppendCallback(InlineFunction<void()> fn) {
     if (auto s = Lock(); s && !s->started) s->callbacks.push_back({s->duration, std::move(fn)});
     return *this;
 }

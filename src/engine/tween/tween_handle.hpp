@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "engine/tween/tween_state.hpp"
@@ -23,7 +22,7 @@ public:
     TweenHandle& SetRealTime(bool realTime = true);
     // Dies, silently, with the object.
     TweenHandle& SetLink(const GameObject* object);
-    TweenHandle& OnComplete(std::function<void()> fn);
+    TweenHandle& OnComplete(InlineFunction<void()> fn);
 
     // Stops the tween where it is; with complete, it jumps to its end and reports completion first.
     void Kill(bool complete = false);
@@ -51,7 +50,7 @@ public:
     // At a time of its own, `at` seconds from the start.
     TweenSequence& Insert(double at, const TweenHandle& tween);
     TweenSequence& AppendInterval(double seconds);
-    TweenSequence& AppendCallback(std::function<void()> fn);
+    TweenSequence& AppendCallback(InlineFunction<void()> fn);
 
 private:
     void Place(double at, const TweenHandle& tween);

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/inline_function.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/tween/ease.hpp"
 
@@ -26,7 +26,7 @@ struct TweenState {
     };
     struct Callback {
         double at = 0;
-        std::function<void()> fn;
+        InlineFunction<void()> fn;
     };
 
     Kind kind = Kind::Tweener;
@@ -39,9 +39,10 @@ struct TweenState {
     bool linked = false;  // dies with `link`
     ObjectRef link;
 
-    std::function<void()> startup;      // captures the start values when the tween first plays
-    std::function<void(float)> apply;   // sets the value for an eased progress in [0, 1]
-    std::function<void()> onComplete;
+    // Held inline, so starting a tween allocates nothing.
+    InlineFunction<void()> startup;     // captures the start values when the tween first plays
+    InlineFunction<void(float)> apply;  // sets the value for an eased progress in [0, 1]
+    InlineFunction<void()> onComplete;
 
     std::vector<Child> children;  // sequences only
     std::vector<Callback> callbacks;

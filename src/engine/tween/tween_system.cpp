@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/small_object_pool.hpp"
 
 namespace qv {
 
@@ -14,7 +15,8 @@ TweenSystem& TweenSystem::Of(Engine& engine) {
 TweenSystem& TweenSystem::Current() { return Of(Engine::Current()); }
 
 std::shared_ptr<TweenState> TweenSystem::Create(TweenState::Kind kind, double duration) {
-    auto s = std::make_shared<TweenState>();
+    // From the engine's pool: tweens come and go all through play.
+    auto s = MakePooled<TweenState>();
     s->kind = kind;
     s->duration = std::max(duration, 0.0);
     if (kind == TweenState::Kind::Sequence) s->ease = Ease::Linear;
