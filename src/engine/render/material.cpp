@@ -1,9 +1,24 @@
 #include "engine/render/material.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/render/shader_library.hpp"
 
 namespace qv {
+
+template <class V>
+const V* Material::Find(const Properties<V>& list, std::string_view name) {
+    auto it = std::lower_bound(list.begin(), list.end(), name, [](const auto& p, std::string_view n) { return p.first < n; });
+    return it != list.end() && it->first == name ? &it->second : nullptr;
+}
+
+template <class V>
+void Material::Put(Properties<V>& list, std::string_view name, const V& value) {
+    auto it = std::lower_bound(list.begin(), list.end(), name, [](const auto& p, std::string_view n) { return p.first < n; });
+    if (it != list.end() && it->first == name) it->second = value;
+    else list.emplace(it, std::string(name), value);
+}
 
 Material::Material(std::string shader, RenderQueue queue) : renderQueue(queue), shader_(std::move(shader)) {
     const ShaderInfo* info = FindShader(shader_);
@@ -13,45 +28,41 @@ Material::Material(std::string shader, RenderQueue queue) : renderQueue(queue), 
         info = FindShader(shader_);
     }
     for (const ShaderProperty& p : info->properties) {
-        if (p.type == ShaderPropertyType::Float) floats_[p.name] = p.value.x;
-        else colors_[p.name] = p.value;
+        if (p.type == ShaderPropertyType::Float) Put(floats_, p.name, p.value.x);
+        else Put(colors_, p.name, p.value);
     }
     UpdateOpacity();
 }
 
 void Material::UpdateOpacity() {
     const auto f = [&](std::string_view name) {
-        auto it = floats_.find(name);
-        return it == floats_.end() ? 1.0f : it->second;
+        const float* v = Find(floats_, name);
+        return v ? *v : 1.0f;
     };
-    auto c = colors_.find(std::string_view("_Color"));
-    opacity_ = (c == colors_.end() ? 1.0f : c->second.a) * f("_Alpha") * f("_Dense");
+    const glm::vec4* c = Find(colors_, "_Color");
+    opacity_ = (c ? c->a : 1.0f) * f("_Alpha") * f("_Dense");
 }
 
-bool Material::HasProperty(std::string_view name) const {
-    return floats_.find(name) != floats_.end() || colors_.find(name) != colors_.end();
-}
+bool Material::HasProperty(std::string_view name) const { return Find(floats_, name) || Find(colors_, name); }
 
 void Material::SetFloat(std::string_view name, float value) {
-    if (auto it = floats_.find(name); it != floats_.end()) it->second = value;
-    else floats_.emplace(std::string(name), value);
+    Put(floats_, name, value);
     if (name == "_Alpha" || name == "_Dense") UpdateOpacity();
 }
 
 float Material::GetFloat(std::string_view name) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? 0.0f : it->second;
+    const float* v = Find(floats_, name);
+    return v ? *v : 0.0f;
 }
 
 void Material::SetColor(std::string_view name, const glm::vec4& value) {
-    if (auto it = colors_.find(name); it != colors_.end()) it->second = value;
-    else colors_.emplace(std::string(name), value);
+    Put(colors_, name, value);
     if (name == "_Color") UpdateOpacity();
 }
 
 glm::vec4 Material::GetColor(std::string_view name) const {
-    auto it = colors_.find(name);
-    return it == colors_.end() ? glm::vec4(0.0f) : it->second;
+    const glm::vec4* v = Find(colors_, name);
+    return v ? *v : glm::vec4(0.0f);
 }
 
 Material& OwnMaterial::Of(std::shared_ptr<Material>& slot) {

@@ -1,8 +1,9 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -53,10 +54,19 @@ public:
 private:
     void UpdateOpacity();
 
+    // Sorted by name. Flat lists, not maps: a renderer's own copy is made from a shared material
+    // whenever a pooled effect is first handed out, and a list copies in one allocation.
+    template <class V>
+    using Properties = std::vector<std::pair<std::string, V>>;
+    template <class V>
+    static const V* Find(const Properties<V>& list, std::string_view name);
+    template <class V>
+    static void Put(Properties<V>& list, std::string_view name, const V& value);
+
     std::string shader_;
     float opacity_ = 1;
-    std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, glm::vec4, std::less<>> colors_;
+    Properties<float> floats_;
+    Properties<glm::vec4> colors_;
     UniqueSerial serial_;
 };
 
