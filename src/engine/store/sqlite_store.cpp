@@ -91,8 +91,7 @@ void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { 
 SqliteStore::SqliteStore(std::filesystem::path path, sqlite3* db) : path_(std::move(path)), db_(db) {}
 
 SqliteStore::~SqliteStore() {
-    upsert_.reset();
-    remove_.reset();
+    for (Statement* s : {&begin_, &commit_, &rollback_, &upsert_, &remove_}) s->reset();
     sqlite3_close(db_);
 }
 
@@ -145,6 +144,9 @@ int SqliteStore::Load(std::string& error) {
         return code;
     }
     if (int code = prepare("DELETE FROM kv WHERE key = ?1", remove_)) return code;
+    if (int code = prepare("BEGIN IMMEDIATE", begin_)) return code;
+    if (int code = prepare("COMMIT", commit_)) return code;
+    if (int code = prepare("ROLLBACK", rollback_)) return code;
 
     int skipped = 0;
     int code;
@@ -230,12 +232,21 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path
     return fresh;
 }
 
+int SqliteStore::Run(const Statement& statement) {
+    sqlite3_reset(statement.get());
+    const int code = sqlite3_step(statement.get());
+    sqlite3_reset(statement.get());
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
 bool SqliteStore::WriteChanges(std::string& error) {
-    if (Exec(db_, "BEGIN IMMEDIATE", error) != SQLITE_OK) return false;
+    if (int code = Run(begin_)) {
+        error = Describe(db_, code);
+        return false;
+    }
     auto fail = [&](int code) {
         error = Describe(db_, code);
-        std::string ignored;
-        Exec(db_, "ROLLBACK", ignored);
+        Run(rollback_);
         return false;
     };
     if (pendingWipe()) {
@@ -261,7 +272,7 @@ bool SqliteStore::WriteChanges(std::string& error) {
         if (code != SQLITE_DONE) failed = code;
     });
     if (failed != SQLITE_OK) return fail(failed);
-    if (int code = Exec(db_, "COMMIT", error)) return fail(code);
+    if (int code = Run(commit_)) return fail(code);
     return true;
 }
 

@@ -40,9 +40,15 @@ private:
     // Reads every value and prepares the save statements; an SQLite result code.
     int Load(std::string& error);
     bool WriteChanges(std::string& error);
+    // Steps a statement that returns no rows; an SQLite result code.
+    int Run(const Statement& statement);
 
     std::filesystem::path path_;
     sqlite3* db_;
+    // Prepared once: a save (made at every pickup) parses no SQL.
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
     Statement upsert_;
     Statement remove_;
     // A failing save is reported once, not at every retry, until a save succeeds again.
