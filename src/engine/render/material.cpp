@@ -27,6 +27,10 @@ Material::Material(std::string shader, RenderQueue queue) : renderQueue(queue), 
         shader_ = "Unlit";
         info = FindShader(shader_);
     }
+    const auto floats = std::count_if(info->properties.begin(), info->properties.end(),
+                                      [](const ShaderProperty& p) { return p.type == ShaderPropertyType::Float; });
+    floats_.reserve(size_t(floats));
+    colors_.reserve(info->properties.size() - size_t(floats));
     for (const ShaderProperty& p : info->properties) {
         if (p.type == ShaderPropertyType::Float) Put(floats_, p.name, p.value.x);
         else Put(colors_, p.name, p.value);
