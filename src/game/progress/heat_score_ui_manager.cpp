@@ -33,6 +33,8 @@ void HeatScoreUIManager::OnEnable() {
 }
 
 void HeatScoreUIManager::Start() {
+    // The list never holds more entries than JudgeSize leaves.
+    cleaning_.reserve(size_t(std::max(listSize, 0)) + 1);
     _comboScoreLine = gameObject().GetComponentInChildren<ComboScoreLine>(true);
     if (ComboScoreLine* line = _comboScoreLine.Get()) line->UpdateStatus();
 }
