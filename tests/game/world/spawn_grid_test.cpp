@@ -204,6 +204,16 @@ TEST_F(SpawnGridTest, StartedManagersPassEveryFewSecondsAndTheDetectorBringsTheB
     EXPECT_EQ(cells.size(), 15u);
     EXPECT_EQ(cells.count({0, 20}), 1u);
     EXPECT_EQ(cells.count({0, 10}), 0u);
+    // The new cells went in through the entries of the cells left behind: each is found under its
+    // own coordinate and holds its own cell.
+    for (const auto& [x, y] : cells) {
+        const V2Pair pos(x, y);
+        ASSERT_EQ(m->cubers().count(pos), 1u) << pos.ToString();
+        SpawnCube* cube = m->cubers().at(pos).Get();
+        ASSERT_NE(cube, nullptr) << pos.ToString();
+        EXPECT_EQ(cube->cubePos(), pos);
+        EXPECT_TRUE(cube->gameObject().activeSelf()) << pos.ToString();
+    }
 }
 
 }  // namespace
