@@ -5,7 +5,7 @@
 namespace qv {
 
 namespace {
-constexpr size_t kFirstCapacity = 32;
+constexpr size_t kFirstCapacity = 64;
 }  // namespace
 
 void TrailRenderer::OnEnable() {
@@ -23,7 +23,8 @@ void TrailRenderer::Record(double now) {
     if (!emitting) return;
     const glm::vec3 here = transform().position();
     if (first_ == points_.size() || glm::distance(points_.back().position, here) >= minVertexDistance) {
-        // A trail of a moving object soon holds a few dozen points: room for them at once.
+        // A trail of a moving object soon holds a few dozen points, and up to as many aged ones
+        // before they are dropped: room for them at once.
         if (points_.capacity() == 0) points_.reserve(kFirstCapacity);
         points_.push_back({here, now});
     }
