@@ -215,17 +215,19 @@ void BulletScene::Unpark(btCollisionObject& object) {
     btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
     proxy.m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
     proxy.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
-    UpdateBounds(object);
+    world_->updateSingleAabb(&object);
     pairFinder_->Find(proxy);
 }
 
 bool BulletScene::Parked(const btBroadphaseProxy& proxy) { return proxy.m_collisionFilterGroup == 0; }
 
-void BulletScene::UpdateBounds(btCollisionObject& object) { world_->updateSingleAabb(&object); }
+void BulletScene::SetBounds(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max) {
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    broadphase_->setAabb(&proxy, min - threshold, max + threshold, dispatcher_.get());
+}
 
-void BulletScene::Touch(btCollisionObject& object) {
-    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    broadphase_->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher_.get());
+void BulletScene::Touch(btBroadphaseProxy& proxy) {
+    broadphase_->setAabb(&proxy, proxy.m_aabbMin, proxy.m_aabbMax, dispatcher_.get());
 }
 
 void BulletScene::FindTouches(std::vector<ShapeTouch>& out) {

@@ -9,6 +9,7 @@ class btCollisionObject;
 class btCollisionWorld;
 class btDbvtBroadphase;
 class btDefaultCollisionConfiguration;
+class btVector3;
 
 namespace qv {
 
@@ -49,11 +50,12 @@ public:
     // (the broadphase itself only looks for pairs when a proxy leaves its stretched bounds).
     void Unpark(btCollisionObject& object);
     static bool Parked(const btBroadphaseProxy& proxy);
-    void UpdateBounds(btCollisionObject& object);
+    // A proxy's new box, as Bullet's own update would set it (widened by the contact threshold).
+    void SetBounds(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max);
     // Keeps an object that did not move among the broadphase's moving proxies. One step
     // untouched and the broadphase moves it to its tree of still proxies, and back once it moves
     // again: nodes freed and made every time.
-    void Touch(btCollisionObject& object);
+    void Touch(btBroadphaseProxy& proxy);
 
     // Runs the broadphase and the narrow phase and appends every overlapping pair.
     void FindTouches(std::vector<ShapeTouch>& out);

@@ -85,6 +85,13 @@ bool SphereCollider::FitShape(const glm::vec3& worldScale, bool force) {
     return true;
 }
 
+void SphereCollider::Bounds(btVector3& min, btVector3& max) const {
+    const btVector3& centre = object().getWorldTransform().getOrigin();
+    const btVector3 extent(fittedRadius_, fittedRadius_, fittedRadius_);
+    min = centre - extent;
+    max = centre + extent;
+}
+
 BoxCollider::BoxCollider()
     : Collider([](void* at) { return MakeShape<btBoxShape, kShapeBytes>(at, btVector3(0.5f, 0.5f, 0.5f)); }) {
     // The box's extents are exact; a rounding margin would make small boxes larger than asked.
@@ -99,6 +106,10 @@ bool BoxCollider::FitShape(const glm::vec3& worldScale, bool force) {
     // The box is a unit cube scaled to the size.
     shape().setLocalScaling(ToBullet(extents * 2.0f));
     return true;
+}
+
+void BoxCollider::Bounds(btVector3& min, btVector3& max) const {
+    btTransformAabb(ToBullet(fittedExtents_), 0, object().getWorldTransform(), min, max);
 }
 
 }  // namespace qv

@@ -6,8 +6,10 @@
 
 #include "engine/core/component.hpp"
 
+class btBroadphaseProxy;
 class btCollisionObject;
 class btConvexInternalShape;
+class btVector3;
 
 namespace qv {
 
@@ -38,6 +40,10 @@ protected:
     static constexpr size_t kShapeBytes = 96;
     // Brings the Bullet shape to the current size at the given world scale; true if it changed.
     virtual bool FitShape(const glm::vec3& worldScale, bool force) = 0;
+    // The box round the shape where the last Sync put it, from the collider's own figures (the
+    // step then reads nothing of the Bullet shape).
+    virtual void Bounds(btVector3& min, btVector3& max) const = 0;
+    const btCollisionObject& object() const { return *object_; }
     btConvexInternalShape& shape() const { return *shape_; }
 
 private:
@@ -49,6 +55,7 @@ private:
 
     btConvexInternalShape* shape_ = nullptr;  // in shapeStorage_
     btCollisionObject* object_ = nullptr;     // in objectStorage_
+    btBroadphaseProxy* proxy_ = nullptr;      // object_'s, while a Bullet scene holds it
     PhysicsWorld* world_ = nullptr;  // while enabled
     PhysicsWorld* home_ = nullptr;   // whose Bullet scene holds object_, enabled or parked
     Rigidbody* body_ = nullptr;  // the world's cached attachedRigidbody while registered
@@ -72,6 +79,7 @@ public:
 
 private:
     bool FitShape(const glm::vec3& worldScale, bool force) override;
+    void Bounds(btVector3& min, btVector3& max) const override;
     float fittedRadius_ = -1.0f;
 };
 
@@ -82,6 +90,7 @@ public:
 
 private:
     bool FitShape(const glm::vec3& worldScale, bool force) override;
+    void Bounds(btVector3& min, btVector3& max) const override;
     glm::vec3 fittedExtents_{-1.0f};
 };
 

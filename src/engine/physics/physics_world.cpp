@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <btBulletCollisionCommon.h>
+
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -23,6 +25,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto* list : {&colliders_, &parked_}) {
         for (Collider* c : *list) {
             scene_.Remove(*c->object_);
+            c->proxy_ = nullptr;
             c->world_ = nullptr;
             c->home_ = nullptr;
             c->body_ = nullptr;
@@ -55,6 +58,7 @@ void PhysicsWorld::Register(Collider& c) {
         scene_.Unpark(*c.object_);
     } else {
         scene_.Add(*c.object_);
+        c.proxy_ = c.object_->getBroadphaseHandle();
     }
 }
 
@@ -80,6 +84,7 @@ void PhysicsWorld::Forget(Collider& c, bool tell) {
             SwapRemove(parked_, c.worldIndex_);
         }
         scene_.Remove(*c.object_);
+        c.proxy_ = nullptr;
         c.world_ = nullptr;
         c.home_ = nullptr;
         c.body_ = nullptr;
@@ -142,12 +147,14 @@ void PhysicsWorld::SyncColliders() {
         // Moved to another parent while enabled: it may belong to another body now.
         if (c->transform().parent() != c->bodyParent_) AttachBody(*c);
         if (c->Sync(false)) {
-            scene_.UpdateBounds(*c->object_);
+            btVector3 min, max;
+            c->Bounds(min, max);
+            scene_.SetBounds(*c->proxy_, min, max);
         } else {
-            scene_.Touch(*c->object_);
+            scene_.Touch(*c->proxy_);
         }
     }
-    for (Collider* c : parked_) scene_.Touch(*c->object_);
+    for (Collider* c : parked_) scene_.Touch(*c->proxy_);
 }
 
 void PhysicsWorld::OnFixedStep(double dt) {
