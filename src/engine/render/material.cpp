@@ -7,15 +7,20 @@
 
 namespace qv {
 
+namespace {
+// Orders a sorted property list by name.
+constexpr auto kByName = [](const auto& property, std::string_view name) { return property.first < name; };
+}  // namespace
+
 template <class V>
 const V* Material::Find(const Properties<V>& list, std::string_view name) {
-    auto it = std::lower_bound(list.begin(), list.end(), name, [](const auto& p, std::string_view n) { return p.first < n; });
+    auto it = std::lower_bound(list.begin(), list.end(), name, kByName);
     return it != list.end() && it->first == name ? &it->second : nullptr;
 }
 
 template <class V>
 void Material::Put(Properties<V>& list, std::string_view name, const V& value) {
-    auto it = std::lower_bound(list.begin(), list.end(), name, [](const auto& p, std::string_view n) { return p.first < n; });
+    auto it = std::lower_bound(list.begin(), list.end(), name, kByName);
     if (it != list.end() && it->first == name) it->second = value;
     else list.emplace(it, std::string(name), value);
 }
