@@ -95,7 +95,7 @@ TEST(PilotBrain, UsesTheRolesSkillWhereItHelps) {
              Case{"hide, hit foreseen", TapSkill::Hide, SwipeSkill::None, {0, 5}, coming, true, false},
              Case{"dash, hit foreseen", TapSkill::Wave, SwipeSkill::Dash, {0, 5}, coming, false, true},
              Case{"dash, wisp far", TapSkill::Wave, SwipeSkill::Dash, {0, 60}, coming, false, false},
-             Case{"thrown spirit at a near wisp", TapSkill::None, SwipeSkill::ThrowSpirit, {5, 30}, coming, false, true},
+             Case{"thrown spirit, wisp near", TapSkill::None, SwipeSkill::ThrowSpirit, {5, 30}, coming, false, true},
          }) {
         PilotView view = Sky();
         view.tap = c.tap;

@@ -154,10 +154,11 @@ Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, boo
     constexpr int steps = int(PilotBrain::kHorizon / PilotBrain::kStep + 0.5f);
     for (int s = 0; s < steps; ++s) {
         const float t = float(s) * dt;
+        constexpr float cruise = PilotBrain::kBirdSpeed;
         if (dash && t < kDashTime) bird.speed = kDashSpeed;
         else if (dash && t < kBoostTime) bird.speed = kBoostSpeed;
-        else if (bird.speed > PilotBrain::kBirdSpeed) bird.speed = std::max(bird.speed - bird.speed * 2 * dt, PilotBrain::kBirdSpeed);
-        else bird.speed = std::min(bird.speed + bird.speed * 2 * dt, PilotBrain::kBirdSpeed);
+        else if (bird.speed > cruise) bird.speed = std::max(bird.speed - bird.speed * 2 * dt, cruise);
+        else bird.speed = std::min(bird.speed + bird.speed * 2 * dt, cruise);
         bird.heading = Turned(bird.heading, t < plan.turnAt ? plan.first : plan.then, PilotBrain::kBirdTurn * dt);
         const glm::vec2 birdFrom = bird.at;
         bird.at += bird.heading * bird.speed * dt;
@@ -196,8 +197,8 @@ struct Choice {
     Outcome outcome;
 };
 
-// The best plan: every course of the fan at once, or the preferred course first and a course of
-// the fan after a while.
+// The best plan: a course of the fan held throughout; the preferred course (the target, or north)
+// and a course of the fan after a while; or any two courses of every other one of the fan.
 Choice BestPlan(const PilotView& view, const Watch& watch, std::optional<glm::vec2> seek, bool dash) {
     const glm::vec2 heading = UnitOr(view.birdVelocity, kNorth);
     const glm::vec2 preferred = seek.value_or(kNorth);

@@ -56,9 +56,9 @@ struct PilotChoice {
 // Wisps home on the bird: each turns its heading toward the bird in proportion to the angle
 // between them, and it flies about twice as fast as the bird. Flying away only delays the meeting;
 // what saves the bird is a sharp turn while the wisp is near, which it cannot follow. So the pilot
-// tries a fan of courses, plays each forward with every wisp near chasing the bird as wisps do,
-// and keeps the course whose foreseen passes are widest, then the one that goes north and to the
-// gems.
+// tries a fan of courses, and courses with a late turn, plays each forward with every near wisp
+// chasing the bird as wisps do, and keeps the plan whose foreseen passes are widest, then the one
+// that goes north and to the gems. Only the plan's first leg is flown: the next look plans again.
 struct PilotBrain {
     static constexpr float kSeekRange = 70;    // gems and boosts farther than this are ignored
     static constexpr float kBoostWorth = 1.6f;  // a boost (health and energy) is worth more than a gem
@@ -75,7 +75,8 @@ struct PilotBrain {
     static constexpr std::array<float, 3> kTurnTimes{0.2f, 0.4f, 0.7f};  // late turns tried
     static constexpr size_t kWatched = 8;        // the nearest wisps foreseen
     static constexpr float kWatchRange = 110;    // a wisp farther than this cannot meet the bird within the horizon
-    static constexpr float kContact = 3.0f;      // a foreseen pass nearer than this is a hit
+    // A foreseen pass nearer than this is a hit: the bodies touch within 3.2, and a little to spare.
+    static constexpr float kContact = 3.5f;
     static constexpr float kRoom = 9;            // passes nearer than this are tight
 
     // Skills.
