@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <climits>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -60,10 +61,14 @@ public:
             std::fprintf(out, "stack %ld\n", count);
             for (void* frame : *frames) {
                 Dl_info info{};
-                if (dladdr(frame, &info) != 0 && info.dli_fname != nullptr)
-                    std::fprintf(out, "%s %#lx\n", info.dli_fname,
-                                 static_cast<unsigned long>(static_cast<char*>(frame) -
-                                                            static_cast<char*>(info.dli_fbase)));
+                if (dladdr(frame, &info) == 0 || info.dli_fname == nullptr) continue;
+                // The program's own name is as it was started: made absolute, so the stacks
+                // can be named from any folder.
+                char module[PATH_MAX];
+                const char* name = realpath(info.dli_fname, module) ? module : info.dli_fname;
+                std::fprintf(out, "%s %#lx\n", name,
+                             static_cast<unsigned long>(static_cast<char*>(frame) -
+                                                        static_cast<char*>(info.dli_fbase)));
             }
         }
         std::fclose(out);

@@ -8,11 +8,12 @@ whole stacks. Usage: alloc-stacks.py STACKS_FILE [--groups N] [--stacks N] [--de
 import argparse
 import collections
 import os
+import re
 import subprocess
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PROJECT_SOURCES = os.path.join(ROOT, "src") + os.sep
+# The project's own sources, in whichever checkout the program was built from.
+PROJECT_SOURCE = re.compile(r"^(.*/)(src/(engine|platform|game|content|app)/.*)$")
 ALLOCATOR_FRAMES = ("qv::bench::", "operator new", "btAlignedAlloc", "BulletAlloc")
 
 
@@ -31,7 +32,8 @@ def read_stacks(path):
 
 
 def name_frames(stacks):
-    """(module, offset) -> (function, file:line), through addr2line, one call per module."""
+    """(module, offset) -> [(function, file:line), ...], the calls inlined at that place first,
+    through addr2line, one call per module."""
     by_module = collections.defaultdict(set)
     for _, frames in stacks:
         for module, offset in frames:
@@ -40,24 +42,39 @@ def name_frames(stacks):
     for module, offsets in by_module.items():
         offsets = sorted(offsets)
         # A return address points after its call; one byte back is inside the call's line.
-        args = ["addr2line", "-f", "-C", "-e", module] + [hex(max(o - 1, 0)) for o in offsets]
+        args = ["addr2line", "-a", "-f", "-C", "-i", "-e", module] + [hex(max(o - 1, 0)) for o in offsets]
         try:
             lines = subprocess.run(args, capture_output=True, text=True, check=True).stdout.splitlines()
         except (OSError, subprocess.CalledProcessError):
             lines = []
+        # Each address is echoed first, then a function and a place per inlined level.
+        chains, current = [], None
+        for line in lines:
+            if line.startswith("0x") and current is not None and len(current) % 2 == 0:
+                chains.append(current)
+                current = []
+            elif line.startswith("0x") and current is None:
+                current = []
+            else:
+                current.append(line)
+        if current is not None:
+            chains.append(current)
         for i, offset in enumerate(offsets):
-            function = lines[2 * i] if 2 * i + 1 < len(lines) else "??"
-            where = lines[2 * i + 1] if 2 * i + 1 < len(lines) else os.path.basename(module)
-            if where.startswith(os.sep):
-                where = os.path.normpath(where.split(" ")[0])
-            names[(module, offset)] = (function, where)
+            chain = chains[i] if i < len(chains) else []
+            frames = []
+            for function, where in zip(chain[0::2], chain[1::2]):
+                if where.startswith(os.sep):
+                    where = os.path.normpath(where.split(" ")[0])
+                frames.append((function, where))
+            names[(module, offset)] = frames or [("??", os.path.basename(module))]
     return names
 
 
 def short(function, where, width=100):
     function = function if len(function) <= width else function[: width - 3] + "..."
-    if where.startswith(ROOT):
-        where = os.path.relpath(where, ROOT)
+    own = PROJECT_SOURCE.match(where)
+    if own:
+        where = own.group(2)
     return f"{function}  [{where}]"
 
 
@@ -77,7 +94,7 @@ def main():
     print(f"{header}; {len(stacks)} distinct stacks")
 
     def caller_frames(frames):
-        named = [names[f] for f in frames]
+        named = [level for f in frames for level in names[f]]
         while named and (named[0][0] == "??" or named[0][0].startswith(ALLOCATOR_FRAMES)):
             named.pop(0)
         return named
@@ -85,7 +102,7 @@ def main():
     groups = collections.Counter()
     for count, frames in stacks:
         named = caller_frames(frames)
-        own = next((n for n in named if n[1].startswith(PROJECT_SOURCES)), None)
+        own = next((n for n in named if PROJECT_SOURCE.match(n[1])), None)
         groups[short(*own) if own else "(outside the project's sources)"] += count
     print("\nby the first frame in src/:")
     for key, count in groups.most_common(options.groups):
