@@ -105,7 +105,7 @@ const Flag kFlags[] = {
          o.lang = v[0] - '0';
          return std::string();
      }},
-    {"--autopilot", "", "let the built-in pilot fly the bird",
+    {"--autopilot", "", "let the built-in pilot play (Journey, unless --mode names another mode)",
      [](Options& o, std::string_view) {
          o.autopilot = true;
          return std::string();
@@ -178,6 +178,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         }
     }
     if (result.options.afterFrames && !result.options.until) return refuse("--after-frames needs --until");
+    // The pilot is there to play: without a mode it would only circle behind the main menu.
+    if (result.options.autopilot && !result.options.mode && !result.options.demoScene)
+        result.options.mode = StartMode::Journey;
     return result;
 }
 

@@ -37,7 +37,12 @@ TEST(CommandLineTest, GoodFlagsFillTheOptions) {
              EXPECT_EQ(o.script, "in.json");
              EXPECT_EQ(o.audioOut, "a.wav");
          }},
-        {{"--demo-scene", "--autopilot"}, [](const Options& o) { EXPECT_TRUE(o.demoScene && o.autopilot); }},
+        {{"--demo-scene", "--autopilot"}, [](const Options& o) {
+             EXPECT_TRUE(o.demoScene && o.autopilot);
+             EXPECT_FALSE(o.mode);
+         }},
+        {{"--autopilot"}, [](const Options& o) { EXPECT_EQ(o.mode, StartMode::Journey); }},
+        {{"--autopilot", "--mode", "flow"}, [](const Options& o) { EXPECT_EQ(o.mode, StartMode::Flow); }},
         {{"--mode", "galaxy"}, [](const Options& o) {
              ASSERT_EQ(o.mode, StartMode::Galaxy);
              EXPECT_EQ(SceneOf(*o.mode), 4);
