@@ -161,8 +161,8 @@ void BM_GatherFrameNullRenderer(benchmark::State& state) {
 BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 
 // The Journey itself as the pilot flies it, drawn on GL: the whole frame (simulation, gathering,
-// drawing, rasterising) after half a minute of play, with the heap allocations of those frames,
-// the peak resident memory and the live objects.
+// drawing, rasterising) after half a minute of play, with the heap allocations of those frames
+// (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects.
 void BM_GlFrame_Journey(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::optional<GlContext> context = OpenGl(state);
@@ -182,12 +182,14 @@ void BM_GlFrame_Journey(benchmark::State& state) {
         auto costs = std::make_unique<qv::FrameCostHistogram>();
         {
             qv::bench::AllocationCounter allocations(state);
+            qv::bench::AllocationStacks::Instance().SetRecording(true);
             for (auto _ : state) {
                 const auto start = std::chrono::steady_clock::now();
                 run.Frame();
                 glFinish();
                 costs->Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             }
+            qv::bench::AllocationStacks::Instance().SetRecording(false);
         }
         const qv::Census census = qv::Census::Take(run.engine());
         Report(state, scene.lastStats());
