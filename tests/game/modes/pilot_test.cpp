@@ -45,6 +45,14 @@ TEST(PilotBrain, PrefersABoostToAGemAsNear) {
     EXPECT_GT(PilotBrain::Decide(view).steer.x, 0.5f);
 }
 
+TEST(PilotBrain, FollowsAWindFlowAhead) {
+    PilotView view = Sky();
+    view.flows.Add({25, 30});
+    const PilotChoice choice = PilotBrain::Decide(view);
+    EXPECT_GT(choice.steer.x, 0.3f);
+    EXPECT_GT(choice.steer.y, 0.3f);
+}
+
 // Small scenes with one wisp homing on the bird (which flies north at 24): the course the pilot
 // takes must open the wisp's pass, and where the bird cannot be hit it keeps north.
 TEST(PilotBrain, TurnsOffTheLineOfAWispThatWouldHit) {
