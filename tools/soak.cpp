@@ -3,12 +3,17 @@
 // objects and the resident memory. At the end it fails (exit 1) if any of these keeps growing:
 // see GrowthCheck (the last third's median above the middle third's by more than a margin and
 // the middle third's own spread).
-//   quelvar_soak [--minutes N] [--seed N]
+// With --warm-set it also prints, at the end, each pool's high water of instances (stored and
+// handed out) and that plus a margin, as the lines of the pools' warm set in src/content.
+// --level N holds the difficulty at Guard mode's level N (the busiest sky, for the warm set).
+//   quelvar_soak [--minutes N] [--seed N] [--level N] [--warm-set]
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +22,7 @@
 #include "app/growth_check.hpp"
 #include "app/piloted_journey.hpp"
 #include "engine/core/engine.hpp"
+#include "game/frame/object_pool.hpp"
 
 namespace {
 
@@ -26,9 +32,14 @@ namespace fs = std::filesystem;
 constexpr double kCountMargin = 3, kCountShare = 0.10;
 constexpr double kMemoryMarginMb = 8, kMemoryShare = 0.05;
 
+// The warm set's room above the highest count one run has seen: another seed's busiest moment.
+constexpr double kWarmSetMargin = 1.25;
+
 struct Settings {
     int minutes = 60;
     uint64_t seed = 7;
+    std::optional<int> level;
+    bool warmSet = false;
 };
 
 bool Parse(int argc, char** argv, Settings& settings) {
@@ -36,9 +47,19 @@ bool Parse(int argc, char** argv, Settings& settings) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--minutes") && hasValue) settings.minutes = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--seed") && hasValue) settings.seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--level") && hasValue) settings.level = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--warm-set")) settings.warmSet = true;
         else return false;
     }
     return settings.minutes >= 3;
+}
+
+void PrintWarmSet() {
+    std::printf("soak: warm set (high water of instances, +%.0f%%):\n", (kWarmSetMargin - 1) * 100);
+    for (const auto& [path, peak] : qv::ObjectPool::Instance().PeakInstanceCounts()) {
+        const auto count = size_t(std::ceil(double(peak) * kWarmSetMargin));
+        std::printf("    {\"%s\", %zu},  // %zu\n", path.c_str(), count, peak);
+    }
 }
 
 }  // namespace
@@ -46,7 +67,7 @@ bool Parse(int argc, char** argv, Settings& settings) {
 int main(int argc, char** argv) {
     Settings settings;
     if (!Parse(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: quelvar_soak [--minutes N (3 or more, default 60)] [--seed N]\n");
+        std::fprintf(stderr, "usage: quelvar_soak [--minutes N (3 or more, default 60)] [--seed N] [--level N] [--warm-set]\n");
         return 2;
     }
     std::string pattern = (fs::temp_directory_path() / "qv_soak_XXXXXX").string();
@@ -60,7 +81,7 @@ int main(int argc, char** argv) {
     qv::GrowthCheck memory(kMemoryMarginMb, kMemoryShare);
     int exitCode = 0;
     {
-        qv::PilotedJourney run({settings.seed, dataDir, std::nullopt});
+        qv::PilotedJourney run({settings.seed, dataDir, settings.level});
         for (int minute = 1; minute <= settings.minutes; ++minute) {
             run.Play(60.0 * minute);
             const qv::Census census = qv::Census::Take(run.engine());
@@ -76,6 +97,7 @@ int main(int argc, char** argv) {
             std::printf("%s\n", line.dump().c_str());
             std::fflush(stdout);
         }
+        if (settings.warmSet) PrintWarmSet();
         auto growing = counts.Growing();
         for (const auto& g : memory.Growing()) growing.push_back(g);
         for (const auto& g : growing) {

@@ -2,6 +2,7 @@
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
 #include "content/templates/frame_templates.hpp"
+#include "content/templates/pool_warm_set.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
@@ -71,7 +72,9 @@ void BuildLoadingScene(Engine& engine) {
     ring->loop = true;
 
     GameObject* loader = engine.CreateObject("EntryLoadManager");
-    loader->AddComponent<EntryLoadManager>()->_LoadingRingShow = ring;
+    auto* loadManager = loader->AddComponent<EntryLoadManager>();
+    loadManager->_LoadingRingShow = ring;
+    loadManager->warmSet = PoolWarmSet();
 }
 
 }  // namespace qv

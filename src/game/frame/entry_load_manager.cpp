@@ -1,7 +1,10 @@
 #include "game/frame/entry_load_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/world/base_spawn_cube_manager.hpp"
@@ -19,6 +22,7 @@ void EntryLoadManager::Start() {
     // The first menu's sky is built at once; the menu clears the flag after its first entry.
     BaseSpawnCubeManager::instant = true;
     PauseManager::Instance().NoPause();
+    warmUp_ = PoolWarmUp(warmSet);
     StartRoutine(LoadMenu());
 }
 
@@ -29,9 +33,10 @@ Routine EntryLoadManager::LoadMenu() {
 }
 
 void EntryLoadManager::Update() {
+    if (!warmUp_.done()) warmUp_.Step(ObjectPool::Instance(), kWarmBuildsPerFrame);
     if (!operation_) return;
-    progress_ = int(operation_->progress * 100);
-    if (progress_ <= kLoadedPercent) return;
+    progress_ = int(std::min(operation_->progress, warmUp_.progress()) * 100);
+    if (progress_ <= kLoadedPercent || !warmUp_.done()) return;
     // Without a ring there is nothing to wait for.
     const LoadRingShow* ring = _LoadingRingShow.Get();
     operation_->allowSceneActivation = !ring || ring->GetRateTime() > kRingDone;

@@ -51,6 +51,10 @@ void ObjectPool::RecycleCleanStatusAsGoRoot(GameObject* obj) {
     if (auto* root = obj->GetComponent<RecursiveRecycleGoRoot>()) root->RootRecycleSelf();
 }
 
+size_t ObjectPool::Prewarm(std::string_view path, size_t count, size_t maxBuilds) {
+    return PoolFor(path).Prewarm(count, maxBuilds);
+}
+
 void ObjectPool::Clear() {
     for (auto& [path, pool] : pools) {
         if (SingleObjectPool* p = pool.Get()) p->Clear();
@@ -107,6 +111,14 @@ std::map<std::string, size_t, std::less<>> ObjectPool::StoredCounts() const {
     std::map<std::string, size_t, std::less<>> counts;
     for (const auto& [path, pool] : pools) {
         if (const SingleObjectPool* p = pool.Get()) counts[path] = p->storedCount();
+    }
+    return counts;
+}
+
+std::map<std::string, size_t, std::less<>> ObjectPool::PeakInstanceCounts() const {
+    std::map<std::string, size_t, std::less<>> counts;
+    for (const auto& [path, pool] : pools) {
+        if (const SingleObjectPool* p = pool.Get()) counts[path] = p->peakInstanceCount();
     }
     return counts;
 }

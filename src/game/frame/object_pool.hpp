@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     void RecycleObj(GameObject* obj);
     // Returns obj as a whole through its recycle root; nothing happens when it has none.
     void RecycleCleanStatusAsGoRoot(GameObject* obj);
+    // Builds instances of path ahead of use (at most maxBuilds) until its pool holds count in all,
+    // stored and handed out; see SingleObjectPool::Prewarm. Returns how many it built.
+    size_t Prewarm(std::string_view path, size_t count, size_t maxBuilds = SIZE_MAX);
     // Destroys every stored instance of every pool.
     void Clear();
     // Takes back, as a normal return would (through the recycle root when there is one), every
@@ -41,6 +45,8 @@ public:
     SingleObjectPool* FindPool(std::string_view path) const;
     // How many instances each pool holds ready, by path.
     std::map<std::string, size_t, std::less<>> StoredCounts() const;
+    // The most instances each pool has held at once (stored and handed out), by path.
+    std::map<std::string, size_t, std::less<>> PeakInstanceCounts() const;
 
 private:
     struct Returning {

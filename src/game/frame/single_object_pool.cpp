@@ -20,12 +20,27 @@ GameObject* SingleObjectPool::TakeStored() {
 }
 
 GameObject* SingleObjectPool::MakeNew() {
+    GameObject* o = nullptr;
     try {
-        return gameObject().engine().Instantiate(prefabName);
+        o = gameObject().engine().Instantiate(prefabName);
     } catch (...) {
         Log::Error("SingleObjectPool--" + prefabName);
         throw;
     }
+    o->SetName(prefabName);
+    // Only at a build: counting walks the pool's lists.
+    peakInstances_ = std::max(peakInstances_, instanceCount() + 1);
+    return o;
+}
+
+size_t SingleObjectPool::Prewarm(size_t count, size_t maxBuilds) {
+    size_t built = 0;
+    for (size_t have = instanceCount(); have < count && built < maxBuilds; ++have, ++built) {
+        // Woken under the pool and returned at once, so that its first use in play costs what
+        // any reuse costs (its colliders, for one, are in the physics scene from now on).
+        RecycleObj(*MakeNew());
+    }
+    return built;
 }
 
 void SingleObjectPool::NoteHandedOut(const GameObject& obj) {
@@ -44,10 +59,7 @@ GameObject* SingleObjectPool::GetObj(Transform* parent, const glm::vec3& pos, bo
     GameObject* o = nullptr;
     try {
         o = TakeStored();
-        if (!o) {
-            o = MakeNew();
-            o->SetName(prefabName);
-        }
+        if (!o) o = MakeNew();
         Transform& t = o->transform();
         t.SetParent(parent, false);
         t.SetLocalScale(glm::vec3(1.0f));
@@ -71,12 +83,19 @@ void SingleObjectPool::RecycleObj(GameObject& obj) {
     if (obj.destroying() || Stores(obj)) return;
     obj.transform().SetParent(&transform(), false);
     gameObject().engine().Reissue(obj);
-    std::lock_guard guard(lock_);
-    if (objQueue.size() == objQueue.capacity() && queueHead_ > 0) {
-        objQueue.erase(objQueue.begin(), objQueue.begin() + std::ptrdiff_t(queueHead_));
-        queueHead_ = 0;
+    size_t bound = 0;
+    {
+        std::lock_guard guard(lock_);
+        if (objQueue.size() == objQueue.capacity() && queueHead_ > 0) {
+            objQueue.erase(objQueue.begin(), objQueue.begin() + std::ptrdiff_t(queueHead_));
+            queueHead_ = 0;
+        }
+        objQueue.push_back(ObjectRef(&obj));
+        bound = objQueue.size() - queueHead_ + inUse_.size();
     }
-    objQueue.push_back(ObjectRef(&obj));
+    // Some instances are built elsewhere and only returned here; counted only when the lists'
+    // length says the high water may have moved.
+    if (bound > peakInstances_) peakInstances_ = std::max(peakInstances_, instanceCount());
 }
 
 void SingleObjectPool::Clear() {
@@ -92,6 +111,11 @@ void SingleObjectPool::Clear() {
 void SingleObjectPool::AppendInUse(std::vector<ObjectRef>& out) {
     std::erase_if(inUse_, [](const ObjectRef& r) { return !r; });
     out.insert(out.end(), inUse_.begin(), inUse_.end());
+}
+
+size_t SingleObjectPool::instanceCount() const {
+    const auto inUse = size_t(std::count_if(inUse_.begin(), inUse_.end(), [](const ObjectRef& r) { return bool(r); }));
+    return storedCount() + inUse;
 }
 
 size_t SingleObjectPool::storedCount() const {

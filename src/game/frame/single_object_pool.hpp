@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,11 +27,18 @@ public:
     void RecycleObj(GameObject& obj);
     // Destroys the stored instances; instances in use are not touched.
     void Clear();
+    // Builds instances ahead of use, at most maxBuilds of them, until the pool holds count in all
+    // (stored and handed out). Each wakes where it is built and is stored at once, as a returned
+    // one is. Returns how many it built.
+    size_t Prewarm(size_t count, size_t maxBuilds = SIZE_MAX);
 
     // Appends the instances handed out and not returned since (nor destroyed).
     void AppendInUse(std::vector<ObjectRef>& out);
 
     size_t storedCount() const;
+    // Stored and handed out, now and at the most since the pool was made.
+    size_t instanceCount() const;
+    size_t peakInstanceCount() const { return peakInstances_; }
     bool Stores(const GameObject& obj) const;
 
 private:
@@ -46,6 +54,7 @@ private:
     // The handles of the instances handed out; a returned or destroyed one reads null and its
     // entry is dropped when the vector is full, so it too grows only at a new high water.
     std::vector<ObjectRef> inUse_;
+    size_t peakInstances_ = 0;
 };
 
 }  // namespace qv

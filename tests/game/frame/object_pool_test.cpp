@@ -1,6 +1,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/frame/object_pool.hpp"
+#include "game/frame/pool_warm_up.hpp"
 #include "pool_fixture.hpp"
 
 namespace qv::test {
@@ -173,6 +174,85 @@ TEST_F(ObjectPoolTest, StoredInstancesSurviveASceneLoadAndThoseInTheSceneDoNot) 
     EXPECT_TRUE(storedRef);
     EXPECT_FALSE(inSceneRef);
     EXPECT_EQ(pool->GetObj(kWave, {}), stored);
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// Counts its wake-ups and where its object stood at the first enable.
+struct WakeProbe : Component {
+    int awakes = 0;
+    glm::vec3 enabledAt{-1.0f};
+    void Awake() override { ++awakes; }
+    void OnEnable() override { enabledAt = transform().position(); }
+};
+
+using PoolPrewarmTest = PoolFixture;
+
+TEST_F(PoolPrewarmTest, PrewarmBuildsUpToTheCountOfStoredAndHandedOutAndNoFurther) {
+    RegisterTemplate<WakeProbe>(kWave);
+    GameObject* inUse = pool->GetObj(kWave, {});
+    EXPECT_EQ(pool->Prewarm(kWave, 4), 3u) << "the one handed out counts";
+    EXPECT_EQ(built, 4);
+    EXPECT_EQ(pool->StoredCounts().at(kWave), 3u);
+    EXPECT_EQ(pool->Prewarm(kWave, 4), 0u);
+    EXPECT_EQ(pool->Prewarm(kWave, 2), 0u) << "a pool that holds more is left as it is";
+    // A budget stops it short; the next call goes on from there.
+    EXPECT_EQ(pool->Prewarm(kWave, 10, 2), 2u);
+    EXPECT_EQ(pool->Prewarm(kWave, 10), 4u);
+    EXPECT_EQ(built, 10);
+    EXPECT_EQ(pool->PeakInstanceCounts().at(kWave), 10u);
+    pool->RecycleObj(inUse);
+    EXPECT_EQ(pool->StoredCounts().at(kWave), 10u);
+}
+
+TEST_F(PoolPrewarmTest, APrewarmedInstanceIsStoredWokenAndGetObjHandsItOutWithoutBuilding) {
+    RegisterTemplate<WakeProbe>(kWave);
+    pool->Prewarm(kWave, 1);
+    ASSERT_EQ(built, 1);
+    SingleObjectPool* single = pool->FindPool(kWave);
+    ASSERT_NE(single, nullptr);
+    ASSERT_EQ(single->transform().children().size(), 1u);
+    GameObject* stored = &single->transform().children()[0]->gameObject();
+    EXPECT_EQ(stored->name(), kWave);
+    EXPECT_FALSE(stored->activeSelf());
+    EXPECT_EQ(stored->GetComponent<WakeProbe>()->awakes, 1) << "its first use costs what any reuse costs";
+    Frames(2);
+
+    GameObject* parent = engine.CreateObject("ObjectHolder");
+    GameObject* handed = pool->GetObj(&parent->transform(), {1, 2, 3}, kWave);
+    EXPECT_EQ(handed, stored);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(handed->activeInHierarchy());
+    EXPECT_EQ(handed->transform().parent(), &parent->transform());
+    EXPECT_EQ(handed->GetComponent<WakeProbe>()->awakes, 1);
+    EXPECT_EQ(handed->GetComponent<WakeProbe>()->enabledAt, glm::vec3(1, 2, 3));
+    // Back and out again, as any instance.
+    pool->RecycleObj(handed);
+    EXPECT_EQ(pool->GetObj(kWave, {}), stored);
+    EXPECT_EQ(stored->GetComponent<WakeProbe>()->awakes, 1);
+    EXPECT_EQ(built, 1);
+}
+
+TEST_F(PoolPrewarmTest, AWarmUpFillsEveryPoolOfItsSetWithinItsBudgetAFrame) {
+    constexpr const char* kCloud = "Prefabs/Gameplay/02.Ambient/Clouds/OneCloud";
+    RegisterTemplate(kWave);
+    RegisterTemplate(kCloud);
+    const PoolWarmCount set[] = {{kWave, 5}, {kCloud, 3}};
+    PoolWarmUp warmUp(set);
+    EXPECT_FALSE(warmUp.Step(*pool, 4));
+    EXPECT_EQ(built, 4);
+    EXPECT_FALSE(warmUp.Step(*pool, 3));
+    EXPECT_EQ(built, 7);
+    EXPECT_LT(warmUp.progress(), 1.0f);
+    EXPECT_TRUE(warmUp.Step(*pool, 4));
+    EXPECT_EQ(built, 8);
+    EXPECT_EQ(warmUp.progress(), 1.0f);
+    EXPECT_EQ(pool->StoredCounts(), (std::map<std::string, size_t, std::less<>>{{kCloud, 3}, {kWave, 5}}));
+    EXPECT_TRUE(PoolWarmUp().Step(*pool, 4)) << "nothing to warm is warm";
 }
 
 }  // namespace

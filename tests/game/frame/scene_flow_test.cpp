@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/templates/pool_warm_set.hpp"
 #include "frame_fixture.hpp"
 #include "engine/ui/image.hpp"
 #include "game/frame/background_init.hpp"
@@ -51,14 +52,22 @@ TEST_F(SceneFlowTest, MenuAppearsOnlyOnceTheRingHasPassedNinetyFivePercent) {
         const float fraction = ring->GetRateTime();
         Tick();
         ++frames;
-        // The load itself is ready after a few frames; only the ring holds it back.
+        // The load itself is ready after a few frames and the pools are warm within the ring's
+        // cycle; then only the ring holds it back.
         if (frames > 5 && engine.activeSceneIndex() == SceneConst::load) {
-            EXPECT_GE(EntryLoadManager::Instance()->progress(), 90);
+            const EntryLoadManager& loader = *EntryLoadManager::Instance();
+            EXPECT_GE(loader.progress(), loader.poolsWarm() ? 90 : 0);
             EXPECT_LE(fraction, 0.95f) << "frame " << frames;
         }
     }
     ASSERT_EQ(engine.activeSceneIndex(), SceneConst::main);
     EXPECT_EQ(frames, 29) << "29 frames of 1/30 s is the first fraction above 0.95";
+    for (const PoolWarmCount& warm : PoolWarmSet()) {
+        if (!engine.resources().Has(warm.path)) continue;
+        const SingleObjectPool* pool = ObjectPool::Instance().FindPool(warm.path);
+        ASSERT_NE(pool, nullptr) << warm.path;
+        EXPECT_GE(pool->instanceCount(), warm.count) << warm.path;
+    }
     Tick();
     EXPECT_TRUE(GameManager::Instance().IsMainEntry());
     EXPECT_NE(FadeInOut::Instance(), nullptr);
