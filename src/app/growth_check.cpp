@@ -28,6 +28,9 @@ std::vector<GrowthCheck::Growth> GrowthCheck::Growing() const {
     if (samples_ < 3) return growing;
     const auto third = std::ptrdiff_t(samples_ / 3);
     const auto lastStart = std::ptrdiff_t(samples_) - third;
+    // The last third's first half is the shorter one when the third is odd (one sample: none).
+    const auto lastMiddle = lastStart + third / 2;
+    const double stepNoise = absoluteMargin_ / 2;
     for (const auto& [name, series] : series_) {
         const std::vector<double> middleThird(series.begin() + third, series.begin() + lastStart);
         const double middle = Quantile(middleThird, 0.5);
@@ -35,7 +38,12 @@ std::vector<GrowthCheck::Growth> GrowthCheck::Growing() const {
         // Tukey's fence: 1.5 interquartile ranges.
         const double spread = 1.5 * (Quantile(middleThird, 0.75) - Quantile(middleThird, 0.25));
         const double margin = std::max({absoluteMargin_, relativeMargin_ * middle, spread});
-        if (last > middle + margin) growing.push_back({name, middle, last});
+        if (last <= middle + margin) continue;
+        const double lastFirstHalf =
+            lastMiddle > lastStart ? Quantile({series.begin() + lastStart, series.begin() + lastMiddle}, 0.5) : last;
+        const double lastSecondHalf = Quantile({series.begin() + lastMiddle, series.end()}, 0.5);
+        const bool stillRising = lastFirstHalf > middle + stepNoise && lastSecondHalf > lastFirstHalf + stepNoise;
+        if (third < 2 || stillRising) growing.push_back({name, middle, last});
     }
     return growing;
 }

@@ -9,7 +9,13 @@ namespace qv {
 // the samples are split in thirds (the first is the warm-up: pools fill, the sky's busiest
 // moments arrive) and a figure keeps growing when the last third's median is above the middle
 // third's median by more than the margin: the largest of the absolute margin, the relative one
-// times the middle median, and 1.5 times the middle third's interquartile range (Tukey's fence).
+// times the middle median, and 1.5 times the middle third's interquartile range (Tukey's fence),
+// and it is still rising within the last third: the median of the last third's first half is
+// above the middle third's, and the second half's above the first half's, each by more than half
+// the absolute margin (a sample's own noise). So a figure that steps once to a new peak (a pool
+// meeting a round busier than any before) and stays there passes wherever the step falls, while
+// a leak, which lifts every stretch above the one before it, fails. With a last third of one
+// sample there are no halves to compare and the rise alone decides.
 // Medians, not highest values: a figure that swings with the moment (a round just begun or far
 // along) may peak anywhere, while a leak lifts the whole third; and a rise within the figure's
 // own spread is not told from its swings. A figure that levels off, however high, passes; one
