@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "game/creatures/coin_holder.hpp"
 #include "game/frame/prefab_path.hpp"
+#include "game/frame/recycling_helpers.hpp"
 #include "game/world/comp_coin_controller.hpp"
 #include "game/world/compositions.hpp"
 #include "game/world/movers.hpp"
@@ -13,11 +14,11 @@ namespace qv {
 
 namespace {
 
-template <class C>
+template <class... C>
 void RegisterSingle(Resources& resources, std::string path) {
     resources.Register(std::move(path), [](Engine& engine) {
         GameObject* root = engine.CreateObject("composition");
-        root->AddComponent<C>();
+        (root->AddComponent<C>(), ...);
         return root;
     });
 }
@@ -45,7 +46,8 @@ void RegisterCompositionTemplates(Resources& resources) {
     RegisterSingle<Comp0>(resources, std::string(PrefabPath::comp0));
     resources.Register(std::string(PrefabPath::comp5), BuildComp5);
     RegisterSingle<CompCoinController>(resources, std::string(PrefabPath::compCoin));
-    RegisterSingle<CoinHolder>(resources, std::string(PrefabPath::coinHolder));
+    // A gem-ring composition names itself the owner of each holder it takes.
+    RegisterSingle<CoinHolder, OwnerHolder>(resources, std::string(PrefabPath::coinHolder));
 }
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "game/frame/prefab_path.hpp"
+#include "game/frame/recycling_helpers.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/frame/root_sprite_controller.hpp"
 #include "game/frame/tag_constant.hpp"
@@ -133,6 +134,8 @@ GameObject* BuildGuardSpirit(Engine& engine) {
     const WorldLooks& looks = Looks();
     GameObject* root = ItemRoot(engine, TagConstant::GuardElf);
     Trigger(*root, 2);
+    // The composition it guards names itself its owner.
+    root->AddComponent<OwnerHolder>();
     LookPart(engine, root->transform(), looks.sphere, looks.guardBody, {}, glm::vec3(2.0f));
     LookPart(engine, root->transform(), looks.sphere, looks.guardHalo, {}, glm::vec3(6.0f));
     return root;

@@ -45,12 +45,11 @@ int CompCoinController::CalScale(int count) {
 }
 
 void CompCoinController::Prepare() {
-    std::vector<ObjectRef> ring;
     while (level_-- > 0) {
         const int drawn = RndUtil::Range(1, 9);
         const int count = drawn == 1 ? 3 : drawn;
         if (scale_ == 0) scale_ = CalScale(count);
-        ring.clear();
+        ring_.clear();
         for (int i = 0; i < count; ++i) {
             GameObject* holder = ObjectPool::Instance().GetObjLocal(&transform(), {0, 0, 0}, PrefabPath::coinHolder);
             auto* coinHolder = holder->GetComponent<CoinHolder>();
@@ -61,11 +60,11 @@ void CompCoinController::Prepare() {
             owner->SetOwner(&gameObject());
             if (GameObject* gem = coinHolder ? coinHolder->coin() : nullptr) {
                 coins.emplace_back(gem);
-                ring.emplace_back(gem);
+                ring_.emplace_back(gem);
             }
         }
         transform().Rotate({0, 0, float(RndUtil::Range(0, 180))});
-        for (const ObjectRef& gem : ring) {
+        for (const ObjectRef& gem : ring_) {
             if (GameObject* g = gem.Get()) g->transform().SetLocalPosition({0, float(scale_ * (level_ + 1)), 0});
         }
     }

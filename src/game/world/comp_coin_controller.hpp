@@ -34,6 +34,7 @@ private:
     int level_ = 0;
     int totalLevel_ = 0;
     int scale_ = 0;  // kept for the life of the object, across reuse
+    std::vector<ObjectRef> ring_;  // the ring being laid out; kept so a reused one allocates nothing
     RoutineHandle prepareJob_;
     RoutineHandle checkJob_;
 };
