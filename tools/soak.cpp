@@ -3,8 +3,9 @@
 // objects and the resident memory. At the end it fails (exit 1) if any of these keeps growing:
 // see GrowthCheck (the last third's median above the middle third's by more than a margin and
 // the middle third's own spread).
-// With --warm-set it also prints, at the end, each pool's high water of instances (stored and
-// handed out) and that plus a margin, as the lines of the pools' warm set in src/content.
+// With --warm-set the pools are not warmed before play, so that they grow to what play needs,
+// and at the end it prints each pool's high water of instances (stored and handed out) and that
+// plus a margin, as the lines of the pools' warm set in src/content.
 // --level N holds the difficulty at Guard mode's level N (the busiest sky, for the warm set).
 //   quelvar_soak [--minutes N] [--seed N] [--level N] [--warm-set]
 #include <stdlib.h>
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     qv::GrowthCheck memory(kMemoryMarginMb, kMemoryShare);
     int exitCode = 0;
     {
-        qv::PilotedJourney run({settings.seed, dataDir, settings.level});
+        qv::PilotedJourney run({settings.seed, dataDir, settings.level, !settings.warmSet});
         for (int minute = 1; minute <= settings.minutes; ++minute) {
             run.Play(60.0 * minute);
             const qv::Census census = qv::Census::Take(run.engine());

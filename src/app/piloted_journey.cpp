@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random_seed.hpp"
 #include "engine/render/render_scene.hpp"
+#include "game/frame/entry_load_manager.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
@@ -36,6 +37,7 @@ PilotedJourney::PilotedJourney(const Settings& settings)
     const Options options = JourneyOptions(settings);
     session_ = std::make_unique<RunSession>(options);
     GameSetUpFor(options, input_)(session_->engine());
+    if (EntryLoadManager* loader = EntryLoadManager::Instance(); loader && !settings.warmPools) loader->warmSet = {};
     input_.SetScreenSize(kScreen);
     if (RenderScene* scene = RenderScene::Of(session_->engine())) scene->SetScreenSize(kScreen.x, kScreen.y);
     frames_ = std::make_unique<HeadlessFrameSource>(session_->engine(), input_);

@@ -25,6 +25,7 @@ public:
         uint64_t seed = 7;
         std::filesystem::path dataDir;  // a fresh store for the run
         std::optional<int> level;       // hold the difficulty at this level
+        bool warmPools = true;          // false: the pools grow on demand only (to measure them)
     };
     explicit PilotedJourney(const Settings& settings);
     ~PilotedJourney();

@@ -5,13 +5,22 @@
 namespace qv {
 
 namespace {
-// quelvar_soak --warm-set --seed 7 (60 minutes, 40 rounds); the comment is the high water seen.
+// The highest of three runs of `quelvar_soak --warm-set` (60 minutes each: seed 7, seed 11, seed 7
+// held at level 10000), plus a quarter; the comment is that high water.
 constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
-    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost0", 103},  // 82
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost0", 144},  // 115
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost1", 59},  // 47
-    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost2", 23},  // 18
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost10", 10},  // 8
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost2", 25},  // 20
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost3", 20},  // 16
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost4", 15},  // 12
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost5", 9},  // 7
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost6", 12},  // 9
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost7", 10},  // 8
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost8", 8},  // 6
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost9", 7},  // 5
     {"Prefabs/Gameplay/01.Sprites/GuardElf", 17},  // 13
-    {"Prefabs/Gameplay/01.Sprites/Neutral/Boost", 97},  // 77
+    {"Prefabs/Gameplay/01.Sprites/Neutral/Boost", 118},  // 94
     {"Prefabs/Gameplay/01.Sprites/Neutral/Cage", 14},  // 11
     {"Prefabs/Gameplay/01.Sprites/WhiteElf", 8},  // 6
     {"Prefabs/Gameplay/02.Ambient/Ambient/NormalAmbient", 35},  // 28
@@ -19,30 +28,31 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/02.Ambient/Clouds/OneCloud", 107},  // 85
     {"Prefabs/Gameplay/02.Ambient/Clouds/OneLightCloud", 33},  // 26
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/CoinHolder", 303},  // 242
-    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/Comp0", 98},  // 78
-    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/Comp5", 90},  // 72
+    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/Comp0", 109},  // 87
+    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/Comp5", 100},  // 80
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/CompCoin", 18},  // 14
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp1", 9},  // 7
-    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp2", 9},  // 7
+    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp2", 12},  // 9
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp3", 10},  // 8
-    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp4", 9},  // 7
-    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp5", 8},  // 6
+    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp4", 10},  // 8
+    {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp5", 9},  // 7
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp6", 10},  // 8
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp7", 12},  // 9
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp8", 12},  // 9
+    {"Prefabs/Gameplay/02.Ambient/Obstacle/Swamp", 5},  // 4
     {"Prefabs/Gameplay/03.Items/Coin", 319},  // 255
     {"Prefabs/Gameplay/03.Items/CollectWave", 3},  // 2
     {"Prefabs/Gameplay/03.Items/CollectWave4BigBird", 2},  // 1
-    {"Prefabs/Gameplay/03.Items/CollectWave4Gem", 10},  // 8
+    {"Prefabs/Gameplay/03.Items/CollectWave4Gem", 13},  // 10
     {"Prefabs/Gameplay/03.Items/WaveRedElf", 10},  // 8
     {"Prefabs/Gameplay/04.Material/UI/HeatScoreTextUI", 15},  // 12
     {"Prefabs/Gameplay/05.Effect/Broken", 2},  // 1
     {"Prefabs/Gameplay/05.Effect/DamageFog", 2},  // 1
     {"Prefabs/Gameplay/05.Effect/ExplosionBoost", 4},  // 3
-    {"Prefabs/Gameplay/05.Effect/GhostAlertEffect", 13},  // 10
+    {"Prefabs/Gameplay/05.Effect/GhostAlertEffect", 17},  // 13
     {"Prefabs/Gameplay/05.Effect/GhostExplosion", 10},  // 8
     {"Prefabs/Gameplay/08.SceneView/CloudFarThick", 25},  // 20
-    {"Prefabs/Gameplay/08.SceneView/CloudNearThin", 24},  // 19
+    {"Prefabs/Gameplay/08.SceneView/CloudNearThin", 25},  // 20
     {"Prefabs/Gameplay/08.SceneView/FlowTail", 14},  // 11
     {"Prefabs/Gameplay/09.Component/ImageRing", 5},  // 4
     {"Prefabs/Gameplay/12.Sound/DropSound", 10},  // 8

@@ -33,12 +33,29 @@ GameObject* SingleObjectPool::MakeNew() {
     return o;
 }
 
+namespace {
+// Where instances built ahead of use wake: far south of any start, so that their colliders,
+// parked in the broadphase where they were stored, lie away from everything that moves.
+constexpr glm::vec3 kAsideFromPlay{0, -100000, 0};
+}  // namespace
+
 size_t SingleObjectPool::Prewarm(size_t count, size_t maxBuilds) {
+    Engine& engine = gameObject().engine();
     size_t built = 0;
     for (size_t have = instanceCount(); have < count && built < maxBuilds; ++have, ++built) {
-        // Woken under the pool and returned at once, so that its first use in play costs what
-        // any reuse costs (its colliders, for one, are in the physics scene from now on).
-        RecycleObj(*MakeNew());
+        // Woken and returned at once, so that its first use in play costs what any reuse costs
+        // (its colliders, for one, are in the physics scene from now on).
+        engine.BeginBuild();
+        GameObject* o = nullptr;
+        try {
+            o = MakeNew();
+            o->transform().SetPosition(kAsideFromPlay);
+        } catch (...) {
+            engine.EndBuild();
+            throw;
+        }
+        engine.EndBuild();
+        RecycleObj(*o);
     }
     return built;
 }
