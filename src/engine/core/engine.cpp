@@ -197,33 +197,21 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* Engine::Instantiate(std::string_view path, Transform* parent) {
-    BeginBuild();
-    GameObject* o = nullptr;
-    try {
-        o = resources_.Build(*this, path);
+    return InBuildScope([&] {
+        GameObject* o = resources_.Build(*this, path);
         if (parent) o->transform().SetParent(parent, false);
-    } catch (...) {
-        EndBuild();
-        throw;
-    }
-    EndBuild();
-    return o;
+        return o;
+    });
 }
 
 GameObject* Engine::Instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
                                 Transform* parent) {
-    BeginBuild();
-    GameObject* o = nullptr;
-    try {
-        o = resources_.Build(*this, path);
+    return InBuildScope([&] {
+        GameObject* o = resources_.Build(*this, path);
         if (parent) o->transform().SetParent(parent, false);
         o->transform().SetPositionAndRotation(position, rotation);
-    } catch (...) {
-        EndBuild();
-        throw;
-    }
-    EndBuild();
-    return o;
+        return o;
+    });
 }
 
 void Engine::BeginBuild() {

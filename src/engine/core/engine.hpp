@@ -62,6 +62,21 @@ public:
     // outermost scope closes, so a builder can set fields first (as a template would).
     void BeginBuild();
     void EndBuild();
+    // Runs make inside one build scope, which is closed whether make returns or throws.
+    template <class F>
+    auto InBuildScope(F&& make) {
+        BeginBuild();
+        auto made = [&] {
+            try {
+                return make();
+            } catch (...) {
+                EndBuild();
+                throw;
+            }
+        }();
+        EndBuild();
+        return made;
+    }
 
     // Lookup across the loaded scene and the surviving objects.
     GameObject* Find(std::string_view name) const;  // active objects only

@@ -45,16 +45,11 @@ size_t SingleObjectPool::Prewarm(size_t count, size_t maxBuilds) {
     for (size_t have = instanceCount(); have < count && built < maxBuilds; ++have, ++built) {
         // Woken and returned at once, so that its first use in play costs what any reuse costs
         // (its colliders, for one, are in the physics scene from now on).
-        engine.BeginBuild();
-        GameObject* o = nullptr;
-        try {
-            o = MakeNew();
-            o->transform().SetPosition(kAsideFromPlay);
-        } catch (...) {
-            engine.EndBuild();
-            throw;
-        }
-        engine.EndBuild();
+        GameObject* o = engine.InBuildScope([this] {
+            GameObject* made = MakeNew();
+            made->transform().SetPosition(kAsideFromPlay);
+            return made;
+        });
         RecycleObj(*o);
     }
     return built;
@@ -72,22 +67,17 @@ void SingleObjectPool::NoteHandedOut(const GameObject& obj) {
 GameObject* SingleObjectPool::GetObj(Transform* parent, const glm::vec3& pos, bool local) {
     Engine& engine = gameObject().engine();
     // A new instance is built and placed inside one build scope, so that it too wakes placed.
-    engine.BeginBuild();
-    GameObject* o = nullptr;
-    try {
-        o = TakeStored();
-        if (!o) o = MakeNew();
-        Transform& t = o->transform();
+    GameObject* o = engine.InBuildScope([&] {
+        GameObject* taken = TakeStored();
+        if (!taken) taken = MakeNew();
+        Transform& t = taken->transform();
         t.SetParent(parent, false);
         t.SetLocalScale(glm::vec3(1.0f));
         t.SetLocalRotation(glm::quat(1, 0, 0, 0));
         if (local) t.SetLocalPosition(pos);
         else t.SetPosition(pos);
-    } catch (...) {
-        engine.EndBuild();
-        throw;
-    }
-    engine.EndBuild();
+        return taken;
+    });
     NoteHandedOut(*o);
     o->SetActive(true);
     return o;
