@@ -52,9 +52,10 @@ std::string MemoryStore::GetString(std::string_view key, std::string_view fallba
     return s ? *s : std::string(fallback);
 }
 
-MemoryStore::Stored& MemoryStore::Slot(std::string_view key) {
+MemoryStore::Stored& MemoryStore::Slot(std::string_view key, bool& made) {
     auto it = values_.find(key);
-    if (it != values_.end()) return it->second;
+    made = it == values_.end();
+    if (!made) return it->second;
     // A key set again after a delete is written, not deleted.
     if (auto gone = deleted_.find(key); gone != deleted_.end()) {
         auto node = deleted_.extract(gone);
@@ -71,10 +72,10 @@ void MemoryStore::MarkChanged(Stored& stored) {
 
 template <class T>
 void MemoryStore::SetSimple(std::string_view key, T value) {
-    const bool had = values_.find(key) != values_.end();
-    Stored& stored = Slot(key);
+    bool made = false;
+    Stored& stored = Slot(key, made);
     const T* now = std::get_if<T>(&stored.value);
-    if (had && now && *now == value) return;  // unchanged: nothing for the next save to write
+    if (!made && now && *now == value) return;  // unchanged: nothing for the next save to write
     stored.value = value;
     MarkChanged(stored);
 }
@@ -83,10 +84,10 @@ void MemoryStore::SetInt(std::string_view key, int value) { SetSimple(key, value
 void MemoryStore::SetFloat(std::string_view key, float value) { SetSimple(key, value); }
 
 void MemoryStore::SetString(std::string_view key, std::string_view value) {
-    const bool had = values_.find(key) != values_.end();
-    Stored& stored = Slot(key);
+    bool made = false;
+    Stored& stored = Slot(key, made);
     if (auto* now = std::get_if<std::string>(&stored.value)) {
-        if (had && *now == value) return;
+        if (!made && *now == value) return;
         now->assign(value);  // in the string's own storage when it fits
     } else {
         stored.value = std::string(value);

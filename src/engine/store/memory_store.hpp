@@ -65,8 +65,8 @@ private:
         Value value;
         bool changed = false;
     };
-    // The key's entry, made (without a value yet) when missing.
-    Stored& Slot(std::string_view key);
+    // The key's entry, made (without a value yet) when missing; made tells which.
+    Stored& Slot(std::string_view key, bool& made);
     void MarkChanged(Stored& stored);
     template <class T>
     void SetSimple(std::string_view key, T value);
