@@ -23,13 +23,7 @@ void PhysicsWorld::SwapRemove(std::vector<T*>& list, size_t index) {
 PhysicsWorld::~PhysicsWorld() {
     // The engine tears objects down before its systems; anything still here is cut loose.
     for (auto* list : {&colliders_, &parked_}) {
-        for (Collider* c : *list) {
-            scene_.Remove(*c->object_);
-            c->proxy_ = nullptr;
-            c->world_ = nullptr;
-            c->home_ = nullptr;
-            c->body_ = nullptr;
-        }
+        for (Collider* c : *list) CutLoose(*c);
     }
     for (Rigidbody* b : bodies_) b->world_ = nullptr;
 }
@@ -83,14 +77,18 @@ void PhysicsWorld::Forget(Collider& c, bool tell) {
         } else {
             SwapRemove(parked_, c.worldIndex_);
         }
-        scene_.Remove(*c.object_);
-        c.proxy_ = nullptr;
-        c.world_ = nullptr;
-        c.home_ = nullptr;
-        c.body_ = nullptr;
+        CutLoose(c);
     }
     // A scene being torn down tells nobody: everything it touched goes with it.
     contacts_.Forget(c, tell && !unloading_);
+}
+
+void PhysicsWorld::CutLoose(Collider& c) {
+    scene_.Remove(*c.object_);
+    c.proxy_ = nullptr;
+    c.world_ = nullptr;
+    c.home_ = nullptr;
+    c.body_ = nullptr;
 }
 
 void PhysicsWorld::Register(Rigidbody& b) {

@@ -61,6 +61,8 @@ private:
     void Unregister(Collider& collider);
     // The collider is about to be freed; tell: its waiting exits still go out.
     void Forget(Collider& collider, bool tell = true);
+    // Takes the collider's Bullet object out of the scene and cuts every tie to this world.
+    void CutLoose(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
 
