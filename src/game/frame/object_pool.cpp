@@ -103,24 +103,24 @@ void ObjectPool::TakeBack(GameObject& obj) {
     }
 }
 
-}  // namespace qv
-
-namespace qv {
-
-std::map<std::string, size_t, std::less<>> ObjectPool::StoredCounts() const {
+namespace {
+// One figure of every pool, by path.
+template <class Pools, class Figure>
+std::map<std::string, size_t, std::less<>> EachPool(const Pools& pools, Figure figure) {
     std::map<std::string, size_t, std::less<>> counts;
     for (const auto& [path, pool] : pools) {
-        if (const SingleObjectPool* p = pool.Get()) counts[path] = p->storedCount();
+        if (const SingleObjectPool* p = pool.Get()) counts[path] = figure(*p);
     }
     return counts;
 }
+}  // namespace
+
+std::map<std::string, size_t, std::less<>> ObjectPool::StoredCounts() const {
+    return EachPool(pools, [](const SingleObjectPool& p) { return p.storedCount(); });
+}
 
 std::map<std::string, size_t, std::less<>> ObjectPool::PeakInstanceCounts() const {
-    std::map<std::string, size_t, std::less<>> counts;
-    for (const auto& [path, pool] : pools) {
-        if (const SingleObjectPool* p = pool.Get()) counts[path] = p->peakInstanceCount();
-    }
-    return counts;
+    return EachPool(pools, [](const SingleObjectPool& p) { return p.peakInstanceCount(); });
 }
 
 }  // namespace qv
