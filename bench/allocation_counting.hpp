@@ -1,6 +1,6 @@
 #pragma once
 // Counts every heap allocation of the program that includes this (once): the global allocator is
-// replaced, and Bullet's own allocation hook is pointed at the count by CountBulletAllocations.
+// replaced (Bullet's memory comes from it too).
 // Where they come from is told by AllocationStacks.
 #include "allocation_stacks.hpp"
 
@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <new>
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 namespace qv::bench {
@@ -28,18 +27,9 @@ inline void* CountedAligned(std::size_t size, std::align_val_t align) {
     if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
     throw std::bad_alloc();
 }
-inline void* BulletAlloc(size_t size) {
-    ++gAllocations;
-    AllocationStacks::Record();
-    return std::malloc(size);
-}
-inline void BulletFree(void* p) { std::free(p); }
-inline void CountBulletAllocations() { btAlignedAllocSetCustom(BulletAlloc, BulletFree); }
-
-// The main of every benchmark program: Bullet's allocations counted too, then the benchmarks.
+// The main of every benchmark program.
 inline int RunBenchmarks(int argc, char** argv) {
     AllocationStacks::Instance();  // made before counting starts, written after everything else
-    CountBulletAllocations();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/bullet_convert.hpp"
+#include "engine/physics/bullet_memory.hpp"
 
 namespace qv {
 
@@ -181,7 +182,7 @@ private:
 };
 
 BulletScene::BulletScene(const PairFilter& filter)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_((BulletMemory::Install(), std::make_unique<btDefaultCollisionConfiguration>())),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get(), filter)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),

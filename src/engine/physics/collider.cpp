@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/physics/bullet_convert.hpp"
+#include "engine/physics/bullet_memory.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 
@@ -13,6 +14,7 @@ namespace qv {
 
 Collider::Collider(ShapeMaker makeShape) {
     static_assert(sizeof(btCollisionObject) <= kObjectBytes && alignof(btCollisionObject) <= 16);
+    BulletMemory::Install();
     shape_ = makeShape(shapeStorage_);
     object_ = new (objectStorage_) btCollisionObject();
     object_->setCollisionShape(shape_);
