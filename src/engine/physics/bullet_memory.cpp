@@ -56,7 +56,7 @@ public:
             c.free = block->next;
             return block;
         }
-        if (c.fresh + c.slot > c.freshEnd) NewSlab(c);
+        if (size_t(c.freshEnd - c.fresh) < c.slot) NewSlab(c);
         void* block = c.fresh;
         c.fresh += c.slot;
         QV_UNPOISON(block, c.slot);

@@ -5,12 +5,11 @@ namespace qv {
 
 // Where Bullet's memory comes from. Its tree nodes and broadphase proxies are made and freed one
 // at a time and read in every step; taken from the general heap they lie scattered among
-// everything else the game allocates, and with thousands of colliders the step waits on memory
-// (the step per collider at 8,000 colliders costs 16% more than at 2,000 from the heap, 15% less
-// in all here). Small blocks are packed instead in slabs of their own, one size to a slab, a node
-// to a cache line; a freed block is the next one handed out in its size. Slabs are kept for the
-// life of the program: the tree's nodes come back at their high water anyway. Larger blocks
-// (arrays, hash tables) come from the general heap.
+// everything else the game allocates, and with thousands of colliders the step waits on memory.
+// Small blocks are packed instead in slabs of their own, one size to a slab, a tree node to a
+// cache line (the step at 8,000 colliders takes about 15% less time so). A freed block is the
+// next one handed out in its size. Slabs are kept for the life of the program: the tree's nodes
+// come back to their high water anyway. Larger blocks (arrays, hash tables) come from the heap.
 class BulletMemory {
 public:
     // Points Bullet's allocation hooks here; once, before Bullet allocates anything. Every user
