@@ -87,11 +87,15 @@ private:
         size_t sizeClass;
     };
 
+    // The first slab starting after the address.
+    std::vector<Slab>::const_iterator After(uintptr_t at) const {
+        return std::upper_bound(slabs_.begin(), slabs_.end(), at, [](uintptr_t a, const Slab& s) { return a < s.begin; });
+    }
+
     // The slab holding the block, if any (the last one starting at or before it).
     const Slab* Find(const void* block) const {
         const auto at = reinterpret_cast<uintptr_t>(block);
-        auto after = std::upper_bound(slabs_.begin(), slabs_.end(), at,
-                                      [](uintptr_t a, const Slab& s) { return a < s.begin; });
+        const auto after = After(at);
         if (after == slabs_.begin()) return nullptr;
         const Slab& s = *std::prev(after);
         return at < s.begin + kSlabBytes ? &s : nullptr;
@@ -101,9 +105,7 @@ private:
         auto* slab = static_cast<std::byte*>(::operator new(kSlabBytes, kHeapAlignment));
         QV_POISON(slab, kSlabBytes);
         const Slab entry{reinterpret_cast<uintptr_t>(slab), size_t(&c - classes_.data())};
-        slabs_.insert(std::upper_bound(slabs_.begin(), slabs_.end(), entry.begin,
-                                       [](uintptr_t a, const Slab& s) { return a < s.begin; }),
-                      entry);
+        slabs_.insert(After(entry.begin), entry);
         c.fresh = slab;
         c.freshEnd = slab + kSlabBytes / c.slot * c.slot;
     }
