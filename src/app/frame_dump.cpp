@@ -6,7 +6,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
 

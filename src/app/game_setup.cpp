@@ -20,7 +20,7 @@
 #include "game/frame/scene_const.hpp"
 #include "game/modes/autopilot/attract_mode.hpp"
 #include "game/modes/autopilot/auto_pilot.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 #include "game/world/cells_state.hpp"
 #include "game/world/spawn_level_controller.hpp"
 

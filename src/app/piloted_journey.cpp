@@ -7,7 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random_seed.hpp"
 #include "engine/render/render_scene.hpp"
-#include "game/frame/entry_load_manager.hpp"
+#include "game/modes/entry_load_manager.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"

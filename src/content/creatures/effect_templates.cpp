@@ -15,7 +15,7 @@
 #include "game/frame/recycling_helpers.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/world/fog_circle_controller.hpp"
-#include "game/world/particle_controller.hpp"
+#include "game/frame/particle_controller.hpp"
 
 namespace qv {
 

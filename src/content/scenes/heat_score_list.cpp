@@ -8,8 +8,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/frame/prefab_path.hpp"
-#include "game/progress/combo_score_display.hpp"
-#include "game/progress/heat_score_ui_manager.hpp"
+#include "game/ui/combo_score_display.hpp"
+#include "game/ui/heat_score_ui_manager.hpp"
 #include "game/progress/total_show_ui_show_area.hpp"
 #include "game/ui/score_txt_shows.hpp"
 

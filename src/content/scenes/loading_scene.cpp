@@ -11,7 +11,7 @@
 #include "game/frame/background_init.hpp"
 #include "game/frame/dont_destroy_on_load.hpp"
 #include "game/frame/entry_canvas.hpp"
-#include "game/frame/entry_load_manager.hpp"
+#include "game/modes/entry_load_manager.hpp"
 #include "game/frame/event_manager.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/load_ring_show.hpp"
@@ -24,9 +24,9 @@
 #include "game/progress/game_score_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
-#include "game/progress/upgradable_data_provider.hpp"
+#include "game/profile/upgradable_data_provider.hpp"
 #include "game/ui/lang_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
 #include "game/frame/fade_in_out.hpp"
-#include "game/frame/mode_state_components.hpp"
+#include "game/modes/mode_state_components.hpp"
 #include "game/modes/story1_manager.hpp"
 
 namespace qv {

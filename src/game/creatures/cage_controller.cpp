@@ -11,7 +11,7 @@
 #include "game/frame/record_event.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/particle_controller.hpp"
+#include "game/frame/particle_controller.hpp"
 
 namespace qv {
 

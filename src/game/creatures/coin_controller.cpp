@@ -5,7 +5,6 @@
 #include "game/frame/gen_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/progress/current_play_record_manager.hpp"
 
 namespace qv {
 
@@ -24,7 +23,7 @@ void CoinDestroyController::OnTriggerEnter(Collider& other) {
 }
 
 void CoinDestroyController::collected() {
-    CurrentPlayRecordManager::Instance().UpdateCollect();
+    if (onCollected) onCollected();
     GenUtil::CollectWave4Gem(transform().position());
     Transform* gem = transform().parent();
     ObjectPool::Instance().RecycleObj(gem ? &gem->gameObject() : &gameObject());

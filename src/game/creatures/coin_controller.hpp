@@ -16,6 +16,8 @@ public:
     void collected();
 
     static bool TakesGems(const GameObject& other);
+    // Told of every gem taken; the run's record registers it.
+    static inline void (*onCollected)() = nullptr;
 };
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/creatures/attract_move.hpp"
 #include "game/creatures/ghost_sprite_controller.hpp"
-#include "game/flight/wave_ratio.hpp"
+#include "game/frame/wave_ratio.hpp"
 #include "game/frame/count_down_effects.hpp"
 #include "game/frame/event_manager.hpp"
 #include "game/frame/game_util.hpp"
@@ -15,7 +15,7 @@
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/particle_controller.hpp"
+#include "game/frame/particle_controller.hpp"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include "game/frame/record_event.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/particle_controller.hpp"
+#include "game/frame/particle_controller.hpp"
 
 namespace qv {
 

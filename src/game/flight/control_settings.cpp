@@ -5,7 +5,7 @@
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv::ControlSettings {
 

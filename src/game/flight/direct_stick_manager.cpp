@@ -5,7 +5,7 @@
 #include "game/flight/control_settings.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
 

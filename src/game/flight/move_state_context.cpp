@@ -13,6 +13,7 @@
 #include "game/flight/player_collidar.hpp"
 #include "game/frame/constant.hpp"
 #include "game/frame/game_manager.hpp"
+#include "game/frame/game_util.hpp"
 #include "game/frame/vector_util.hpp"
 
 namespace qv {
@@ -166,6 +167,15 @@ void MoveStateContext::StopMove() {
     currState = MoveState::Stop;
     boostLeftTime = 0;
     if (AnimationController* anim = animator.Get()) anim->Stop();
+}
+
+void MoveStateContext::TransportTo(const glm::vec3& target, const glm::vec3& from) {
+    GameObject* bird = GameUtil::GetPlayer();
+    if (!bird) return;
+    bird->transform().SetPosition({target.x, target.y, 0.0f});
+    if (auto* movement = bird->GetComponentInChildren<MoveStateContext>(true)) {
+        movement->ForceTurn(glm::vec2(target.x - from.x, target.y - from.y));
+    }
 }
 
 void MoveStateContext::ForceTurn(glm::vec2 dir) {

@@ -38,6 +38,8 @@ public:
     void Boost();
     void StopMove();
     void ForceTurn(glm::vec2 dir);
+    // Puts the bird at (target.x, target.y, 0), turned at once toward target - from.
+    static void TransportTo(const glm::vec3& target, const glm::vec3& from);
     float NormalSpeed();
     glm::vec2 GetMoveDirection() const;
     glm::vec3 GetOutForce() const;

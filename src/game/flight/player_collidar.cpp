@@ -8,7 +8,7 @@
 #include "game/flight/enegy_controller.hpp"
 #include "game/flight/move_state_context.hpp"
 #include "game/flight/sprite_health_manager.hpp"
-#include "game/flight/wave_ratio.hpp"
+#include "game/frame/wave_ratio.hpp"
 #include "game/frame/tag_constant.hpp"
 
 namespace qv {

@@ -7,7 +7,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
 

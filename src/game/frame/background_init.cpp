@@ -1,11 +1,7 @@
 #include "game/frame/background_init.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
-#include "game/progress/coin_manager.hpp"
-#include "game/progress/record_manager.hpp"
-#include "game/progress/upgradable_data_provider.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/frame/data_owners.hpp"
 
 namespace qv {
 
@@ -20,17 +16,7 @@ void BackGroundInit::Start() {
     InitDo();
 }
 
-void BackGroundInit::DataPrepare() {
-    Log::Info("====1");
-    UserSettingManager::Instance().ReadAndPrepareData();
-    Log::Info("====2");
-    UpgradableDataProvider::Instance().ReadAndPrepareData();
-    Log::Info("====3");
-    CoinManager::Instance().ReadAndPrepareData();
-    Log::Info("====4");
-    RecordManager::Instance().ReadAndPrepareData();
-    Log::Info("====5");
-}
+void BackGroundInit::DataPrepare() { DataOwners::ReadAll(); }
 
 void BackGroundInit::InitDo() {
     Time::Get().targetFrameRate = kFrameRate;

@@ -8,7 +8,6 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
-#include "game/flight/move_state_context.hpp"
 #include "game/frame/vector_util.hpp"
 
 namespace qv {
@@ -99,15 +98,6 @@ int GameUtil::GetDisFromOri() {
     return bird ? int(bird->transform().position().y) : 0;
 }
 
-void GameUtil::TransportTo(const glm::vec3& target, const glm::vec3& from) {
-    GameObject* bird = GetPlayer();
-    if (!bird) return;
-    bird->transform().SetPosition({target.x, target.y, 0.0f});
-    if (auto* movement = bird->GetComponentInChildren<MoveStateContext>(true)) {
-        movement->ForceTurn(glm::vec2(target.x - from.x, target.y - from.y));
-    }
-}
-
 void GameUtil::ActiveOnce(GameObject* obj) {
     if (obj && !obj->activeInHierarchy()) obj->SetActive(true);
 }
@@ -132,6 +122,14 @@ GameObject* GameUtil::GetFarAway() {
     far->transform().SetPosition({0.0f, std::numeric_limits<float>::max(), 0.0f});
     s_farAway.ref = far;
     return far;
+}
+
+void GameUtil::TagStart() {
+    if (GameObject* bird = GetPlayer()) absStart = bird->transform().position();
+}
+
+void GameUtil::ToStartPot() {
+    if (GameObject* bird = GetPlayer()) bird->transform().SetPosition(absStart);
 }
 
 }  // namespace qv

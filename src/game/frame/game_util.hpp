@@ -39,16 +39,12 @@ public:
     static glm::vec2 GetStartPos() { return startPos; }
     static glm::vec2 GetUp() { return _UP; }
 
-    // The scene reset and the bird's carry-over between scenes, with the scene flow.
-    static void Reset();
+    // The bird's carry-over between scenes.
     static void TagStart();
     static void ToStartPot();
-    static void Back2NormalDayTime();
     // Drops every cached object (the first step of the scene reset).
     static void ForgetCached();
 
-    // Puts the bird at (target.x, target.y, 0), turned at once toward target - from.
-    static void TransportTo(const glm::vec3& target, const glm::vec3& from);
     static void ActiveOnce(GameObject* obj);
     // The signed angle from north to the camera holder's up axis; 0 without a camera holder.
     static float GetFeedAngle();

@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
-#include "game/flight/skills/pop_controller.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycling_helpers.hpp"
 #include "game/frame/rnd_util.hpp"
-#include "game/frame/root_sprite_controller.hpp"
-#include "game/world/fog_circle_controller.hpp"
-#include "game/world/spawn_level_controller.hpp"
-#include "game/world/spawn_tables.hpp"
 
 namespace qv {
 
@@ -24,10 +19,6 @@ namespace {
 Transform* Holder() {
     GameObject* holder = GameUtil::GetHolder();
     return holder ? &holder->transform() : nullptr;
-}
-
-GameObject* UnderHolder(std::string_view path, const glm::vec3& pos) {
-    return ObjectPool::Instance().GetObj(Holder(), pos, path);
 }
 
 GameObject* WithOwner(GameObject* obj, GameObject* owner) {
@@ -39,21 +30,15 @@ GameObject* WithOwner(GameObject* obj, GameObject* owner) {
 
 }  // namespace
 
+GameObject* GenUtil::UnderHolder(std::string_view path, const glm::vec3& pos) {
+    return ObjectPool::Instance().GetObj(Holder(), pos, path);
+}
+
 GameObject* GenUtil::CollectWave(const glm::vec3& pos) { return UnderHolder(PrefabPath::collectWave, pos); }
 GameObject* GenUtil::HurtWave(const glm::vec3& pos) { return UnderHolder(PrefabPath::hurtWave, pos); }
 GameObject* GenUtil::CollectWave4Bird5(const glm::vec3& pos) { return UnderHolder(PrefabPath::collectWave4Bird5, pos); }
 GameObject* GenUtil::CollectWave4Gem(const glm::vec3& pos) { return UnderHolder(PrefabPath::collectWave4Gem, pos); }
 GameObject* GenUtil::HurtCloud(const glm::vec3& pos) { return UnderHolder(PrefabPath::hurtCloud, pos); }
-
-GameObject* GenUtil::GenOneGhostRnd(Transform* parent, const glm::vec3& pos) {
-    const std::vector<std::string>* kinds = SpawnLevelController::EnemyTemplates(SpawnLevelController::GetLevel());
-    if (!kinds || kinds->empty()) return nullptr;
-    const std::string& path = (*kinds)[size_t(RndUtil::Rnd(int(kinds->size())))];
-    if (path.empty()) return nullptr;
-    GameObject* wisp = ObjectPool::Instance().GetObjLocal(parent, pos, path);
-    if (auto* root = wisp->GetComponent<RootSpriteController>()) root->Init();
-    return wisp;
-}
 
 GameObject* GenUtil::GenOneGhostRnd0(Transform* parent, const glm::vec3& pos) {
     constexpr std::array<std::string_view, 4> kinds{PrefabPath::ghost0, PrefabPath::ghost1, PrefabPath::ghost2,
@@ -117,27 +102,6 @@ GameObject* GenUtil::GenHightWay(Transform* parent, const glm::vec3& pos) {
 }
 
 GameObject* GenUtil::GenGhostAlertEffect(const glm::vec3& pos) { return UnderHolder(PrefabPath::ghostAlertEffect, pos); }
-GameObject* GenUtil::ClearArenaPop() {
-    GameObject* bird = GameUtil::GetPlayer();
-    if (!bird) return nullptr;
-    const glm::vec3 at = bird->transform().position();
-    GameObject* obj = UnderHolder(SpawnPrefabPath::get(SpawnEnum::Pop), at);
-    if (auto* pop = obj->GetComponentInChildren<PopController>(true)) {
-        pop->Init(80, 0.1f, at, bird);
-        pop->StartPop();
-    }
-    return obj;
-}
-
-GameObject* GenUtil::GenFogCircle(const glm::vec3& pos, int size) {
-    GameObject* obj = UnderHolder(PrefabPath::fogCircle, pos);
-    if (auto* fog = obj->GetComponentInChildren<FogCircleController>(true)) {
-        fog->Init(size, 2, pos, nullptr);
-        fog->StartPop();
-    }
-    return obj;
-}
-
 GameObject* GenUtil::GenSwamp(const glm::vec3& pos) { return UnderHolder(PrefabPath::swamp, pos); }
 
 }  // namespace qv

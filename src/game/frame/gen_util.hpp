@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include <glm/vec3.hpp>
 
 namespace qv {
@@ -10,14 +12,13 @@ class Transform;
 // holder" is the scene's ObjectHolder (attached to nothing when the scene has none); positions
 // are world positions unless the name says Local.
 struct GenUtil {
+    // An instance of path from the pool at pos under the holder.
+    static GameObject* UnderHolder(std::string_view path, const glm::vec3& pos);
     static GameObject* CollectWave(const glm::vec3& pos);
     static GameObject* HurtWave(const glm::vec3& pos);
     static GameObject* CollectWave4Bird5(const glm::vec3& pos);
     static GameObject* CollectWave4Gem(const glm::vec3& pos);
     static GameObject* HurtCloud(const glm::vec3& pos);
-    // One of the scene enemy spawner's wisp kinds, drawn uniformly, at local pos under parent and
-    // initialised; null when the scene has no wisp kinds.
-    static GameObject* GenOneGhostRnd(Transform* parent, const glm::vec3& pos);
     // One of the four first wisp kinds, drawn uniformly, at local pos under parent.
     static GameObject* GenOneGhostRnd0(Transform* parent, const glm::vec3& pos);
     // A gem where t is, announced by its drop sound.
@@ -40,10 +41,6 @@ struct GenUtil {
     static GameObject* GenGalaxyPylon(Transform* parent, const glm::vec3& pos);
     static GameObject* GenHightWay(Transform* parent, const glm::vec3& pos);
     static GameObject* GenGhostAlertEffect(const glm::vec3& pos);
-    // A pop of radius 80 at the bird that clears the arena in 0.1 s; null without a bird.
-    static GameObject* ClearArenaPop();
-    // A fog circle of that size centred on pos, started.
-    static GameObject* GenFogCircle(const glm::vec3& pos, int size);
     static GameObject* GenSwamp(const glm::vec3& pos);
 };
 

@@ -3,12 +3,13 @@
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/modes/round_reset.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
 
 void Story1Manager::Start() {
-    GameUtil::Reset();
+    ResetRound();
     GameUtil::ToStartPot();
     if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
     GameManager::Instance().SetGameState(GameState::Story);

@@ -1,9 +1,14 @@
 #include "game/progress/coin_manager.hpp"
 
+#include "game/frame/data_owners.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
 
 namespace qv {
+
+namespace {
+const bool kRegistered = DataOwners::Register([]() -> IDataProvider& { return CoinManager::Instance(); }, 2, 3);
+}  // namespace
 
 void CoinManager::AwakeInit() { ReadAndPrepareData(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/creatures/coin_controller.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/progress/coin_manager.hpp"
 #include "game/progress/record_manager.hpp"
@@ -10,6 +11,13 @@
 #include "game/world/sprite_spawner.hpp"
 
 namespace qv {
+
+namespace {
+// The spawner and the gems below report to the run's record through these.
+const bool kHooked = (SpawnLevelController::addedLevel = [] { return CurrentPlayRecordManager::Instance()._addLevel; },
+                      CoinDestroyController::onCollected = [] { CurrentPlayRecordManager::Instance().UpdateCollect(); },
+                      true);
+}  // namespace
 
 CurrentPlayRecordManager& CurrentPlayRecordManager::Instance() {
     static CurrentPlayRecordManager instance;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
+#include "game/frame/data_owners.hpp"
 #include "game/frame/record_event_handler.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
@@ -12,6 +13,10 @@
 #include "game/progress/game_score_manager.hpp"
 
 namespace qv {
+
+namespace {
+const bool kRegistered = DataOwners::Register([]() -> IDataProvider& { return RecordManager::Instance(); }, 3, 0);
+}  // namespace
 
 namespace {
 // A list that cannot be read is logged and read as empty; it does not stop the rest being read.

@@ -7,7 +7,6 @@
 #include "game/flight/health_signals.hpp"
 #include "game/frame/event_manager.hpp"
 #include "game/frame/game_util.hpp"
-#include "game/progress/heat_score_ui_manager.hpp"
 #include "game/progress/total_show_ui_show_area.hpp"
 
 namespace qv {
@@ -20,7 +19,7 @@ void RoundScoreManager::AwakeInit() {
     scores_ = EventManager::AddScoreListener([this](int points, ScoreEventType type) { GainScore(points, type); });
     // A hit ends the combo on screen and the multiplier; the score reached stays.
     injured_ = HealthSignals::injured.Add([this] {
-        if (HeatScoreUIManager* list = HeatScoreUIManager::Instance()) list->Clean();
+        if (IScoreList* list = scoreList ? scoreList() : nullptr) list->Clean();
         ClearMulti();
     });
 }
@@ -49,7 +48,7 @@ void RoundScoreManager::GainScore(int scoreValue, ScoreEventType type) {
     MultiProcess(type);
     lastTimeScore = float(Time::Get().time);
     totalScore += scoreValue * scoreMulti;
-    if (HeatScoreUIManager* list = HeatScoreUIManager::Instance()) list->AddScore(scoreValue, scoreMulti);
+    if (IScoreList* list = scoreList ? scoreList() : nullptr) list->AddScore(scoreValue, scoreMulti);
     if (GameObject* bird = GameUtil::GetPlayer()) {
         if (auto* enegy = bird->GetComponent<EnegyController>())
             enegy->addDot(float(scoreValue * scoreMulti) * kEnegyPerPoint);

@@ -7,11 +7,22 @@
 
 namespace qv {
 
+// Where the round's scored points are listed on screen. The display registers how to find it, so
+// the score never depends on the interface.
+class IScoreList {
+public:
+    virtual ~IScoreList() = default;
+    virtual void AddScore(int score, int multi) = 0;
+    virtual void Clean() = 0;
+};
+
 // The round's score. Points are multiplied by a multiplier that rewards variety: it climbs for a
 // kind unlike the last two, sinks for a repeat, stays within 1..5 and drops back to 1 after five
 // seconds without a score or when the bird is hurt.
 class RoundScoreManager : public MonoSingletion<RoundScoreManager> {
 public:
+    // The scene's score list, or null; unset when no display is built in.
+    static inline IScoreList* (*scoreList)() = nullptr;
     static constexpr int scoreHeatTime = 5;
     static constexpr int minMulti = 1;
     static constexpr int maxMulti = 5;

@@ -2,7 +2,7 @@
 
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
 

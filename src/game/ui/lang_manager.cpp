@@ -4,7 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "game/frame/log_util.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
 namespace {

@@ -7,7 +7,8 @@
 #include "engine/ui/text.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
+#include "game/progress/mode_unlocks.hpp"
 
 namespace qv {
 
@@ -20,8 +21,8 @@ void ModeSelector::OnEnable() {
 void ModeSelector::RefreshList() {
     const UserSettingManager& settings = UserSettingManager::Instance();
     modeList = {kJourney};
-    if (settings.GetZenEnable()) modeList.push_back(kFlow);
-    if (settings.GetGalaxyEnable()) modeList.push_back(kGalaxy);
+    if (GetZenEnable()) modeList.push_back(kFlow);
+    if (GetGalaxyEnable()) modeList.push_back(kGalaxy);
     if (settings.GetGuardEnable()) modeList.push_back(kGuard);
     std::sort(modeList.begin(), modeList.end());
 }

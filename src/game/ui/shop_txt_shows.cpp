@@ -1,10 +1,11 @@
 #include "game/ui/shop_txt_shows.hpp"
 
 #include "game/frame/background_init.hpp"
-#include "game/progress/upgradable_data_provider.hpp"
+#include "game/profile/upgradable_data_provider.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
+#include "game/progress/mode_unlocks.hpp"
 
 namespace qv {
 namespace {
@@ -35,8 +36,8 @@ std::string DashButtonUI::GetStr() { return GotOrPrice(UpgradableDataProvider::I
 std::string ShieldButtonUI::GetStr() { return GotOrPrice(UpgradableDataProvider::Instance().shield); }
 
 std::string DiceButtonUI::GetStr() { return GotOrNothing(UserSettingManager::Instance().diceEnable); }
-std::string ZenButtonUI::GetStr() { return GotOrNothing(UserSettingManager::Instance().GetZenEnable()); }
-std::string GalaxyButtonUI::GetStr() { return GotOrNothing(UserSettingManager::Instance().GetGalaxyEnable()); }
+std::string ZenButtonUI::GetStr() { return GotOrNothing(GetZenEnable()); }
+std::string GalaxyButtonUI::GetStr() { return GotOrNothing(GetGalaxyEnable()); }
 
 std::string UpgradeEnegyNeedCntShow::GetStr() {
     return MaxLevelOrNothing(UpgradableDataProvider::Instance().IsMaxEnegy());

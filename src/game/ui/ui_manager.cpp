@@ -19,17 +19,17 @@
 #include "game/frame/clear_game_data.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
-#include "game/frame/gen_util.hpp"
+#include "game/flight/skills/pop_controller.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/progress/coin_manager.hpp"
-#include "game/progress/heat_score_ui_manager.hpp"
+#include "game/ui/heat_score_ui_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
 #include "game/ui/button_group.hpp"
 #include "game/ui/cooling_fill.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 #include "game/ui/volume_show.hpp"
 
 namespace qv {
@@ -466,7 +466,7 @@ void UIManager::ReviveOffer() {
 }
 
 void UIManager::Revive() {
-    GenUtil::ClearArenaPop();
+    PopController::ClearArenaPop();
     GameObject* bird = GameUtil::GetPlayer();
     if (auto* health = bird ? bird->GetComponentInChildren<PlayerSpriteHealthManager>(true) : nullptr) health->Revive();
     // The main music starts again here once the music manager exists.

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
 

@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/game_object.hpp"
+#include "game/world/world_gen.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/gen_util.hpp"
 #include "game/frame/object_pool.hpp"
@@ -65,21 +66,21 @@ void DelayedComp::FillAfter(double seconds) {
     });
 }
 
-void Comp0::FillNow() { GenUtil::GenOneGhostRnd(&transform(), {0, 0, 0}); }
-void Comp1::FillNow() { GenUtil::GenOneGhostRnd(&transform(), {0, 0, 0}); }
+void Comp0::FillNow() { WorldGen::GenOneGhostRnd(&transform(), {0, 0, 0}); }
+void Comp1::FillNow() { WorldGen::GenOneGhostRnd(&transform(), {0, 0, 0}); }
 
 void Comp2::Fill() {
     for (const glm::vec3& at : {glm::vec3(0, 30, 0), glm::vec3(0, -30, 0), glm::vec3(-30, 0, 0), glm::vec3(30, 0, 0)}) {
-        GenUtil::GenOneGhostRnd(&transform(), at);
+        WorldGen::GenOneGhostRnd(&transform(), at);
     }
 }
 
 void Comp3::Fill() {
-    for (float y : {-45.0f, -15.0f, 15.0f, 45.0f}) GenUtil::GenOneGhostRnd(&transform(), {0, y, 0});
+    for (float y : {-45.0f, -15.0f, 15.0f, 45.0f}) WorldGen::GenOneGhostRnd(&transform(), {0, y, 0});
 }
 
 void Comp4::Fill() {
-    for (float y : {-30.0f, -10.0f, 10.0f, 30.0f}) GenUtil::GenOneGhostRnd(&transform(), {0, y, 0});
+    for (float y : {-30.0f, -10.0f, 10.0f, 30.0f}) WorldGen::GenOneGhostRnd(&transform(), {0, y, 0});
 }
 
 void Comp5::Fill() {

@@ -8,7 +8,6 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/rnd_util.hpp"
-#include "game/progress/current_play_record_manager.hpp"
 #include "game/world/sprite_spawner.hpp"
 
 namespace qv {
@@ -37,7 +36,7 @@ bool InGuardMode() {
 
 int SpawnLevelController::GetLevel() {
     if (InGuardMode()) return guardLevel;
-    return std::max(GetOriginLevel() + CurrentPlayRecordManager::Instance()._addLevel, 0);
+    return std::max(GetOriginLevel() + (addedLevel ? addedLevel() : 0), 0);
 }
 
 int SpawnLevelController::GetOriginLevel() { return GameUtil::GetDistanceLevel(); }

@@ -14,6 +14,8 @@ class SpriteSpawner;
 // longer waves, and the next wisp template once the level passes the next square number.
 class SpawnLevelController : public SceneSingleton<SpawnLevelController> {
 public:
+    // The levels the current run bought on top of the distance's; the run's record registers it.
+    static inline int (*addedLevel)() = nullptr;
     static constexpr int guardLevel = 10000;
     static constexpr int enemyPerLevel = 1;     // wisps per wave per level
     static constexpr int enemyMaxPerWave = 10;

@@ -19,7 +19,7 @@
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/frame/rnd_util.hpp"
-#include "game/progress/upgradable_data_provider.hpp"
+#include "game/profile/upgradable_data_provider.hpp"
 
 namespace qv::test {
 

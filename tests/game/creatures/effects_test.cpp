@@ -6,7 +6,7 @@
 #include "game/flight/near_hide_module.hpp"
 #include "game/flight/shield_controller.hpp"
 #include "game/world/fog_circle_controller.hpp"
-#include "game/world/particle_controller.hpp"
+#include "game/frame/particle_controller.hpp"
 
 namespace qv::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "danger_fixture.hpp"
 #include "game/creatures/pylon_health.hpp"
-#include "game/flight/wave_ratio.hpp"
+#include "game/frame/wave_ratio.hpp"
 
 namespace qv::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/flight/skills/collect_wave.hpp"
 #include "game/flight/skills/pop_controller.hpp"
 #include "game/frame/recycling_helpers.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 #include "game/world/sky_hooks.hpp"
 
 namespace qv::test {

@@ -2,7 +2,7 @@
 #include "engine/ui/image.hpp"
 #include "game/flight/control_settings.hpp"
 #include "game/flight/direct_stick_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 #include "game/flight/input_size_controller.hpp"
 #include "game/flight/player_controller.hpp"
 

@@ -13,7 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/store/memory_store.hpp"
 #include "game/frame/game_util.hpp"
-#include "game/frame/mode_state_components.hpp"
+#include "game/modes/mode_state_components.hpp"
 #include "game/frame/store_manager.hpp"
 
 namespace qv::test {

@@ -8,6 +8,7 @@
 #include "game/world/spawn_level_controller.hpp"
 #include "game/world/spawn_tables.hpp"
 #include "game/world/sprite_spawner.hpp"
+#include "game/world/world_gen.hpp"
 #include "pool_fixture.hpp"
 
 namespace qv::test {
@@ -79,7 +80,7 @@ TEST_F(GenUtilTest, AHelperWhoseTemplateIsMissingFailsNamingIt) {
 }
 
 TEST_F(GenUtilTest, ARandomWispComesFromTheSceneEnemySpawnerAndIsInitialised) {
-    EXPECT_EQ(GenUtil::GenOneGhostRnd(nullptr, {}), nullptr) << "a scene without wisp kinds makes none";
+    EXPECT_EQ(WorldGen::GenOneGhostRnd(nullptr, {}), nullptr) << "a scene without wisp kinds makes none";
 
     RegisterTemplate<CountingWisp>(std::string(PrefabPath::ghost5));
     GameObject* levels = engine.CreateObject("levels");
@@ -87,13 +88,13 @@ TEST_F(GenUtilTest, ARandomWispComesFromTheSceneEnemySpawnerAndIsInitialised) {
     auto* controller = levels->AddComponent<SpawnLevelController>();
     auto* spawner = levels->AddComponent<SpriteSpawner>();
     controller->EnemySpawner = spawner;
-    EXPECT_EQ(GenUtil::GenOneGhostRnd(nullptr, {}), nullptr) << "an empty list makes none";
+    EXPECT_EQ(WorldGen::GenOneGhostRnd(nullptr, {}), nullptr) << "an empty list makes none";
 
     spawner->Prefabs = {std::string(PrefabPath::ghost5)};
     GameObject* parent = engine.CreateObject("cell");
     parent->transform().SetPosition({0, 50, 0});
     wispInits = 0;
-    GameObject* wisp = GenUtil::GenOneGhostRnd(&parent->transform(), {1, 0, 0});
+    GameObject* wisp = WorldGen::GenOneGhostRnd(&parent->transform(), {1, 0, 0});
     ASSERT_NE(wisp, nullptr);
     EXPECT_EQ(wisp->name(), PrefabPath::ghost5);
     EXPECT_EQ(wisp->transform().position(), glm::vec3(1, 50, 0));
@@ -101,19 +102,19 @@ TEST_F(GenUtilTest, ARandomWispComesFromTheSceneEnemySpawnerAndIsInitialised) {
 }
 
 TEST_F(GenUtilTest, TheArenaPopAndTheFogCircleAreSetUpAndStarted) {
-    EXPECT_EQ(GenUtil::ClearArenaPop(), nullptr) << "no bird, no pop";
+    EXPECT_EQ(PopController::ClearArenaPop(), nullptr) << "no bird, no pop";
     RegisterTemplate<PopController>(std::string(SpawnPrefabPath::get(SpawnEnum::Pop)));
     RegisterTemplate<FogCircleController>(std::string(PrefabPath::fogCircle));
     GameObject* bird = engine.CreateObject("Player");
     bird->transform().SetPosition({5, 6, 7});
 
-    auto* pop = GenUtil::ClearArenaPop()->GetComponent<PopController>();
+    auto* pop = PopController::ClearArenaPop()->GetComponent<PopController>();
     EXPECT_TRUE(pop->poping);
     EXPECT_EQ(pop->PopSize, 80);
     EXPECT_FLOAT_EQ(pop->lifeTime, 0.1f);
     EXPECT_EQ(pop->transform().position(), glm::vec3(5, 6, 7));
 
-    auto* fog = GenUtil::GenFogCircle({1, 2, 3}, 30)->GetComponent<FogCircleController>();
+    auto* fog = WorldGen::GenFogCircle({1, 2, 3}, 30)->GetComponent<FogCircleController>();
     EXPECT_TRUE(fog->running);
     EXPECT_EQ(fog->PopSize, 30);
     EXPECT_FLOAT_EQ(fog->lifeTime, 2.0f);

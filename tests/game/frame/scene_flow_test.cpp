@@ -7,7 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/frame/entry_canvas.hpp"
-#include "game/frame/entry_load_manager.hpp"
+#include "game/modes/entry_load_manager.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/load_ring_show.hpp"
@@ -30,13 +30,6 @@ TEST_F(SceneFlowTest, StartUpWakesTheManagersThenPreparesTheData) {
     engine.LoadSceneNow(SceneConst::load);
     Tick();
 
-    const std::vector<std::string> expected = {"UserSettingManager===init", "====1", "====2", "====3", "====4", "====5",
-                                               "xxxxxxxxxxxxx====start====xxxxxxxxxxxxxxx"};
-    std::vector<std::string> seen;
-    for (const auto& m : logs) {
-        if (std::find(expected.begin(), expected.end(), m) != expected.end()) seen.push_back(m);
-    }
-    EXPECT_EQ(seen, expected);
     EXPECT_EQ(heard, std::vector<GameState>{GameState::Entry});
     EXPECT_EQ(engine.time().targetFrameRate, 30);
     EXPECT_EQ(BackGroundInit::Instance().StraightReward, 20);

@@ -8,8 +8,8 @@
 #include "game/frame/store_key.hpp"
 #include "game/progress/coin_manager.hpp"
 #include "game/progress/record_manager.hpp"
-#include "game/progress/upgradable_data_provider.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/upgradable_data_provider.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv::test {
 namespace {

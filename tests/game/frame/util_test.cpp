@@ -98,7 +98,7 @@ TEST_F(GameUtilLookupTest, ScreenInputTurnsWithTheCameraHolder) {
 TEST_F(GameUtilLookupTest, TransportPutsTheBirdDownAtZeroHeightFacingAwayFromWhereItCame) {
     GameObject* bird = engine.CreateObject("Player");
     bird->AddComponent<MoveStateContext>();
-    GameUtil::TransportTo({10, 20, 5}, {20, 20, 0});
+    MoveStateContext::TransportTo({10, 20, 5}, {20, 20, 0});
     EXPECT_EQ(bird->transform().position(), glm::vec3(10, 20, 0));
     const glm::vec3 heading = bird->transform().up();
     EXPECT_NEAR(heading.x, -1.0f, 1e-5);

@@ -7,8 +7,8 @@
 #include "game/flight/health_signals.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/score_event.hpp"
-#include "game/progress/combo_score_display.hpp"
-#include "game/progress/heat_score_ui_manager.hpp"
+#include "game/ui/combo_score_display.hpp"
+#include "game/ui/heat_score_ui_manager.hpp"
 #include "game/progress/total_show_ui_show_area.hpp"
 #include "progress_fixture.hpp"
 

@@ -26,7 +26,7 @@
 #include "game/progress/game_score_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv::test {
 

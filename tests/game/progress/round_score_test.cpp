@@ -2,7 +2,7 @@
 
 #include "game/flight/enegy_controller.hpp"
 #include "game/flight/health_signals.hpp"
-#include "game/progress/upgradable_data_provider.hpp"
+#include "game/profile/upgradable_data_provider.hpp"
 #include "game/frame/score_event.hpp"
 #include "progress_fixture.hpp"
 

@@ -10,7 +10,7 @@
 #include "game/progress/current_play_record_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
-#include "game/progress/upgradable_data_provider.hpp"
+#include "game/profile/upgradable_data_provider.hpp"
 #include "game/ui/bird_txt_shows.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/keyed_txt_shows.hpp"

@@ -5,7 +5,7 @@
 #include "content/lang/lang_tables.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ui/lang_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv::test {
 

@@ -15,7 +15,7 @@
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv::test {
 

@@ -2,7 +2,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/handle.hpp"
-#include "game/flight/wave_ratio.hpp"
+#include "game/frame/wave_ratio.hpp"
 #include "game/frame/recycle_root.hpp"
 
 namespace qv {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
+#include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
 #include "game/frame/recycling_helpers.hpp"
+#include "game/world/spawn_tables.hpp"
+#include "game/world/world_gen.hpp"
 
 namespace qv {
 
@@ -20,7 +23,7 @@ void PopController::StartPop() {
     startSize = endSize = glm::vec3(float(PopSize));
     lastTime = 0;
     transform().SetLocalScale(startSize);
-    GenUtil::GenFogCircle(transform().position(), PopSize / 2);
+    WorldGen::GenFogCircle(transform().position(), PopSize / 2);
 }
 
 void PopController::Update() {
@@ -35,6 +38,18 @@ void PopController::CleanSelf() {
     lastTime = 0;
     poping = false;
     if (auto* follow = GetComponent<TargetPos>()) follow->SetTarget(nullptr);
+}
+
+GameObject* PopController::ClearArenaPop() {
+    GameObject* bird = GameUtil::GetPlayer();
+    if (!bird) return nullptr;
+    const glm::vec3 at = bird->transform().position();
+    GameObject* obj = GenUtil::UnderHolder(SpawnPrefabPath::get(SpawnEnum::Pop), at);
+    if (auto* pop = obj->GetComponentInChildren<PopController>(true)) {
+        pop->Init(80, 0.1f, at, bird);
+        pop->StartPop();
+    }
+    return obj;
 }
 
 }  // namespace qv

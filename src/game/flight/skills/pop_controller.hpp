@@ -20,6 +20,8 @@ public:
 
     void Init(int size, float life, glm::vec3 pos, GameObject* target);
     void StartPop();
+    // A pop of radius 80 at the bird that clears the arena in 0.1 s; null without a bird.
+    static GameObject* ClearArenaPop();
     void Update() override;
     void CleanSelf() override;
 };

@@ -13,7 +13,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/recycling_helpers.hpp"
 #include "game/frame/rnd_util.hpp"
-#include "game/progress/upgradable_data_provider.hpp"
+#include "game/profile/upgradable_data_provider.hpp"
 
 namespace qv {
 

@@ -1,10 +1,11 @@
-#include "game/frame/mode_state_components.hpp"
+#include "game/modes/mode_state_components.hpp"
 
 #include "engine/core/engine.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/modes/round_reset.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/flight/sprite_act_manager.hpp"
@@ -32,7 +33,7 @@ void SetState(GameState state) { GameManager::Instance().SetGameState(state); }
 // Every mode scene opens the same way: the bird where it left the last scene, the round reset.
 void EnterRound() {
     GameUtil::ToStartPot();
-    GameUtil::Reset();
+    ResetRound();
 }
 
 SpriteActManager* BirdActions() {

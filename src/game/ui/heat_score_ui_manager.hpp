@@ -4,6 +4,7 @@
 
 #include "engine/core/handle.hpp"
 #include "game/frame/singletons.hpp"
+#include "game/progress/round_score_manager.hpp"
 
 namespace qv {
 
@@ -12,7 +13,7 @@ class ComboScoreLine;
 // The heat-score list: one pooled entry per score, newest on top, below two fixed header items
 // (the combo total and the dash row). Entries that follow each other within showTime make one
 // combo; the list then fades over fadeTime and empties.
-class HeatScoreUIManager : public SceneSingleton<HeatScoreUIManager> {
+class HeatScoreUIManager : public SceneSingleton<HeatScoreUIManager>, public IScoreList {
 public:
     static constexpr float idle = std::numeric_limits<float>::max();
     static constexpr int headerItems = 2;
@@ -23,8 +24,8 @@ public:
     int _comboScore = 0;
     int listSize = 12;
 
-    void AddScore(int score, int multi);
-    void Clean();
+    void AddScore(int score, int multi) override;
+    void Clean() override;
     void UpdateAllColorAlpha(float a);
     void JudgeNewCombo();
     void UpdateComboScore(int score, int multi);

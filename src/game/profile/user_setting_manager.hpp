@@ -27,18 +27,12 @@ public:
     int control_size = 0;
 
     static constexpr int defaultLang = 1;
-    static constexpr int zen_unlock_num = 1;          // injuries that earn Flow mode
-    static constexpr int galaxy_unlock_star_num = 1;  // galaxies met that earn Galaxy mode
 
     // Stores the language and saves every setting at once.
     void SelectLong(int select);
     int GetLangSelect() const { return langSelect; }
     // 1 (rotating) in Galaxy mode whatever is stored.
     int GetViewType() const;
-    // Flow is bought, or earned by the bird's first injury ever.
-    bool GetZenEnable() const;
-    // Galaxy is bought, or earned by the first galaxy ever met.
-    bool GetGalaxyEnable() const;
     // Guard mode is never offered to the player.
     bool GetGuardEnable() const { return false; }
 

@@ -1,4 +1,4 @@
-#include "game/progress/heat_score_ui_manager.hpp"
+#include "game/ui/heat_score_ui_manager.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -7,11 +7,15 @@
 #include "engine/ui/text.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
-#include "game/progress/combo_score_display.hpp"
+#include "game/ui/combo_score_display.hpp"
 #include "game/progress/round_score_manager.hpp"
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
+
+namespace {
+const bool kListed = (RoundScoreManager::scoreList = []() -> IScoreList* { return HeatScoreUIManager::Instance(); }, true);
+}  // namespace
 
 namespace {
 float Now() { return float(Time::Get().time); }

@@ -1,10 +1,10 @@
-#include "game/progress/combo_score_display.hpp"
+#include "game/ui/combo_score_display.hpp"
 
 #include <algorithm>
 
 #include "engine/core/time.hpp"
 #include "engine/ui/text.hpp"
-#include "game/progress/heat_score_ui_manager.hpp"
+#include "game/ui/heat_score_ui_manager.hpp"
 
 namespace qv {
 

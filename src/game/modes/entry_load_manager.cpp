@@ -1,9 +1,8 @@
-#include "game/frame/entry_load_manager.hpp"
+#include "game/modes/entry_load_manager.hpp"
 
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/scene_const.hpp"
@@ -18,7 +17,6 @@ constexpr float kRingDone = 0.95f;
 }  // namespace
 
 void EntryLoadManager::Start() {
-    Log::Info("xxxxxxxxxxxxx====start====xxxxxxxxxxxxxxx");
     // The first menu's sky is built at once; the menu clears the flag after its first entry.
     BaseSpawnCubeManager::instant = true;
     PauseManager::Instance().NoPause();

@@ -1,9 +1,14 @@
-#include "game/progress/upgradable_data_provider.hpp"
+#include "game/profile/upgradable_data_provider.hpp"
 
+#include "game/frame/data_owners.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
 
 namespace qv {
+
+namespace {
+const bool kRegistered = DataOwners::Register([]() -> IDataProvider& { return UpgradableDataProvider::Instance(); }, 1, 1);
+}  // namespace
 
 void UpgradableDataProvider::AwakeInit() { ReadAndPrepareData(); }
 

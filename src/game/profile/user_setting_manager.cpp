@@ -1,15 +1,17 @@
-#include "game/ui/user_setting_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 
-#include "engine/core/log.hpp"
+#include "game/frame/data_owners.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
-#include "game/progress/record_manager.hpp"
 
 namespace qv {
 
+namespace {
+const bool kRegistered = DataOwners::Register([]() -> IDataProvider& { return UserSettingManager::Instance(); }, 0, 2);
+}  // namespace
+
 void UserSettingManager::AwakeInit() {
-    Log::Info("UserSettingManager===init");
     ReadAndPrepareData();
 }
 
@@ -42,12 +44,6 @@ void UserSettingManager::SelectLong(int select) {
 int UserSettingManager::GetViewType() const {
     const GameManager* game = GameManager::instance();
     return game && game->IsGalaxy() ? 1 : view_type;
-}
-
-bool UserSettingManager::GetZenEnable() const { return zenEnable || RecordManager::Instance().injured >= zen_unlock_num; }
-
-bool UserSettingManager::GetGalaxyEnable() const {
-    return galaxyModeEnable || RecordManager::Instance().constellation_cnt >= galaxy_unlock_star_num;
 }
 
 void UserSettingManager::SetModeType(int mode) {

@@ -1,4 +1,4 @@
-#include "game/world/particle_controller.hpp"
+#include "game/frame/particle_controller.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/render/particle_system.hpp"

@@ -1,4 +1,5 @@
-// The scene reset and the bird's carry-over between scenes.
+#include "game/modes/round_reset.hpp"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.hpp"
@@ -13,17 +14,25 @@
 
 namespace qv {
 
+namespace {
+
+void Back2NormalDayTime() {
+    // The sky clock runs again: the day manager's stop flag is cleared here.
+}
+
+}  // namespace
+
 // The order matters: the cached objects go first so every later step finds this scene's, and
 // the forced resume comes before the fade, which runs in game time. The pools are not cleared:
 // their stored instances, the last scene's sky among them (taken back at its unloading), are
 // clean and serve this scene, so a new round does not build its sky again while flying.
-void GameUtil::Reset() {
-    ForgetCached();
-    if (GameObject* bird = GetPlayer()) startPos = glm::vec2(bird->transform().position());
+void ResetRound() {
+    GameUtil::ForgetCached();
+    if (GameObject* bird = GameUtil::GetPlayer()) GameUtil::startPos = glm::vec2(bird->transform().position());
     // The world manager's start step (looked up: a test scene may run without one); the
     // companion birds are cleared.
     if (auto* world = Engine::Current().FindObjectOfType<GameWorldManager>(true)) world->StartDo();
-    if (GameObject* holder = GetHolder()) ObjectHolder::Clean(holder);
+    if (GameObject* holder = GameUtil::GetHolder()) ObjectHolder::Clean(holder);
     if (CameraViewController* view = CameraViewController::Instance()) view->Reset();
     CurrentPlayRecordManager::Instance().Reset();
     PauseManager::Instance().NoPauseForce();
@@ -31,21 +40,9 @@ void GameUtil::Reset() {
     // The music and the ambient sound resume; the round score and the heat-score display clear;
     // the galaxy manager's object comes back on.
     if (!GameManager::Instance().IsMainEntry()) {
-        if (GameObject* cameraHolder = GetCameraHolder()) cameraHolder->transform().SetRotation(glm::quat(1, 0, 0, 0));
+        if (GameObject* cameraHolder = GameUtil::GetCameraHolder()) cameraHolder->transform().SetRotation(glm::quat(1, 0, 0, 0));
     }
     Back2NormalDayTime();
-}
-
-void GameUtil::Back2NormalDayTime() {
-    // The sky clock runs again: the day manager's stop flag is cleared here.
-}
-
-void GameUtil::TagStart() {
-    if (GameObject* bird = GetPlayer()) absStart = bird->transform().position();
-}
-
-void GameUtil::ToStartPot() {
-    if (GameObject* bird = GetPlayer()) bird->transform().SetPosition(absStart);
 }
 
 }  // namespace qv
