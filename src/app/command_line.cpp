@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "game/frame/scene_const.hpp"
 
 namespace qv {
 
@@ -35,13 +34,15 @@ std::string ParsePath(std::string_view text, std::optional<std::filesystem::path
     return {};
 }
 
-constexpr std::array<std::pair<std::string_view, StartMode>, 5> kModes = {{
-    {"journey", StartMode::Journey},
-    {"flow", StartMode::Flow},
-    {"galaxy", StartMode::Galaxy},
-    {"guard", StartMode::Guard},
-    {"story", StartMode::Story},
-}};
+// "one of journey, flow, ..." from the mode table.
+std::string ModeNames() {
+    std::string names = "one of ";
+    for (const ModeRow& row : ModeRows()) {
+        if (&row != ModeRows().data()) names += ", ";
+        names += row.name;
+    }
+    return names;
+}
 
 const Flag kFlags[] = {
     {"--help", "", "print this help and exit", [](Options& o, std::string_view) {
@@ -84,13 +85,10 @@ const Flag kFlags[] = {
      }},
     {"--mode", "journey|flow|galaxy|guard|story", "start that mode as the menu's play button would",
      [](Options& o, std::string_view v) {
-         for (const auto& [name, mode] : kModes) {
-             if (v == name) {
-                 o.mode = mode;
-                 return std::string();
-             }
-         }
-         return std::string("one of journey, flow, galaxy, guard, story");
+         const ModeRow* row = ModeByName(v);
+         if (!row) return ModeNames();
+         o.mode = StartMode(row - ModeRows().data());
+         return std::string();
      }},
     {"--until", "STATE", "run until the game enters STATE (Playing, GameOver, Zen, Galaxy, ...)",
      [](Options& o, std::string_view v) {
@@ -128,23 +126,11 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-std::string_view ModeName(StartMode mode) {
-    for (const auto& [name, m] : kModes) {
-        if (m == mode) return name;
-    }
-    return "";
-}
+const ModeRow& RowOf(StartMode mode) { return ModeRows()[size_t(mode)]; }
 
-int SceneOf(StartMode mode) {
-    switch (mode) {
-        case StartMode::Journey: return SceneConst::voyage;
-        case StartMode::Flow: return SceneConst::flow;
-        case StartMode::Galaxy: return SceneConst::Galaxy;
-        case StartMode::Guard: return SceneConst::guard;
-        case StartMode::Story: return SceneConst::Story1;
-    }
-    return SceneConst::main;
-}
+std::string_view ModeName(StartMode mode) { return RowOf(mode).name; }
+
+int SceneOf(StartMode mode) { return RowOf(mode).scene; }
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     ParsedCommandLine result;

@@ -7,11 +7,15 @@
 #include <string_view>
 
 #include "game/frame/game_state.hpp"
+#include "game/frame/mode_table.hpp"
 
 namespace qv {
 
-// The mode scene a run starts in (--mode).
+// The mode scene a run starts in (--mode): the index of its row in the mode table, so a mode
+// added there is started by its number without a name here.
 enum class StartMode { Journey, Flow, Galaxy, Guard, Story };
+// Its row in the mode table.
+const ModeRow& RowOf(StartMode mode);
 // Its build index.
 int SceneOf(StartMode mode);
 // Its name on the command line ("journey", ...).

@@ -12,14 +12,7 @@ void ModeLauncher::OnFrame() {
     // The menu's state component starts in the scene's first frame; press on the next one.
     if (++menuFrames_ < 2) return;
     launched_ = true;
-    GameManager& game = GameManager::Instance();
-    switch (mode_) {
-        case StartMode::Journey: game.StartGamePlay(); break;
-        case StartMode::Flow: game.StartZen(); break;
-        case StartMode::Galaxy: game.StartGalaxy(); break;
-        case StartMode::Guard: game.StartGuard(); break;
-        case StartMode::Story: game.StartStory1(); break;
-    }
+    GameManager::Instance().StartMode(RowOf(mode_));
     PauseManager::Instance().Pause();
 }
 

@@ -8,7 +8,8 @@
 #include "engine/ui/image.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/modes/mode_state_components.hpp"
-#include "game/modes/story1_manager.hpp"
+#include "game/frame/mode_table.hpp"
+#include "game/frame/scene_const.hpp"
 
 namespace qv {
 
@@ -31,22 +32,16 @@ GameObject* BuildPlaySceneBase(Engine& engine) {
 
 void BuildMainMenuScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<GameMainEntryStateManager>(); }
 
-void BuildJourneyScene(Engine& engine) {
+void BuildModeScene(Engine& engine, const ModeRow& mode) {
     GameObject* state = BuildPlaySceneBase(engine);
-    state->AddComponent<GamePlayStateManager>();
-    BuildEnemyWaves(engine);
+    mode.addStateComponent(*state);
+    // What a mode's scene holds besides its state: the waves of wisps where they attack, and
+    // Journey's score board and first-flight tutorial (on when the interface switches it on).
+    const bool journey = mode.scene == SceneConst::voyage;
+    if (journey || mode.scene == SceneConst::guard) BuildEnemyWaves(engine);
+    if (!journey) return;
     BuildScoreCanvas(engine);
-    // The first-flight tutorial takes over when the interface switches it on.
     state->AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);
 }
-
-void BuildFlowScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<ZenStateManager>(); }
-void BuildGalaxyScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<GalaxyPlayStateManager>(); }
-void BuildGuardScene(Engine& engine) {
-    BuildPlaySceneBase(engine)->AddComponent<GuardPlayStateManager>();
-    BuildEnemyWaves(engine);
-}
-
-void BuildStoryScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<Story1Manager>(); }
 
 }  // namespace qv

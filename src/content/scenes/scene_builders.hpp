@@ -4,14 +4,12 @@ namespace qv {
 
 class Engine;
 class GameObject;
+struct ModeRow;
 
 void BuildLoadingScene(Engine& engine);
 void BuildMainMenuScene(Engine& engine);
-void BuildJourneyScene(Engine& engine);
-void BuildFlowScene(Engine& engine);
-void BuildGalaxyScene(Engine& engine);
-void BuildGuardScene(Engine& engine);
-void BuildStoryScene(Engine& engine);
+// The scene of a mode's row: the play scene's objects and the mode's state component.
+void BuildModeScene(Engine& engine, const ModeRow& mode);
 
 // What every scene after the loading scene holds: the bird ("Player"), the parent of spawned
 // objects ("ObjectHolder"), the camera holder ("CameraHolder") and the fade image. Returns the

@@ -2,7 +2,10 @@
 
 #include "content/scenes/scene_builders.hpp"
 #include "content/world/world_layers.hpp"
+#include <string>
+
 #include "engine/core/engine.hpp"
+#include "game/frame/mode_table.hpp"
 #include "game/frame/scene_const.hpp"
 
 namespace qv {
@@ -10,7 +13,8 @@ namespace qv {
 namespace {
 
 // A play scene: its own objects, then the sky round the bird.
-SceneBuilder WithSky(void (*build)(Engine&), int buildIndex) {
+template <class Build>
+SceneBuilder WithSky(Build build, int buildIndex) {
     return [build, buildIndex](Engine& engine) {
         build(engine);
         BuildDaylightStandIn(engine);
@@ -23,11 +27,10 @@ SceneBuilder WithSky(void (*build)(Engine&), int buildIndex) {
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene(SceneConst::load, "Load", BuildLoadingScene);
     engine.RegisterScene(SceneConst::main, "Main", WithSky(BuildMainMenuScene, SceneConst::main));
-    engine.RegisterScene(SceneConst::voyage, "Voyage", WithSky(BuildJourneyScene, SceneConst::voyage));
-    engine.RegisterScene(SceneConst::flow, "Flow", WithSky(BuildFlowScene, SceneConst::flow));
-    engine.RegisterScene(SceneConst::Galaxy, "Galaxy", WithSky(BuildGalaxyScene, SceneConst::Galaxy));
-    engine.RegisterScene(SceneConst::guard, "Guard", WithSky(BuildGuardScene, SceneConst::guard));
-    engine.RegisterScene(SceneConst::Story1, "Story1", WithSky(BuildStoryScene, SceneConst::Story1));
+    for (const ModeRow& mode : ModeRows()) {
+        engine.RegisterScene(mode.scene, std::string(mode.sceneName),
+                             WithSky([&mode](Engine& e) { BuildModeScene(e, mode); }, mode.scene));
+    }
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/screen.hpp"
+#include "game/frame/mode_table.hpp"
 #include "game/frame/cleanable.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
@@ -96,6 +97,7 @@ void GameManager::LeaveTo(int buildIndex) {
     gameObject().engine().LoadScene(buildIndex);
 }
 
+void GameManager::StartMode(const ModeRow& mode) { LeaveTo(mode.scene); }
 void GameManager::StartGamePlay() { LeaveTo(SceneConst::voyage); }
 void GameManager::StartZen() { LeaveTo(SceneConst::flow); }
 void GameManager::StartGalaxy() { LeaveTo(SceneConst::Galaxy); }

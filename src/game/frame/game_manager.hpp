@@ -7,6 +7,8 @@
 
 namespace qv {
 
+struct ModeRow;
+
 // The central manager: the game state with its listeners, and the scene switches of the modes.
 // The newest one wins: a later one replaces the registered one (and takes over its state).
 class GameManager : public MonoSingletion<GameManager> {
@@ -39,6 +41,8 @@ public:
     void GameOver() { SetGameState(GameState::GameOver); }
     void Play() { SetGameState(GameState::Playing); }
 
+    // The scene of that mode's row, as the menu's play button starts it.
+    void StartMode(const ModeRow& mode);
     void StartGamePlay();
     void StartZen();
     void StartGalaxy();

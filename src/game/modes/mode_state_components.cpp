@@ -5,6 +5,7 @@
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/frame/mode_table.hpp"
 #include "game/modes/round_reset.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/flight/double_joystick_manager.hpp"
@@ -60,14 +61,7 @@ GameWorldManager* WorldManager() { return Engine::Current().FindObjectOfType<Gam
 void EndSpawnGridInstant() { BaseSpawnCubeManager::instant = false; }
 
 void ShowTutorial(GameState mode) {
-    TutorialShow* tutorial = TutorialShow::Instance();
-    if (!tutorial) return;
-    switch (mode) {
-        case GameState::Zen: tutorial->ShowZen(); break;
-        case GameState::Galaxy: tutorial->ShowGalaxy(); break;
-        case GameState::Guard: tutorial->ShowGuard(); break;
-        default: tutorial->ShowVoyage(); break;
-    }
+    if (const ModeRow* row = ModeByState(mode); row && row->showTutorial) row->showTutorial();
 }
 
 // The scene's own panels, when it has an interface.

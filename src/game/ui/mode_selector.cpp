@@ -5,10 +5,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scheduler.hpp"
 #include "engine/ui/text.hpp"
-#include "game/ui/desc_content.hpp"
+#include "game/frame/mode_table.hpp"
 #include "game/ui/lang_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
-#include "game/progress/mode_unlocks.hpp"
 
 namespace qv {
 
@@ -19,11 +18,10 @@ void ModeSelector::OnEnable() {
 }
 
 void ModeSelector::RefreshList() {
-    const UserSettingManager& settings = UserSettingManager::Instance();
-    modeList = {kJourney};
-    if (GetZenEnable()) modeList.push_back(kFlow);
-    if (GetGalaxyEnable()) modeList.push_back(kGalaxy);
-    if (settings.GetGuardEnable()) modeList.push_back(kGuard);
+    modeList.clear();
+    for (const ModeRow& row : ModeRows()) {
+        if (row.modeType >= 0 && row.offered && row.offered()) modeList.push_back(row.modeType);
+    }
     std::sort(modeList.begin(), modeList.end());
 }
 
@@ -46,14 +44,9 @@ void ModeSelector::Select(int mode) {
 }
 
 void ModeSelector::UpdateText() {
-    int key = 0;
-    switch (cur_mode) {
-        case kJourney: key = DescContent::modeJourney_10006; break;
-        case kFlow: key = DescContent::modeFlow_10007; break;
-        case kGalaxy: key = DescContent::modeGalaxy_10009; break;
-        case kGuard: key = DescContent::modeGuard_10010; break;
-        default: return;
-    }
+    const ModeRow* row = ModeByType(cur_mode);
+    if (!row || !row->nameKey) return;
+    const int key = row->nameKey;
     Text* t = text.Get();
     if (!t) return;
     try {

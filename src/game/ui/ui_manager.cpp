@@ -14,6 +14,7 @@
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/flight/sprite_act_manager.hpp"
 #include "game/flight/sprite_health_manager.hpp"
+#include "game/frame/mode_table.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/frame/clear_game_data.hpp"
@@ -209,12 +210,9 @@ void UIManager::AfterPlayStart() {
 void UIManager::PlayBtn() {
     ButtonSound();
     GameManager& game = Game();
-    switch (UserSettingManager::Instance().mode_type) {
-        case 1: game.StartZen(); break;
-        case 2: game.StartGalaxy(); break;
-        case 3: game.StartGuard(); break;
-        default: game.StartGamePlay(); break;
-    }
+    // A stored mode that no row starts plays Journey.
+    const ModeRow* mode = ModeByType(UserSettingManager::Instance().mode_type);
+    game.StartMode(mode ? *mode : *ModeByType(0));
     AfterPlayStart();
 }
 
