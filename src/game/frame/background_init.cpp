@@ -2,6 +2,8 @@
 
 #include "engine/core/time.hpp"
 #include "game/frame/data_owners.hpp"
+#include "game/frame/music.hpp"
+#include "game/frame/sky.hpp"
 
 namespace qv {
 
@@ -20,14 +22,11 @@ void BackGroundInit::DataPrepare() { DataOwners::ReadAll(); }
 
 void BackGroundInit::InitDo() {
     Time::Get().targetFrameRate = kFrameRate;
-    // The stored music and sound volumes go to the mixer here once the audio mixer manager exists.
+    Music().ApplyVolumes();
     InitSky();
     StraightReward = Test ? kTestStraightReward : kStraightReward;
 }
 
-void BackGroundInit::InitSky() {
-    // Hour 8 on the sky clock, then the cloud and weather managers' defaults (weather first), once
-    // the sky managers exist.
-}
+void BackGroundInit::InitSky() { Sky().StartUpSky(); }
 
 }  // namespace qv

@@ -1,12 +1,13 @@
 #include "game/frame/clear_game_data.hpp"
 
 #include "game/frame/data_owners.hpp"
+#include "game/frame/music.hpp"
 
 namespace qv {
 
 void ClearGameData() {
     DataOwners::ClearAll();
-    // The mixer takes the new volumes from the settings once the audio mixer manager exists.
+    Music().ApplyVolumes();
 }
 
 }  // namespace qv

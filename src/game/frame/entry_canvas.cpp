@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/load_ring_show.hpp"
+#include "game/frame/music.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/rnd_util.hpp"
@@ -22,7 +23,7 @@ constexpr glm::vec4 kBlack{0, 0, 0, 1};
 Image* EntryCanvas::image() const { return GetComponent<Image>(); }
 
 void EntryCanvas::Start() {
-    // The logo music starts here once the music manager exists.
+    Music().PlayLogo();
     const Ref<EntryCanvas> self(this);
     for (double at : kRingDrops) {
         AsyncUtil::Delay(at, [self] {

@@ -1,5 +1,6 @@
 #include "game/frame/pause_manager.hpp"
 
+#include "game/frame/music.hpp"
 #include "game/frame/time_manager.hpp"
 
 namespace qv {
@@ -20,10 +21,9 @@ void PauseManager::NoPauseForce() {
 }
 
 void PauseManager::Taggle() {
-    // The music and the ambient sounds pause and resume with the game once the sound managers
-    // exist; resuming also brings the ambient volumes back up gradually from 0.
     if (paused) NoPause();
     else Pause();
+    Music().Pause(paused);
 }
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include "game/modes/mode_state_components.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/frame/music.hpp"
+#include "game/frame/sky.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
@@ -16,9 +18,8 @@
 #include "game/ui/text_show_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 
-// The steps that belong to managers not built yet (music, companions, the world
-// and galaxy managers, the sky clock) join these sequences where their comments stand, in this
-// order.
+// The steps that belong to the companions and the galaxy manager join these sequences where
+// their comments stand, in this order.
 
 namespace qv {
 
@@ -51,9 +52,7 @@ void ClearJoysticks() {
     if (DoubleJoystickManager* sticks = DoubleJoystickManager::Instance()) sticks->Clear();
 }
 
-void StartMenuMusic() {
-    // The music manager's menu music.
-}
+void StartMenuMusic() { Music().PlayMenu(); }
 
 // Looked up: a scene started without the loading scene has no world manager.
 GameWorldManager* WorldManager() { return Engine::Current().FindObjectOfType<GameWorldManager>(true); }
@@ -96,7 +95,7 @@ void GamePlayStateManager::Start() {
     SetState(GameState::Playing);
     EnterRound();
     Interface([](UIManager& ui) { ui.ShowGamePlayUI(); });
-    // The main music.
+    Music().PlayMain();
     FlyNorth();
     ClearJoysticks();
     const int rounds = RecordManager::Instance().RoundCnt();
@@ -118,7 +117,7 @@ void ZenStateManager::Start() {
     EnterRound();
     Interface([](UIManager& ui) { ui.ZenModeUI(); });
     FlyNorth();
-    // The Flow music.
+    Music().PlayFlow();
     ClearJoysticks();
     const int rounds = RecordManager::Instance().ZenRoundCnt();
     if (GameManager::Instance().IsZen() && TutorialDue(rounds)) ShowTutorial(GameState::Zen);
@@ -129,7 +128,7 @@ void GalaxyPlayStateManager::Start() {
     SetState(GameState::Galaxy);
     EnterRound();
     Interface([](UIManager& ui) { ui.GalaxyModeUI(); });
-    // The Flow music.
+    Music().PlayFlow();
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GalaxyRoundCnt();
     if (GameWorldManager* world = WorldManager()) world->GalaxyMode();
@@ -142,7 +141,7 @@ void GuardPlayStateManager::Start() {
     SetState(GameState::Guard);
     EnterRound();
     Interface([](UIManager& ui) { ui.GuardModeUI(); });
-    // The Guard music.
+    Music().PlayGuard();
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GuardRoundCnt();
     if (GameWorldManager* world = WorldManager()) world->GuardMode();
@@ -158,7 +157,7 @@ void FreshManTutorialStateManager::OnEnable() {
     FlyNorth();
     SetState(GameState::Fresh);
     ClearJoysticks();
-    // The sky clock turns gradually to hour 0.
+    Sky().TurnToMidnight();
 }
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.hpp"
+#include "game/frame/music.hpp"
+#include "game/frame/sky.hpp"
 #include "game/flight/camera_view_controller.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
@@ -13,14 +15,6 @@
 #include "game/world/game_world_manager.hpp"
 
 namespace qv {
-
-namespace {
-
-void Back2NormalDayTime() {
-    // The sky clock runs again: the day manager's stop flag is cleared here.
-}
-
-}  // namespace
 
 // The order matters: the cached objects go first so every later step finds this scene's, and
 // the forced resume comes before the fade, which runs in game time. The pools are not cleared:
@@ -37,12 +31,12 @@ void ResetRound() {
     CurrentPlayRecordManager::Instance().Reset();
     PauseManager::Instance().NoPauseForce();
     if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
-    // The music and the ambient sound resume; the round score and the heat-score display clear;
-    // the galaxy manager's object comes back on.
+    Music().ResumeRound();
+    // The round score and the heat-score display clear; the galaxy manager's object comes back on.
     if (!GameManager::Instance().IsMainEntry()) {
         if (GameObject* cameraHolder = GameUtil::GetCameraHolder()) cameraHolder->transform().SetRotation(glm::quat(1, 0, 0, 0));
     }
-    Back2NormalDayTime();
+    Sky().ResumeClock();
 }
 
 }  // namespace qv

@@ -8,6 +8,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/frame/music.hpp"
+#include "game/frame/sky.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "engine/input/input.hpp"
 #include "game/flight/desktop_controls.hpp"
@@ -54,10 +56,7 @@ bool IsPlayState(GameState s) {
            s == GameState::Story;
 }
 
-void StopMusic() {
-    // The music manager stops its music here once it exists; the game-over music plays at game
-    // over and the pause music stops when play starts.
-}
+void StopMusic() { Music().StopRound(); }
 
 void FlyNorth() {
     GameObject* bird = GameUtil::GetPlayer();
@@ -245,7 +244,7 @@ void UIManager::UpdateRoundDataToHistoryAndInit() {
 void UIManager::ReturnToMain() {
     if (Game().IsGalaxy()) {
         // The sky clock goes back to the hour before Galaxy, and the sky to its start-up state on
-        // the next frame, once the day cycle exists.
+        // the next frame.
         Engine::Current().scheduler().NextFrame([] {
             if (BackGroundInit* init = Engine::Current().FindObjectOfType<BackGroundInit>(true)) init->InitSky();
         });
@@ -414,7 +413,7 @@ void UIManager::TaggleCombo() {
 
 void UIManager::TagglePerformance() {
     UserSettingManager::Instance().TagglePerform();
-    // The cloud manager applies the setting once the weather exists.
+    Sky().PerformanceChanged();
     ButtonSound();
 }
 
@@ -467,7 +466,7 @@ void UIManager::Revive() {
     PopController::ClearArenaPop();
     GameObject* bird = GameUtil::GetPlayer();
     if (auto* health = bird ? bird->GetComponentInChildren<PlayerSpriteHealthManager>(true) : nullptr) health->Revive();
-    // The main music starts again here once the music manager exists.
+    Music().PlayMain();
     FlyNorth();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/frame/music.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
 
@@ -13,10 +14,10 @@ void VolumeShow::Start() {
     if (!slider) slider = GetComponent<Slider>();
     Slider* s = slider.Get();
     if (!s) return;
-    // The mixer takes the stored volumes once the sound owner exists.
     s->onValueChanged.AddListener([this](float v) {
         Volume() = v;
         UserSettingManager::Instance().SaveData();
+        Music().ApplyVolumes();
     });
     started_ = true;
     Refresh();

@@ -1,9 +1,9 @@
 #include "game/world/game_world_manager.hpp"
 
 #include "engine/core/time.hpp"
+#include "game/frame/sky.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/rnd_util.hpp"
-#include "game/world/sky_hooks.hpp"
 
 namespace qv {
 
@@ -39,24 +39,24 @@ void GameWorldManager::StartRunCloud() {
 
 void GameWorldManager::RndChangeWeather() {
     if (SinceAppStart() - weatherStartTime > weatherAfter && RndUtil::Rate100(weatherChance)) {
-        SkyHooks::Call(SkyHooks::weatherRandomChange);
+        Sky().WeatherRandomChange();
     }
 }
 
 void GameWorldManager::RndChangeCloud() {
     if (SinceAppStart() - cloudStartTime > cloudAfter && RndUtil::Rate100(cloudChance)) {
-        SkyHooks::Call(SkyHooks::cloudRandomChange);
+        Sky().CloudRandomChange();
     }
 }
 
 void GameWorldManager::GalaxyMode() {
     StopRunCloud();
-    SkyHooks::Call(SkyHooks::galaxyMode);
+    Sky().GalaxyMode();
 }
 
 void GameWorldManager::GuardMode() {
     StopRunCloud();
-    SkyHooks::Call(SkyHooks::guardMode);
+    Sky().GuardMode();
 }
 
 }  // namespace qv

@@ -28,7 +28,7 @@ TEST_F(SkillsTest, AWaveOf150ReachesFullSizeInOneSecond) {
 TEST_F(SkillsTest, TheHurtingCloudIsLargerInRainOrSnowAndBurstsAfterTwoSeconds) {
     for (bool wet : {true, false}) {
         SCOPED_TRACE(wet);
-        SkyHooks::rainOrSnow = [wet] { return wet; };
+        sky.wet = wet;
         ObjectPool::Instance().Clear();  // a fresh cloud reads the weather
         const glm::vec3 at{5, 30, 0};
         GameObject* cloud = GenUtil::HurtCloud(at);

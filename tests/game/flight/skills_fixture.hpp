@@ -10,7 +10,7 @@
 #include "game/flight/skills/pop_controller.hpp"
 #include "game/frame/recycling_helpers.hpp"
 #include "game/profile/user_setting_manager.hpp"
-#include "game/world/sky_hooks.hpp"
+#include "game/frame/sky.hpp"
 
 namespace qv::test {
 
@@ -23,10 +23,17 @@ protected:
         settings = managers->AddComponent<UserSettingManager>();
         RegisterSkillTemplates(engine.resources());
         skills = engine.CreateObject("SkillManager")->AddComponent<SkillManager>();
-        SkyHooks::rainOrSnow = nullptr;
+        InstallSky(&sky);
         Frames(3);  // the clock moves on from 0, where no skill can be used yet
     }
-    ~SkillsTest() override { SkyHooks::rainOrSnow = nullptr; }
+    ~SkillsTest() override { InstallSky(nullptr); }
+
+    // A sky whose weather the test sets.
+    struct WeatherSky : NullSky {
+        bool wet = false;
+        bool RainOrSnow() const override { return wet; }
+    };
+    WeatherSky sky;
 
     void UseRole(int role) {
         settings->role_type = role;

@@ -3,7 +3,7 @@
 
 #include "spawn_level_fixture.hpp"
 #include "game/world/game_world_manager.hpp"
-#include "game/world/sky_hooks.hpp"
+#include "game/frame/sky.hpp"
 
 namespace qv::test {
 
@@ -113,16 +113,25 @@ TEST_F(PickModeTest, ACountBeyondTheListFallsBackToTheNewest) {
 // The weather and cloud schedule: a look every 100 s, changes only after the app has run a while.
 class WorldScheduleTest : public WorldTest {
 protected:
+    // Counts what the world asks of the sky.
+    struct CountingSky : NullSky {
+        int weather = 0, cloud = 0, galaxy = 0;
+        void WeatherRandomChange() override { ++weather; }
+        void CloudRandomChange() override { ++cloud; }
+        void GalaxyMode() override { ++galaxy; }
+    };
+
     WorldScheduleTest() {
-        SkyHooks::weatherRandomChange = [this] { ++weatherChanges; };
-        SkyHooks::cloudRandomChange = [this] { ++cloudChanges; };
-        SkyHooks::galaxyMode = [this] { ++galaxyCalls; };
+        InstallSky(&sky);
         world = engine.CreateObject("World")->AddComponent<GameWorldManager>();
     }
-    ~WorldScheduleTest() override { SkyHooks::weatherRandomChange = SkyHooks::cloudRandomChange = SkyHooks::galaxyMode = {}; }
+    ~WorldScheduleTest() override { InstallSky(nullptr); }
 
+    CountingSky sky;
     GameWorldManager* world = nullptr;
-    int weatherChanges = 0, cloudChanges = 0, galaxyCalls = 0;
+    int& weatherChanges = sky.weather;
+    int& cloudChanges = sky.cloud;
+    int& galaxyCalls = sky.galaxy;
 };
 
 TEST_F(WorldScheduleTest, ChangesComeOnlyAfterTheAppHasRunAWhile) {

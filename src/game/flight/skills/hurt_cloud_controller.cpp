@@ -7,8 +7,8 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/flight/skills/skill_effect_util.hpp"
+#include "game/frame/sky.hpp"
 #include "game/world/parti_spread_controllser.hpp"
-#include "game/world/sky_hooks.hpp"
 
 namespace qv {
 
@@ -18,7 +18,7 @@ constexpr double kRecycleAfterBurst = 0.1;  // seconds
 }  // namespace
 
 void HurtCloudController::Awake() {
-    size = SkyHooks::RainOrSnow() ? wetCloudSize : dryCloudSize;
+    size = Sky().RainOrSnow() ? wetCloudSize : dryCloudSize;
     if (auto* spread = gameObject().GetComponentInChildren<PartiSpreadControllser>(true)) {
         spread->size = float(size);
         spread->time = float(duration_time);

@@ -1,0 +1,45 @@
+#pragma once
+
+namespace qv {
+
+// The sky as the rest of the game sees it: the day clock, the clouds and the weather. The sky
+// subsystem installs its own; until then the null sky stands still and stays dry.
+class ISky {
+public:
+    virtual ~ISky() = default;
+    virtual void WeatherRandomChange() = 0;
+    virtual void CloudRandomChange() = 0;
+    // The clouds and the day switch to the look of Galaxy or Guard mode.
+    virtual void GalaxyMode() = 0;
+    virtual void GuardMode() = 0;
+    // Whether it rains or snows now.
+    virtual bool RainOrSnow() const = 0;
+    // A fresh start's sky: hour 8, then the default weather and clouds.
+    virtual void StartUpSky() = 0;
+    // The day clock runs again after a round that stopped it.
+    virtual void ResumeClock() = 0;
+    // The first-flight tutorial turns the clock gradually to hour 0.
+    virtual void TurnToMidnight() = 0;
+    // The low-performance setting changed.
+    virtual void PerformanceChanged() = 0;
+};
+
+class NullSky : public ISky {
+public:
+    void WeatherRandomChange() override {}
+    void CloudRandomChange() override {}
+    void GalaxyMode() override {}
+    void GuardMode() override {}
+    bool RainOrSnow() const override { return false; }
+    void StartUpSky() override {}
+    void ResumeClock() override {}
+    void TurnToMidnight() override {}
+    void PerformanceChanged() override {}
+};
+
+// The installed sky, the null one when none is.
+ISky& Sky();
+// Installs sky (null puts the null sky back); the caller keeps it alive while installed.
+void InstallSky(ISky* sky);
+
+}  // namespace qv
