@@ -23,6 +23,7 @@
 #include "game/profile/user_setting_manager.hpp"
 #include "game/world/cells_state.hpp"
 #include "game/world/spawn_level_controller.hpp"
+#include "platform/service/stand_in_game_service.hpp"
 
 namespace qv {
 
@@ -32,6 +33,9 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         if (!engine.GetSystem<TweenSystem>()) engine.AddSystem<TweenSystem>(engine);
         if (!engine.GetSystem<UiSystem>()) engine.AddSystem<UiSystem>(engine, input);
         RenderScene::Install(engine);
+        // The leaderboards' stand-in lives as long as the program.
+        static StandInGameService gameService;
+        GameService::Install(&gameService);
         AudioSystem::Of(engine);
         RegisterContent(engine);
         engine.LoadSceneNow(SceneConst::load);

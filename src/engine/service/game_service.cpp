@@ -2,13 +2,13 @@
 
 namespace qv {
 
-GameService& GameService::Get() {
-    static GameService service;
-    return service;
-}
+namespace {
+NullGameService nullService;
+GameService* installed = nullptr;
+}  // namespace
 
-void GameService::ReportScore(std::string_view board, long long score) {
-    reports_.push_back({std::string(board), score});
-}
+GameService& GameService::Get() { return installed ? *installed : nullService; }
+
+void GameService::Install(GameService* service) { installed = service; }
 
 }  // namespace qv

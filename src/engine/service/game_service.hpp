@@ -1,27 +1,24 @@
 #pragma once
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace qv {
 
-// The platform's game service (leaderboards). This machine has no platform service behind it:
-// the stand-in keeps every report so tests and the state dump can see what the game sent.
+// The platform's game service (leaderboards), as the game reports to it. The platform layer
+// supplies the implementation and the program installs it; until then reports go nowhere.
 class GameService {
 public:
-    struct Report {
-        std::string board;
-        long long score = 0;
-    };
+    virtual ~GameService() = default;
+    virtual void ReportScore(std::string_view board, long long score) = 0;
 
+    // The installed service, or the null one.
     static GameService& Get();
+    // Installs service (null puts the null one back); the caller keeps it alive while installed.
+    static void Install(GameService* service);
+};
 
-    void ReportScore(std::string_view board, long long score);
-    const std::vector<Report>& reports() const { return reports_; }
-    void Clear() { reports_.clear(); }
-
-private:
-    std::vector<Report> reports_;
+class NullGameService : public GameService {
+public:
+    void ReportScore(std::string_view, long long) override {}
 };
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scheduler.hpp"
+#include "engine/service/rewarded_video.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
@@ -452,12 +453,17 @@ void UIManager::AddHeatScore(int score, int multi) {
 
 void UIManager::ReviveOffer() {
     ButtonSound();
-    // The rewarded video is not available on this platform yet: choosing it reports the failure
-    // as a failed video does.
+    // A video watched to its end revives; any other end says the video failed.
     ShowGemOrAds(LangManager::GetDesc(D::ReviveTitle_800030), LangManager::GetDesc(D::ReviveDesc_800031),
                  [this] {
-                     ShowCancelUIWithTitle(LangManager::GetDesc(D::_700006_ads_fail_title),
-                                           LangManager::GetDesc(D::_700007_ads_fail_msg));
+                     RewardedVideo::Get().Show([self = Ref<UIManager>(this)](RewardedVideo::Result result) {
+                         UIManager* ui = self.Get();
+                         if (!ui) return;
+                         if (result == RewardedVideo::Result::Completed) ui->Revive();
+                         else
+                             ui->ShowCancelUIWithTitle(LangManager::GetDesc(D::_700006_ads_fail_title),
+                                                       LangManager::GetDesc(D::_700007_ads_fail_msg));
+                     });
                  },
                  nullptr, 0);
 }

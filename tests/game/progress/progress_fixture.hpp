@@ -35,13 +35,24 @@ namespace qv::test {
 // templates, over a store in memory. Journey is being played; the clock moves only by hand.
 class ProgressTest : public ::testing::Test {
 protected:
+    // Keeps what the game reports to the leaderboards.
+    struct RecordingGameService : GameService {
+        struct Report {
+            std::string board;
+            long long score = 0;
+        };
+        std::vector<Report> sent;
+        void ReportScore(std::string_view board, long long score) override { sent.push_back({std::string(board), score}); }
+        const std::vector<Report>& reports() const { return sent; }
+    };
+
     static constexpr double kFrame = 1.0 / 30;
 
     ProgressTest() {
         Log::SetQuiet(true);
         logSink_ = Log::AddSink([this](LogLevel, std::string_view m) { logs.emplace_back(m); });
         StoreManager::instance().UseStore(&store);
-        GameService::Get().Clear();
+        GameService::Install(&service);
         RndUtil seeded(11);
         GameUtil::ForgetCached();
         GameUtil::startPos = glm::vec2(0.0f);
@@ -72,6 +83,7 @@ protected:
         CurrentPlayRecordManager::Instance().Reset();
     }
     ~ProgressTest() override {
+        GameService::Install(nullptr);
         StoreManager::instance().UseStore(nullptr);
         Log::RemoveSink(logSink_);
         GameUtil::ForgetCached();
@@ -96,6 +108,7 @@ protected:
     }
 
     MemoryStore store;
+    RecordingGameService service;
     Engine engine;
     std::vector<std::string> logs;
     GameObject* managers = nullptr;

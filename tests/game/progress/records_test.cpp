@@ -92,7 +92,7 @@ TEST_F(RecordsTest, MetConstellationsNewestFirstAtMostTwelve) {
     EXPECT_EQ(records->constellation_cnt, 14) << "a name that dropped out counts again";
     EXPECT_EQ(StoreManager::DecodeNameList(store.GetString(StoreKey::meet_constellation_name_list)),
               records->GetMeetNames());
-    const auto& reports = GameService::Get().reports();
+    const auto& reports = service.reports();
     ASSERT_EQ(reports.size(), 15u);
     EXPECT_EQ(reports.back().board, "most_galaxies");
     EXPECT_EQ(reports.back().score, 14);
@@ -155,8 +155,8 @@ TEST_F(RecordsTest, ARunsDistanceEntersTheTotalOnce) {
     records->UpdateDistance(200);
     EXPECT_EQ(records->total_distance, 1650);
     EXPECT_EQ(records->max_distance, 450);
-    EXPECT_EQ(GameService::Get().reports().back().board, "best_distance");
-    EXPECT_EQ(GameService::Get().reports().back().score, 200);
+    EXPECT_EQ(service.reports().back().board, "best_distance");
+    EXPECT_EQ(service.reports().back().score, 200);
     records->UpdateScore(70);
     records->UpdateScore(40);
     EXPECT_EQ(Stored(StoreKey::highest_score), 70);
@@ -166,7 +166,7 @@ TEST_F(RecordsTest, TheDefaultBuildReportsNothing) {
     managers->AddComponent<BackGroundInit>();
     records->UpdateDistance(300);
     records->MeetConstellation("TOLVEN");
-    EXPECT_TRUE(GameService::Get().reports().empty());
+    EXPECT_TRUE(service.reports().empty());
 }
 
 TEST_F(RecordsTest, TheRunRecordFollowsTheFlightAndTheRevives) {
