@@ -8,6 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/store/memory_store.hpp"
 #include "engine/store/sqlite_store.hpp"
+#include "game/progress/round_commit.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_manager.hpp"
 #include "platform/paths.hpp"
@@ -61,6 +62,9 @@ RunSession::RunSession(const Options& options) : options_(options), store_(OpenS
 }
 
 RunSession::~RunSession() {
+    // However the run ends (its limits, the window closed, SIGINT or SIGTERM), the round in flight
+    // reaches the records while its scene still stands.
+    if (engine_) RoundCommit::Commit();
     // The managers may still save while they are torn down, so the engine goes first.
     engine_.reset();
     // The owners save after every change; this catches whatever a teardown left pending.

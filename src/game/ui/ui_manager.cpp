@@ -25,6 +25,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/flight/skills/pop_controller.hpp"
 #include "game/frame/pause_manager.hpp"
+#include "game/progress/round_commit.hpp"
 #include "game/progress/coin_manager.hpp"
 #include "game/ui/heat_score_ui_manager.hpp"
 #include "game/progress/record_manager.hpp"
@@ -191,7 +192,6 @@ void UIManager::ShowGameEntryUI() {
 void UIManager::ShowEntryUI(bool active) { SetActive(gameEntryUI, active); }
 
 void UIManager::ShowGameOverUI() {
-    RecordManager::Instance().UpdateDistance(GameUtil::GetDistanceInt());
     SetActive(gameplayUI, false);
     SetActive(gameOverUI, true);
     SetActive(gameEntryUI, false);
@@ -227,20 +227,10 @@ void UIManager::PlayZen() {
 }
 
 void UIManager::RestartBtn(float /*delay*/) {
-    SaveRoundData();
+    RoundCommit::Commit();
     Game().StartGamePlay();
 }
 
-void UIManager::SaveRoundData() {
-    const GameManager& game = Game();
-    if (game.IsPlaying() || game.IsGameOver()) UpdateRoundDataToHistoryAndInit();
-}
-
-void UIManager::UpdateRoundDataToHistoryAndInit() {
-    RecordManager& records = RecordManager::Instance();
-    records.UpdateDistance(GameUtil::GetDistanceInt());
-    records.UpdateScore(RoundScoreManager::Instance().totalScore);
-}
 
 void UIManager::ReturnToMain() {
     if (Game().IsGalaxy()) {
@@ -250,7 +240,7 @@ void UIManager::ReturnToMain() {
             if (BackGroundInit* init = Engine::Current().FindObjectOfType<BackGroundInit>(true)) init->InitSky();
         });
     }
-    SaveRoundData();
+    RoundCommit::Commit();
     Game().ToMain();
 }
 

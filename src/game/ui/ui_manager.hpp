@@ -75,8 +75,6 @@ public:
     void PlayStory1();
     void PlayZen();
     void RestartBtn(float delay = 0);
-    void SaveRoundData();
-    void UpdateRoundDataToHistoryAndInit();
     void ReturnToMain();
 
     void TagglePause();
