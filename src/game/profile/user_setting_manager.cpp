@@ -4,10 +4,34 @@
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
+#include "game/frame/stored_fields.hpp"
 
 namespace qv {
 
 namespace {
+
+using U = UserSettingManager;
+// Absent keys read as the store reads them: 0, false, and 1.0 for a volume.
+constexpr StoredField<U> kFields[] = {
+    {StoreKey::health_bar_on, &U::healthBarOn},
+    {StoreKey::combo_list_on, &U::_ComboListOn},
+    {StoreKey::performance_save_on, &U::_PerformSavetOn},
+    {StoreKey::dice_on, &U::diceEnable},
+    {StoreKey::zen_on, &U::zenEnable},
+    {StoreKey::galaxy_mode_on, &U::galaxyModeEnable},
+    {StoreKey::lang_select, &U::langSelect, 0, U::defaultLang},
+    {StoreKey::music_on, &U::music, 0, 1},
+    {StoreKey::sound_on, &U::sound, 0, 1},
+    {StoreKey::music_volume, &U::musicVolume, 1, 0.5f},
+    {StoreKey::sound_volume, &U::soundVolume, 1, 0.5f},
+    {StoreKey::tutorial_on, &U::turtorial, 0, 1},
+    {StoreKey::joystick_type, &U::joystick_type},
+    {StoreKey::role_type, &U::role_type},
+    {StoreKey::mode_type, &U::mode_type},
+    {StoreKey::view_type, &U::view_type},
+    {StoreKey::control_size, &U::control_size, 0, 1},
+};
+
 const bool kRegistered = DataOwners::Register([]() -> IDataProvider& { return UserSettingManager::Instance(); }, 0, 2);
 }  // namespace
 
@@ -15,26 +39,7 @@ void UserSettingManager::AwakeInit() {
     ReadAndPrepareData();
 }
 
-void UserSettingManager::ReadAndPrepareData() {
-    const StoreManager& s = StoreManager::instance();
-    healthBarOn = s.GetBool(StoreKey::health_bar_on);
-    _ComboListOn = s.GetBool(StoreKey::combo_list_on);
-    _PerformSavetOn = s.GetBool(StoreKey::performance_save_on);
-    diceEnable = s.GetBool(StoreKey::dice_on);
-    zenEnable = s.GetBool(StoreKey::zen_on);
-    galaxyModeEnable = s.GetBool(StoreKey::galaxy_mode_on);
-    langSelect = s.GetInt(StoreKey::lang_select);
-    music = s.GetBool(StoreKey::music_on);
-    sound = s.GetBool(StoreKey::sound_on);
-    musicVolume = s.GetFloat(StoreKey::music_volume);
-    soundVolume = s.GetFloat(StoreKey::sound_volume);
-    turtorial = s.GetBool(StoreKey::tutorial_on);
-    joystick_type = s.GetInt(StoreKey::joystick_type);
-    role_type = s.GetInt(StoreKey::role_type);
-    mode_type = s.GetInt(StoreKey::mode_type);
-    view_type = s.GetInt(StoreKey::view_type);
-    control_size = s.GetInt(StoreKey::control_size);
-}
+void UserSettingManager::ReadAndPrepareData() { ReadFields<UserSettingManager>(*this, kFields); }
 
 void UserSettingManager::SelectLong(int select) {
     langSelect = select;
@@ -88,45 +93,12 @@ void UserSettingManager::ChangeControlSize() {
 }
 
 void UserSettingManager::SaveData() {
-    StoreManager& s = StoreManager::instance();
-    s.SetSetting(StoreKey::health_bar_on, healthBarOn);
-    s.SetSetting(StoreKey::combo_list_on, _ComboListOn);
-    s.SetSetting(StoreKey::performance_save_on, _PerformSavetOn);
-    s.SetSetting(StoreKey::dice_on, diceEnable);
-    s.SetSetting(StoreKey::zen_on, zenEnable);
-    s.SetSetting(StoreKey::galaxy_mode_on, galaxyModeEnable);
-    s.SetInt(StoreKey::lang_select, langSelect);
-    s.SetSetting(StoreKey::music_on, music);
-    s.SetSetting(StoreKey::sound_on, sound);
-    s.SetFloat(StoreKey::music_volume, musicVolume);
-    s.SetFloat(StoreKey::sound_volume, soundVolume);
-    s.SetSetting(StoreKey::tutorial_on, turtorial);
-    s.SetInt(StoreKey::joystick_type, joystick_type);
-    s.SetInt(StoreKey::role_type, role_type);
-    s.SetInt(StoreKey::mode_type, mode_type);
-    s.SetInt(StoreKey::view_type, view_type);
-    s.SetInt(StoreKey::control_size, control_size);
-    s.Save();
+    WriteFields<UserSettingManager>(*this, kFields);
+    StoreManager::instance().Save();
 }
 
 void UserSettingManager::ResetData() {
-    zenEnable = false;
-    galaxyModeEnable = false;
-    healthBarOn = false;
-    _ComboListOn = false;
-    _PerformSavetOn = false;
-    diceEnable = false;
-    mode_type = 0;
-    view_type = 0;
-    joystick_type = 0;
-    role_type = 0;
-    langSelect = defaultLang;
-    musicVolume = 0.5f;
-    soundVolume = 0.5f;
-    music = true;
-    sound = true;
-    turtorial = true;
-    control_size = 1;
+    ClearFields<UserSettingManager>(*this, kFields);
     SaveData();
 }
 

@@ -9,12 +9,38 @@
 #include "game/frame/record_event_handler.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
+#include "game/frame/stored_fields.hpp"
 #include "game/progress/current_play_record_manager.hpp"
 #include "game/progress/game_score_manager.hpp"
 
 namespace qv {
 
 namespace {
+
+using R = RecordManager;
+// Every counter reads 0 when absent and is 0 in a cleared game; the name lists are kept apart.
+constexpr StoredField<R> kCounters[] = {
+    {StoreKey::boost_get_cnt, &R::boost_get},
+    {StoreKey::ghost_destroy_cnt, &R::enemy_destroy},
+    {StoreKey::injured_cnt, &R::injured},
+    {StoreKey::dash_cnt, &R::dash_count},
+    {StoreKey::pop_cnt, &R::pop_count},
+    {StoreKey::total_distance, &R::total_distance},
+    {StoreKey::max_distance, &R::max_distance},
+    {StoreKey::highest_score, &R::highest_score},
+    {StoreKey::enlight_pylon_cnt, &R::enlight_pylon_cnt},
+    {StoreKey::find_company_cnt, &R::find_company_cnt},
+    {StoreKey::white_elf_cnt, &R::white_elf_cnt},
+    {StoreKey::light_ball_cnt, &R::light_ball_cnt},
+    {StoreKey::constellation_cnt, &R::constellation_cnt},
+    {StoreKey::gemFormation_cnt, &R::gemFormation_cnt},
+    {StoreKey::bless_cnt, &R::bless_cnt},
+    {StoreKey::round_cnt, &R::round_cnt},
+    {StoreKey::zen_round_cnt, &R::zen_round_cnt},
+    {StoreKey::galaxy_round_cnt, &R::galaxy_round_cnt},
+    {StoreKey::guard_round_cnt, &R::guard_round_cnt},
+};
+
 const bool kRegistered = DataOwners::Register([]() -> IDataProvider& { return RecordManager::Instance(); }, 3, 0);
 }  // namespace
 
@@ -59,62 +85,21 @@ void RecordManager::ListenToRecordEvents() {
 
 void RecordManager::ReadAndPrepareData() {
     const StoreManager& s = StoreManager::instance();
-    boost_get = s.GetInt(StoreKey::boost_get_cnt);
-    enemy_destroy = s.GetInt(StoreKey::ghost_destroy_cnt);
-    injured = s.GetInt(StoreKey::injured_cnt);
-    dash_count = s.GetInt(StoreKey::dash_cnt);
-    pop_count = s.GetInt(StoreKey::pop_cnt);
-    total_distance = s.GetInt(StoreKey::total_distance);
-    max_distance = s.GetInt(StoreKey::max_distance);
-    highest_score = s.GetInt(StoreKey::highest_score);
-    enlight_pylon_cnt = s.GetInt(StoreKey::enlight_pylon_cnt);
-    find_company_cnt = s.GetInt(StoreKey::find_company_cnt);
-    white_elf_cnt = s.GetInt(StoreKey::white_elf_cnt);
-    light_ball_cnt = s.GetInt(StoreKey::light_ball_cnt);
-    constellation_cnt = s.GetInt(StoreKey::constellation_cnt);
+    ReadFields<RecordManager>(*this, kCounters);
     _meet_constellation_name_list = ReadNameList(s, StoreKey::meet_constellation_name_list);
     _catch_constellation_name_list = ReadNameList(s, StoreKey::catch_constellation_name_list);
-    gemFormation_cnt = s.GetInt(StoreKey::gemFormation_cnt);
-    bless_cnt = s.GetInt(StoreKey::bless_cnt);
-    round_cnt = s.GetInt(StoreKey::round_cnt);
-    zen_round_cnt = s.GetInt(StoreKey::zen_round_cnt);
-    galaxy_round_cnt = s.GetInt(StoreKey::galaxy_round_cnt);
-    guard_round_cnt = s.GetInt(StoreKey::guard_round_cnt);
 }
 
 void RecordManager::SaveData() {
     StoreManager& s = StoreManager::instance();
-    s.SetStatic(StoreKey::boost_get_cnt, boost_get);
-    s.SetStatic(StoreKey::ghost_destroy_cnt, enemy_destroy);
-    s.SetStatic(StoreKey::injured_cnt, injured);
-    s.SetStatic(StoreKey::dash_cnt, dash_count);
-    s.SetStatic(StoreKey::pop_cnt, pop_count);
-    s.SetStatic(StoreKey::total_distance, total_distance);
-    s.SetStatic(StoreKey::max_distance, max_distance);
-    s.SetStatic(StoreKey::highest_score, highest_score);
-    s.SetStatic(StoreKey::enlight_pylon_cnt, enlight_pylon_cnt);
-    s.SetStatic(StoreKey::find_company_cnt, find_company_cnt);
-    s.SetStatic(StoreKey::white_elf_cnt, white_elf_cnt);
-    s.SetStatic(StoreKey::light_ball_cnt, light_ball_cnt);
-    s.SetStatic(StoreKey::constellation_cnt, constellation_cnt);
+    WriteFields<RecordManager>(*this, kCounters);
     s.SetNameList(StoreKey::meet_constellation_name_list, _meet_constellation_name_list);
     s.SetNameList(StoreKey::catch_constellation_name_list, _catch_constellation_name_list);
-    s.SetStatic(StoreKey::gemFormation_cnt, gemFormation_cnt);
-    s.SetStatic(StoreKey::bless_cnt, bless_cnt);
-    s.SetStatic(StoreKey::round_cnt, round_cnt);
-    s.SetStatic(StoreKey::zen_round_cnt, zen_round_cnt);
-    s.SetStatic(StoreKey::galaxy_round_cnt, galaxy_round_cnt);
-    s.SetStatic(StoreKey::guard_round_cnt, guard_round_cnt);
     s.Save();
 }
 
 void RecordManager::ResetData() {
-    for (int* counter : {&boost_get, &enemy_destroy, &injured, &dash_count, &pop_count, &total_distance, &max_distance,
-                         &highest_score, &enlight_pylon_cnt, &find_company_cnt, &white_elf_cnt, &light_ball_cnt,
-                         &constellation_cnt, &gemFormation_cnt, &bless_cnt, &round_cnt, &zen_round_cnt,
-                         &galaxy_round_cnt, &guard_round_cnt}) {
-        *counter = 0;
-    }
+    ClearFields<RecordManager>(*this, kCounters);
     _meet_constellation_name_list.clear();
     _catch_constellation_name_list.clear();
     SaveData();
