@@ -1,10 +1,6 @@
 #include "game/frame/game_manager.hpp"
 
-#include <atomic>
-#include <cstdint>
-#include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/core/screen.hpp"
 #include "game/frame/mode_table.hpp"
@@ -16,33 +12,10 @@ namespace qv {
 
 namespace {
 
-using ListenerId = uint64_t;
-
-struct ListenerEntry {
-    ListenerId id;
-    GameManager::Listener fn;
-};
-using ListenerList = std::vector<ListenerEntry>;
-
-// Announcing reads one snapshot; adding or removing swaps in a new list, so a listener that
-// unregisters during an announcement (or another thread) never disturbs the one being walked.
-// It starts with one listener that does nothing, so an announcement never meets an empty list.
-std::atomic<std::shared_ptr<const ListenerList>>& Listeners() {
-    static std::atomic<std::shared_ptr<const ListenerList>> list{
-        std::make_shared<const ListenerList>(ListenerList{{0, [](GameState) {}}})};
-    return list;
-}
-std::atomic<ListenerId> nextListenerId{1};
-
-template <class Edit>
-void ReplaceListeners(Edit edit) {
-    auto& list = Listeners();
-    auto current = list.load();
-    for (;;) {
-        auto next = std::make_shared<ListenerList>(*current);
-        edit(*next);
-        if (list.compare_exchange_weak(current, std::shared_ptr<const ListenerList>(std::move(next)))) return;
-    }
+// A function-local signal: listeners may subscribe before any manager exists.
+Signal<GameState>& StateChanged() {
+    static Signal<GameState> changed;
+    return changed;
 }
 
 Ref<GameManager> registered;
@@ -51,19 +24,12 @@ Ref<GameManager> registered;
 
 GameManager* GameManager::instance() { return registered.Get(); }
 
-Subscription GameManager::AddGameStateChanged(Listener listener) {
-    const ListenerId id = nextListenerId++;
-    ReplaceListeners([&](ListenerList& l) { l.push_back({id, std::move(listener)}); });
-    return Subscription([id] {
-        ReplaceListeners([id](ListenerList& l) { std::erase_if(l, [id](const ListenerEntry& e) { return e.id == id; }); });
-    });
-}
+Subscription GameManager::AddGameStateChanged(Listener listener) { return StateChanged().Add(std::move(listener)); }
 
 void GameManager::SetGameState(GameState state) {
     if (state == gameState_) return;
     gameState_ = state;
-    const auto snapshot = Listeners().load();
-    for (const ListenerEntry& e : *snapshot) e.fn(state);
+    StateChanged().Invoke(state);
 }
 
 void GameManager::AwakeInit() {

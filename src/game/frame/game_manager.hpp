@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "game/frame/callback_list.hpp"
+#include "engine/core/signal.hpp"
 #include "game/frame/game_state.hpp"
 #include "game/frame/singletons.hpp"
 
