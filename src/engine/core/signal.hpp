@@ -50,7 +50,9 @@ public:
     }
 
     void Invoke(Args... args) const {
-        State& state = *state_;
+        // Held for the call: a listener may destroy the signal's owner (no allocation, a count).
+        const std::shared_ptr<State> keep = state_;
+        State& state = *keep;
         const Invoking scope(state);
         // By index and up to the count at the start: a listener may add or remove listeners.
         for (size_t i = 0, n = state.entries.size(); i < n; ++i) {
