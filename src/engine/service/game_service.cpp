@@ -1,14 +1,12 @@
 #include "engine/service/game_service.hpp"
 
+#include "engine/core/installed.hpp"
+
 namespace qv {
 
-namespace {
-NullGameService nullService;
-GameService* installed = nullptr;
-}  // namespace
+using InstalledGameService = Installed<GameService, NullGameService>;
 
-GameService& GameService::Get() { return installed ? *installed : nullService; }
-
-void GameService::Install(GameService* service) { installed = service; }
+GameService& GameService::Get() { return InstalledGameService::Get(); }
+void GameService::Install(GameService* service) { InstalledGameService::Install(service); }
 
 }  // namespace qv

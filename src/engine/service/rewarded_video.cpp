@@ -1,14 +1,12 @@
 #include "engine/service/rewarded_video.hpp"
 
+#include "engine/core/installed.hpp"
+
 namespace qv {
 
-namespace {
-NullRewardedVideo nullVideo;
-RewardedVideo* installed = nullptr;
-}  // namespace
+using InstalledVideo = Installed<RewardedVideo, NullRewardedVideo>;
 
-RewardedVideo& RewardedVideo::Get() { return installed ? *installed : nullVideo; }
-
-void RewardedVideo::Install(RewardedVideo* video) { installed = video; }
+RewardedVideo& RewardedVideo::Get() { return InstalledVideo::Get(); }
+void RewardedVideo::Install(RewardedVideo* video) { InstalledVideo::Install(video); }
 
 }  // namespace qv
