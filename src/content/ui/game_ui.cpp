@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "game/ui/button_group.hpp"
 #include "game/ui/button_manager.hpp"
+#include "game/ui/test_switch.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -20,6 +21,7 @@ void BuildGameUi(Engine& engine) {
     canvas->AddComponent<BigPannelShowControl>();
     auto* ui = canvas->AddComponent<UIManager>();
     canvas->AddComponent<ButtonManager>();
+    canvas->AddComponent<TestSwitch>();
     Transform* root = &canvas->transform();
 
     // Painting order: the play screen and its message board under the panels, the dialogs on top.

@@ -13,6 +13,7 @@
 #include "game/ui/mode_selector.hpp"
 #include "game/ui/record_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
+#include "game/ui/test_switch.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -73,7 +74,8 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
     // The hidden test switch: taps on the title count, a tap on the gem count checks them.
     auto* cheat = titleBox->AddComponent<Button>();
     cheat->transition = Selectable::Transition::None;
-    cheat->onClick.AddListener([u = &ui] { u->TestCheat(); });
+    TestSwitch* testSwitch = ui.GetComponent<TestSwitch>();
+    cheat->onClick.AddListener([testSwitch] { testSwitch->TestCheat(); });
     GameObject* titleSlide = Fill(engine, "Slide", &titleBox->transform());
     titleSlide->AddComponent<EnterAnimation>();
     Label(engine, "GameName", &titleSlide->transform(), D::gameTitle_10000, 160, kTextLight);
@@ -113,7 +115,7 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
                                [u] { u->RoleTypeUI(); }, " ", 36);
     roles->gameObject().GetComponentInChildren<Text>(true)->gameObject().AddComponent<BirdTitleShow>();
 
-    GemCount(engine, m, {1, 1}, {-32, -32}, [u] { u->CheatCheck(); });
+    GemCount(engine, m, {1, 1}, {-32, -32}, [testSwitch = ui.GetComponent<TestSwitch>()] { testSwitch->CheatCheck(); });
     ui.gameEntryUI = menu;
     return menu;
 }

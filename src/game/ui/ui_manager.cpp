@@ -110,7 +110,6 @@ void UIManager::OnDisable() {
 
 void UIManager::OnDestroy() {
     gameOverJob_.Stop();
-    cheatReset_.Stop();
     _straightReward.Stop();
     _BtnBallCooling.Stop();
 }
@@ -478,34 +477,6 @@ void UIManager::RateAppBtn() {
 
 void UIManager::ButtonSound() {
     if (LangManager::buttonSound) LangManager::buttonSound();
-}
-
-void UIManager::TestCheat() {
-    ++cheat_cnt;
-    cheatReset_ = Engine::Current().scheduler().After(kCheatReset, [this] { cheat_cnt = 0; }, TimeKind::Scaled,
-                                                      ObjectRef(&gameObject()));
-}
-
-void UIManager::CheatCheck() {
-    BackGroundInit* init = Engine::Current().FindObjectOfType<BackGroundInit>(true);
-    if (!init) return;
-    if (cheat_cnt == 5) {
-        init->Test = true;
-        init->Test2 = true;
-        init->StraightReward = 10000;
-    } else if (cheat_cnt == 3) {
-        init->Test2 = true;
-        init->StraightReward = 10000;
-    }
-}
-
-void UIManager::TestBtn2() {
-    CoinManager::Instance().AddCoins(10000);
-    RecordManager& records = RecordManager::Instance();
-    records.UpdateDistance(100000);
-    ++records.constellation_cnt;
-    ++records.enlight_pylon_cnt;
-    records.SaveData();
 }
 
 // ---- keyboard and gamepad

@@ -19,13 +19,13 @@ class UserSettingManager;
 
 // The panels of the current scene (main menu or play scene): it is the one listener of the game
 // state's changes, switches the panels with the state, shows game over, runs pause, settings,
-// shop and the dialogs, the main menu's buttons and the timed buttons' cool-downs.
+// shop and the dialogs, the main menu's buttons and the timed buttons' cool-downs. The hidden
+// test switch is a TestSwitch of its own.
 class UIManager : public MonoSingletion<UIManager> {
 public:
     static constexpr double kGameOverDelay = 0.6;
     static constexpr int kDicePrice = 10;
     static constexpr float kDiceCool = 20, kMoreGemsCool = 100, kCrystalBallCool = 1200;
-    static constexpr int kCheatReset = 10;
 
     ObjectRef gameplayUI;
     ObjectRef gameplayingUI;
@@ -52,7 +52,6 @@ public:
     ObjectRef HighGemRateBtn;
     ObjectRef PictureArea;
     ObjectRef TestButtonArea, TutorialPanel;
-    int cheat_cnt = 0;
     RoutineHandle _straightReward;
     RoutineHandle _BtnBallCooling;
 
@@ -117,9 +116,6 @@ public:
     void ChangeBackCloud();
     void RateAppBtn();
     static void ButtonSound();
-    void TestCheat();
-    void CheatCheck();
-    void TestBtn2();
     void NativeShareBtn() {}
     void TakePhoto() {}
     void UpdateTestCheat() {}
@@ -152,7 +148,6 @@ private:
 
     Subscription stateChanged_;
     RoutineHandle gameOverJob_;
-    RoutineHandle cheatReset_;
     int backListener_ = 0;
     Ref<UserSettingManager> settings_;
     Ref<BackGroundInit> startUp_;

@@ -7,6 +7,7 @@
 #include "game/progress/coin_manager.hpp"
 #include "game/progress/current_play_record_manager.hpp"
 #include "game/progress/record_manager.hpp"
+#include "game/ui/test_switch.hpp"
 #include "game/ui/button_group.hpp"
 #include "game/ui/button_manager.hpp"
 #include "game/ui/game_over_ui.hpp"
@@ -355,13 +356,14 @@ TEST_F(UiTest, ClearGameDataAsksFirst) {
 
 TEST_F(UiTest, HiddenTestSwitchCountsTapsForTenSeconds) {
     BackGroundInit& init = *engine.FindObjectOfType<BackGroundInit>(true);
-    for (int i = 0; i < 3; ++i) Ui().TestCheat();
-    Ui().CheatCheck();
+    TestSwitch& testSwitch = *Ui().GetComponent<TestSwitch>();
+    for (int i = 0; i < 3; ++i) testSwitch.TestCheat();
+    testSwitch.CheatCheck();
     EXPECT_TRUE(init.Test2);
     EXPECT_FALSE(init.Test);
     EXPECT_EQ(init.StraightReward, 10000);
     Seconds(10.1);
-    EXPECT_EQ(Ui().cheat_cnt, 0);
+    EXPECT_EQ(testSwitch.cheat_cnt, 0);
 }
 
 }  // namespace
