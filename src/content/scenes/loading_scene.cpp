@@ -67,8 +67,9 @@ void BuildLoadingScene(Engine& engine) {
     canvas->GetComponent<Image>()->color = {0, 0, 0, 1};
     canvas->AddComponent<EntryCanvas>();
 
-    // The loading ring cycles for as long as the menu is loading.
-    auto* ring = CreateLoadingRing(engine, &canvas->transform());
+    // The loading ring cycles for as long as the menu is loading: it sits beside the logo image,
+    // which switches itself off at 3 s whether or not a slow device has loaded by then.
+    auto* ring = CreateLoadingRing(engine, &screen->transform());
     ring->loop = true;
 
     GameObject* loader = engine.CreateObject("EntryLoadManager");
