@@ -1,6 +1,7 @@
 #include "content/creatures/pickup_effects.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
+#include "content/sound/sound_players.hpp"
 #include "content/templates/frame_templates.hpp"
 #include "content/templates/pool_warm_set.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -55,10 +56,12 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<ObjectPool>();
     holder->AddComponent<EventManager>();
     holder->AddComponent<GameWorldManager>();
+    BuildSoundPlayers(engine, holder->transform());
     GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
     auto* waveSource = waveSound->AddComponent<AudioSource>();
     waveSource->playOnAwake = false;
     waveSource->clip = CollectWaveClip();
+    waveSource->group = SoundGroup(engine);
     waveSound->AddComponent<CollectWaveSoundController>();
 
     // The logo screen: a black image over the whole screen, with the rings dropped on it.

@@ -5,6 +5,7 @@
 #include "game/progress/coin_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/progress/upgradable_data_provider.hpp"
+#include "game/sky/sky_sound.hpp"
 #include "game/ui/user_setting_manager.hpp"
 
 namespace qv {
@@ -34,7 +35,7 @@ void BackGroundInit::DataPrepare() {
 
 void BackGroundInit::InitDo() {
     Time::Get().targetFrameRate = kFrameRate;
-    // The stored music and sound volumes go to the mixer here once the audio mixer manager exists.
+    SkySound::RefreshSoundVolume();
     InitSky();
     StraightReward = Test ? kTestStraightReward : kStraightReward;
 }

@@ -11,6 +11,7 @@
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/rnd_util.hpp"
+#include "game/sky/sky_sound.hpp"
 
 namespace qv {
 
@@ -22,7 +23,7 @@ constexpr glm::vec4 kBlack{0, 0, 0, 1};
 Image* EntryCanvas::image() const { return GetComponent<Image>(); }
 
 void EntryCanvas::Start() {
-    // The logo music starts here once the music manager exists.
+    SkySound::PlayLogo();
     const Ref<EntryCanvas> self(this);
     for (double at : kRingDrops) {
         AsyncUtil::Delay(at, [self] {

@@ -12,6 +12,7 @@
 #include "game/world/base_spawn_cube_manager.hpp"
 #include "game/world/game_world_manager.hpp"
 #include "game/ui/text_show_controller.hpp"
+#include "game/sky/sky_sound.hpp"
 #include "game/ui/ui_manager.hpp"
 
 // The steps that belong to managers not built yet (music, companions, the world
@@ -49,9 +50,7 @@ void ClearJoysticks() {
     if (DoubleJoystickManager* sticks = DoubleJoystickManager::Instance()) sticks->Clear();
 }
 
-void StartMenuMusic() {
-    // The music manager's menu music.
-}
+void StartMenuMusic() { SkySound::PlayEntryMusic(); }
 
 // Looked up: a scene started without the loading scene has no world manager.
 GameWorldManager* WorldManager() { return Engine::Current().FindObjectOfType<GameWorldManager>(true); }
@@ -101,7 +100,7 @@ void GamePlayStateManager::Start() {
     SetState(GameState::Playing);
     EnterRound();
     Interface([](UIManager& ui) { ui.ShowGamePlayUI(); });
-    // The main music.
+    SkySound::PlayMainMusic();
     FlyNorth();
     ClearJoysticks();
     const int rounds = RecordManager::Instance().RoundCnt();
@@ -123,7 +122,7 @@ void ZenStateManager::Start() {
     EnterRound();
     Interface([](UIManager& ui) { ui.ZenModeUI(); });
     FlyNorth();
-    // The Flow music.
+    SkySound::PlayZenMusic();
     ClearJoysticks();
     const int rounds = RecordManager::Instance().ZenRoundCnt();
     if (GameManager::Instance().IsZen() && TutorialDue(rounds)) ShowTutorial(GameState::Zen);
@@ -134,7 +133,7 @@ void GalaxyPlayStateManager::Start() {
     SetState(GameState::Galaxy);
     EnterRound();
     Interface([](UIManager& ui) { ui.GalaxyModeUI(); });
-    // The Flow music.
+    SkySound::PlayZenMusic();
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GalaxyRoundCnt();
     if (GameWorldManager* world = WorldManager()) world->GalaxyMode();
@@ -147,7 +146,7 @@ void GuardPlayStateManager::Start() {
     SetState(GameState::Guard);
     EnterRound();
     Interface([](UIManager& ui) { ui.GuardModeUI(); });
-    // The Guard music.
+    SkySound::PlayGuardMusic();
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GuardRoundCnt();
     if (GameWorldManager* world = WorldManager()) world->GuardMode();

@@ -1,6 +1,7 @@
 #include "game/frame/pause_manager.hpp"
 
 #include "game/frame/time_manager.hpp"
+#include "game/sky/sky_sound.hpp"
 
 namespace qv {
 
@@ -20,10 +21,9 @@ void PauseManager::NoPauseForce() {
 }
 
 void PauseManager::Taggle() {
-    // The music and the ambient sounds pause and resume with the game once the sound managers
-    // exist; resuming also brings the ambient volumes back up gradually from 0.
     if (paused) NoPause();
     else Pause();
+    SkySound::Pause(paused);
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/sky/sky_sound.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -13,6 +14,7 @@ void Story1Manager::Start() {
     if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
     GameManager::Instance().SetGameState(GameState::Story);
     if (UIManager* ui = UIManager::Current()) ui->StoryModeUI();
+    SkySound::StopAmbience();
 }
 
 }  // namespace qv

@@ -25,6 +25,7 @@
 #include "game/progress/heat_score_ui_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
+#include "game/sky/sky_sound.hpp"
 #include "game/ui/button_group.hpp"
 #include "game/ui/cooling_fill.hpp"
 #include "game/ui/desc_content.hpp"
@@ -51,11 +52,6 @@ GameManager& Game() { return GameManager::Instance(); }
 bool IsPlayState(GameState s) {
     return s == GameState::Playing || s == GameState::Zen || s == GameState::Galaxy || s == GameState::Guard ||
            s == GameState::Story;
-}
-
-void StopMusic() {
-    // The music manager stops its music here once it exists; the game-over music plays at game
-    // over and the pause music stops when play starts.
 }
 
 void FlyNorth() {
@@ -130,7 +126,7 @@ void UIManager::Update() {
 // ---- panels by state
 
 void UIManager::GameManager_GameStateChanged(GameState state) {
-    StopMusic();
+    SkySound::FollowGameState(state);
     if (IsPlayState(state)) {
         gameOverJob_.Stop();
         ShowGamePlayUI();
@@ -469,7 +465,7 @@ void UIManager::Revive() {
     GenUtil::ClearArenaPop();
     GameObject* bird = GameUtil::GetPlayer();
     if (auto* health = bird ? bird->GetComponentInChildren<PlayerSpriteHealthManager>(true) : nullptr) health->Revive();
-    // The main music starts again here once the music manager exists.
+    SkySound::PlayMainMusic();
     FlyNorth();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/slider.hpp"
+#include "game/sky/sky_sound.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/user_setting_manager.hpp"
 
@@ -13,10 +14,10 @@ void VolumeShow::Start() {
     if (!slider) slider = GetComponent<Slider>();
     Slider* s = slider.Get();
     if (!s) return;
-    // The mixer takes the stored volumes once the sound owner exists.
     s->onValueChanged.AddListener([this](float v) {
         Volume() = v;
         UserSettingManager::Instance().SaveData();
+        SkySound::ApplyStoredVolumes();
     });
     started_ = true;
     Refresh();

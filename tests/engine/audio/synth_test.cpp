@@ -92,6 +92,18 @@ TEST(OnePoleFilters, SplitLowsFromHighs) {
     EXPECT_GT(run(OnePoleHighPass(2000), high), 0.8f);
 }
 
+TEST(BandPass, KeepsItsBandAndTakesBothSidesAway) {
+    const auto run = [](float hz) {
+        BandPass band(1000, 4);
+        std::vector<float> out;
+        for (float v : Render(Waveform::Sine, hz, 44100)) out.push_back(band.Process(v));
+        return Peak(out, 22050);
+    };
+    EXPECT_GT(run(1000), 0.9f);
+    EXPECT_LT(run(150), 0.1f);
+    EXPECT_LT(run(6000), 0.1f);
+}
+
 TEST(Instrument, NotesSoundAtTheirPitchAndDieAway) {
     const auto pluck = Instrument::Pluck(NoteHz("A3"), 1.5);
     EXPECT_EQ(pluck.size(), size_t(1.5 * 44100));
