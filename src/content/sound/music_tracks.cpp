@@ -40,6 +40,7 @@ struct Plan {
     bool pulse;        // a soft low beat under everything
     float padCutoff;   // Hz: darker or airier pads
     float leadGain, padGain, bassGain;
+    float peak = 0.5f;  // of the finished piece; pad-heavy pieces sit lower to sound as loud
 };
 
 constexpr int kBeatsPerBar = 4;
@@ -185,7 +186,7 @@ AudioClip Render(const Plan& p) {
     for (const Note& n : Composer(p).Tune()) {
         track.Add(n.beat * beat, bank.Lead(StepToMidi(p, n.step)), p.leadGain * n.velocity, true);
     }
-    return std::move(track).Build(p.name, 0.5f);
+    return std::move(track).Build(p.name, p.peak);
 }
 
 AudioClipPtr Cached(const Plan& plan) {
@@ -203,13 +204,13 @@ const Plan kJourney[] = {
     {"music journey 2", MidiNote("E4"), kDorian, 72, 20, {0, 6, 5, 3}, 22, Lead::Pluck, 0.2f, true, 1000, 0.5f, 0.2f, 0.32f},
 };
 const Plan kFlow[] = {
-    {"music flow 1", MidiNote("G4"), kLydian, 60, 16, {0, 1, 0, 4}, 31, Lead::Bell, 0.45f, false, 2400, 0.32f, 0.3f, 0.18f},
-    {"music flow 2", MidiNote("C4"), kLydian, 62, 16, {0, 5, 1, 4}, 32, Lead::Bell, 0.5f, false, 2600, 0.32f, 0.3f, 0.18f},
+    {"music flow 1", MidiNote("G4"), kLydian, 60, 16, {0, 1, 0, 4}, 31, Lead::Bell, 0.45f, false, 2400, 0.32f, 0.3f, 0.18f, 0.32f},
+    {"music flow 2", MidiNote("C4"), kLydian, 62, 16, {0, 5, 1, 4}, 32, Lead::Bell, 0.5f, false, 2600, 0.32f, 0.3f, 0.18f, 0.32f},
 };
 const Plan kPause{"music pause", MidiNote("C4"), kIonian, 56, 4, {3, 0, 3, 0}, 41, Lead::Bell, 0.7f, false, 800,
-                  0.18f, 0.35f, 0.1f};
+                  0.18f, 0.35f, 0.1f, 0.13f};
 const Plan kGameOver{"music game over", MidiNote("A3"), kAeolian, 56, 8, {0, 5, 3, 4}, 51, Lead::Pluck, 0.35f, false,
-                     900, 0.5f, 0.28f, 0.3f};
+                     900, 0.5f, 0.28f, 0.3f, 0.4f};
 
 }  // namespace
 

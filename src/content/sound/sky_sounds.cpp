@@ -62,7 +62,7 @@ AudioClipPtr Rain() {
     // Drops: a short high ping now and then, each with its own pitch and loudness.
     double dropAt = 0, dropHz = 3000, dropGain = 0;
     Oscillator ping(Waveform::Sine);
-    return Loop("rain", 0.32f, 8.0, [&](double t) {
+    return Loop("rain", 0.14f, 8.0, [&](double t) {
         float v = soft.Process(thin.Process(hiss.Next())) * 0.6f;
         if (chance.Next() > 0.9989f) {
             dropAt = t;
@@ -81,7 +81,7 @@ AudioClipPtr Wind() {
     WhiteNoise air(5);
     BandPass band(500, 3);
     constexpr double kLength = 10;
-    return Loop("wind", 0.26f, kLength, [&](double t) {
+    return Loop("wind", 0.12f, kLength, [&](double t) {
         // Every movement turns a whole number of times in the loop, so the loop carries on it.
         const double p = kTwoPi * t / kLength;
         band.Set(float(420 + 220 * std::sin(p) + 110 * std::sin(3 * p + 1)), 3);
@@ -95,7 +95,7 @@ AudioClipPtr HeavyWind() {
     BandPass band(300, 1.5f);
     OnePoleLowPass rumble(90);
     constexpr double kLength = 12;
-    return Loop("heavy wind", 0.34f, kLength, [&](double t) {
+    return Loop("heavy wind", 0.16f, kLength, [&](double t) {
         const double p = kTwoPi * t / kLength;
         band.Set(float(280 + 160 * std::sin(2 * p) + 90 * std::sin(5 * p + 2)), 1.5f);
         const float gust = float(0.45 + 0.55 * std::pow(std::abs(std::sin(2 * p + 0.3)), 1.5));

@@ -36,6 +36,25 @@ TEST(SoundContent, TracksRunAMinuteOrMoreAndLoopWithoutASeam) {
     EXPECT_EQ(MusicTracks::Menu(0), MusicTracks::Menu(0)) << "made once";
 }
 
+double RmsDb(const AudioClip& c) {
+    double sum = 0;
+    for (float v : c.samples) sum += double(v) * v;
+    return 10 * std::log10(sum / double(c.samples.size()));
+}
+
+// At full volume the sky sits under the music, the pause music lower still, and a change of mode
+// does not jump in loudness.
+TEST(SoundContent, TheLayersKeepTheirPlaceInTheMix) {
+    const double music = RmsDb(*MusicTracks::Journey(0));
+    for (const AudioClipPtr& track : {MusicTracks::Menu(0), MusicTracks::Menu(1), MusicTracks::Journey(1),
+                                      MusicTracks::Flow(0), MusicTracks::Flow(1), MusicTracks::GameOver()}) {
+        EXPECT_NEAR(RmsDb(*track), music, 2.0) << track->name;
+    }
+    for (const AudioClipPtr& sky : {SkySounds::Rain(), SkySounds::Wind(), SkySounds::HeavyWind(), MusicTracks::Pause()}) {
+        EXPECT_LT(RmsDb(*sky), music - 3) << sky->name;
+    }
+}
+
 TEST(SoundContent, AmbienceLoopsAndEffectsStayClear) {
     for (const AudioClipPtr& loop : {SkySounds::Rain(), SkySounds::Wind(), SkySounds::HeavyWind(), MusicTracks::Pause(),
                                      MusicTracks::GameOver()}) {
