@@ -46,6 +46,23 @@ void EffectPlayer(Engine& engine, Transform& parent, const char* name, ClipSourc
 
 }  // namespace
 
+void MakeAllSounds() {
+    MusicTracks::Logo();
+    MusicTracks::Menu(0);
+    MusicTracks::Menu(1);
+    for (const auto& make : {SkySounds::Wind, SkySounds::Button, SkySounds::Rain, SkySounds::HeavyWind, SkySounds::Heal,
+                             SkySounds::Dash, SkySounds::Hit, SkySounds::Die, SkySounds::Photo}) {
+        make();
+    }
+    for (int i = 0; i < SkySounds::kThunderClaps; ++i) SkySounds::Thunder(i);
+    for (int i = 0; i < 2; ++i) {
+        MusicTracks::Journey(i);
+        MusicTracks::Flow(i);
+    }
+    MusicTracks::Pause();
+    MusicTracks::GameOver();
+}
+
 AudioMixerGroup* SoundGroup(Engine& engine) { return AudioSystem::Of(engine).mixer().FindGroup("MixSound"); }
 
 void BuildSoundPlayers(Engine& engine, Transform& holder) {
