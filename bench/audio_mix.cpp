@@ -5,6 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "allocation_counting.hpp"
+#include "content/sound/music_tracks.hpp"
+#include "content/sound/sky_sounds.hpp"
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/synth/instrument.hpp"
@@ -29,6 +33,47 @@ void BM_MixOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MixOneFrame)->Arg(1)->Arg(8)->Arg(32);
 
+// The game's own busiest sound: a Journey track, rain, wind, heavy wind and thunder, and seven
+// interface clicks kept ringing, through both buses and the limiter. A frame is 1/30 s of sound,
+// so the time per frame over 33.3 ms is the share of one core the mixer takes.
+void BM_MixGameSound(benchmark::State& state) {
+    qv::Engine engine;
+    qv::AudioMixer& mixer = qv::AudioSystem::Of(engine).mixer();
+    const auto source = [&](qv::AudioClipPtr clip, const char* group) {
+        auto* s = engine.CreateObject("source")->AddComponent<qv::AudioSource>();
+        s->clip = std::move(clip);
+        s->loop = true;
+        s->group = mixer.FindGroup(group);
+        s->Play();
+        return s;
+    };
+    source(qv::MusicTracks::Journey(0), "MixMusic");
+    for (const qv::AudioClipPtr& sky : {qv::SkySounds::Rain(), qv::SkySounds::Wind(), qv::SkySounds::HeavyWind()}) {
+        source(sky, "MixSound");
+    }
+    qv::AudioSource* thunder = source(nullptr, "MixSound");
+    qv::AudioSource* clicks = source(nullptr, "MixSound");
+    const qv::AudioClipPtr clap = qv::SkySounds::Thunder(0), click = qv::SkySounds::Button();
+    const auto keepRinging = [&] {
+        if (!thunder->isPlaying()) thunder->PlayOneShot(clap);
+        while (!clicks->isPlaying()) {
+            for (int i = 0; i < 7; ++i) clicks->PlayOneShot(click);
+        }
+    };
+    for (int i = 0; i < 30; ++i) {  // the voices' lists reach their size
+        keepRinging();
+        engine.Tick(1.0 / 30);
+    }
+    {
+        qv::bench::AllocationCounter allocations(state);
+        for (auto _ : state) {
+            keepRinging();
+            engine.Tick(1.0 / 30);
+        }
+    }
+}
+BENCHMARK(BM_MixGameSound);
+
 void BM_TweenFrame(benchmark::State& state) {
     qv::Engine engine;
     for (int i = 0; i < state.range(0); ++i) {
@@ -42,4 +87,4 @@ BENCHMARK(BM_TweenFrame)->Arg(100)->Arg(1000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return qv::bench::RunBenchmarks(argc, argv); }

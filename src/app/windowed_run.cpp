@@ -8,6 +8,7 @@
 
 #include "app/run_loop.hpp"
 #include "app/scripted_frames.hpp"
+#include "content/sound/sound_players.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -127,6 +128,8 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
             std::fprintf(stderr, "quelvar: %s\n", e.what());
             return 1;
         }
+        // The music is composed ahead, off the frame loop; leaving waits for what is under way.
+        const std::jthread sounds(MakeAllSounds);
         WindowFrameSource source(*window, engine, input);
         if (setUp) setUp(engine);
         std::optional<ScriptedFrameSource> scripted;

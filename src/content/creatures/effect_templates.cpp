@@ -2,6 +2,7 @@
 
 #include "content/creatures/creature_looks.hpp"
 #include "content/creatures/creature_parts.hpp"
+#include "content/sound/sound_players.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/synth/clip_builder.hpp"
 #include "engine/audio/synth/clip_cache.hpp"
@@ -138,6 +139,7 @@ GameObject* BuildFogCircle(Engine& engine) {
 GameObject* BuildDropSound(Engine& engine) {
     GameObject* root = engine.CreateObject(std::string(PrefabPath::dropSound));
     auto* source = root->AddComponent<AudioSource>();
+    source->group = SoundGroup(engine);
     source->clip = ClipCache::Shared().Get("drop chime", [] {
         ClipBuilder builder(0.5);
         builder.Add(0, Instrument::Bell(1568, 0.4), 0.5f);

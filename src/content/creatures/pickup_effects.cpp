@@ -4,6 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/sound/sound_players.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/synth/clip_builder.hpp"
 #include "engine/audio/synth/clip_cache.hpp"
@@ -88,6 +89,7 @@ GameObject* BuildGemRing(Engine& engine) {
                                  PickupLooksShared().gemRing);
     auto* chime = ring->AddComponent<AudioSource>();
     chime->clip = GemChime();
+    chime->group = SoundGroup(engine);
     chime->playOnAwake = false;
     ring->AddComponent<CollectWave4GemSound>();
     return ring;

@@ -1,6 +1,7 @@
 #include "content/creatures/pickup_effects.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
+#include "content/sound/sound_players.hpp"
 #include "content/templates/frame_templates.hpp"
 #include "content/templates/pool_warm_set.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -55,10 +56,12 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<ObjectPool>();
     holder->AddComponent<EventManager>();
     holder->AddComponent<GameWorldManager>();
+    BuildSoundPlayers(engine, holder->transform());
     GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
     auto* waveSource = waveSound->AddComponent<AudioSource>();
     waveSource->playOnAwake = false;
     waveSource->clip = CollectWaveClip();
+    waveSource->group = SoundGroup(engine);
     waveSound->AddComponent<CollectWaveSoundController>();
 
     // The logo screen: a black image over the whole screen, with the rings dropped on it.
@@ -67,8 +70,9 @@ void BuildLoadingScene(Engine& engine) {
     canvas->GetComponent<Image>()->color = {0, 0, 0, 1};
     canvas->AddComponent<EntryCanvas>();
 
-    // The loading ring cycles for as long as the menu is loading.
-    auto* ring = CreateLoadingRing(engine, &canvas->transform());
+    // The loading ring cycles for as long as the menu is loading: it sits beside the logo image,
+    // which switches itself off at 3 s whether or not a slow device has loaded by then.
+    auto* ring = CreateLoadingRing(engine, &screen->transform());
     ring->loop = true;
 
     GameObject* loader = engine.CreateObject("EntryLoadManager");

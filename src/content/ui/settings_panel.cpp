@@ -8,6 +8,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/flight/direct_stick_manager.hpp"
 #include "game/ui/button_group.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/keyed_txt_shows.hpp"
@@ -147,6 +148,35 @@ void RecordRow(Engine& engine, Transform* page, int key, Component* (*make)(Game
     make(*value);
 }
 
+// The joystick row: a button that cycles its size, then the three schemes, each a little screen
+// with the stick where that scheme puts it (lit for the chosen one).
+GameObject* StickRow(Engine& engine, Transform* list, UIManager* u) {
+    constexpr float kGap = 12, kSizeW = kRowW * 0.46f;
+    constexpr float kSchemeW = (kRowW - kSizeW - 3 * kGap) / 3;
+    GameObject* row = Row(engine, "StickTypeBtn", list);
+    MakeButton(engine, "Button", &row->transform(), {0, 0.5f}, {0, 0}, {kSizeW, kRowH}, kButtonQuiet,
+               D::n210010_control_size, [u] { u->ChangeControlSize(); }, {}, 36);
+    auto* schemes = row->AddComponent<DirectStickManager>();
+    struct Scheme {
+        int idx;
+        glm::vec2 stickAt;  // within the little screen
+        Ref<JoystickDirectBtn> DirectStickManager::*button;
+    };
+    constexpr Scheme kSchemes[] = {{-1, {0.22f, 0.28f}, &DirectStickManager::leftBtn},
+                                   {1, {0.78f, 0.28f}, &DirectStickManager::middleBtn},
+                                   {0, {0.5f, 0.5f}, &DirectStickManager::rightBtn}};
+    for (int i = 0; i < 3; ++i) {
+        const Scheme& s = kSchemes[i];
+        const float x = kSizeW + kGap + float(i) * (kSchemeW + kGap);
+        Button* b = MakeButton(engine, "StickScheme" + std::to_string(s.idx), &row->transform(), {0, 0.5f}, {x, 0},
+                               {kSchemeW, kRowH}, kButtonQuiet, 0, [schemes, idx = s.idx] { schemes->SelectOne(idx); });
+        GameObject* stick = Box(engine, "Stick", &b->transform(), s.stickAt, {0, 0}, {30, 30});
+        Plate(*stick, kTextLight, 15)->raycastTarget = false;
+        schemes->*s.button = stick->AddComponent<JoystickDirectBtn>();
+    }
+    return row;
+}
+
 GameObject* RowOf(Button* b) { return &b->transform().parent()->gameObject(); }
 
 template <class T>
@@ -187,8 +217,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     byState->detailScoreBtn =
         RowOf(RowButton(engine, "DetailScoreBtn", l, D::_200001_scoreDetail, [u] { u->TaggleCombo(); }));
     byState->viewTypeBtn = RowOf(RowShowButton<ViewSetDesc>(engine, "ViewTypeBtn", l, [u] { u->ChangeViewType(); }));
-    byState->stickTypeBtn =
-        RowOf(RowButton(engine, "StickTypeBtn", l, D::n210010_control_size, [u] { u->ChangeControlSize(); }));
+    byState->stickTypeBtn = StickRow(engine, l, u);
     RowShowButton<PerformanceDesc>(engine, "PerformanceBtn", l, [u] { u->TagglePerformance(); });
     byState->tutorialBtn = RowOf(RowButton(engine, "TutorialBtn", l, D::_20005_tutorial, [u] { u->ShowTutorial(); }));
     GameObject* deleteArea = Row(engine, "DeleteDataArea", l);

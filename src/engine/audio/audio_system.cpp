@@ -49,11 +49,25 @@ void AudioSystem::OnLateFrame() {
     for (int left = int(whole) - skipped; left > 0; left -= kChunkFrames) MixAndSubmit(std::min(left, kChunkFrames));
 }
 
+void AudioSystem::Limit(int frames) {
+    // A peak over the ceiling turns the gain down at once; it comes back up over about 50 ms.
+    static const float kRelease = 1 - std::exp(-1.0f / (0.05f * float(AudioDevice::kSampleRate)));
+    for (int i = 0; i < frames; ++i) {
+        float& l = buffer_[size_t(2 * i)];
+        float& r = buffer_[size_t(2 * i + 1)];
+        const float peak = std::max(std::abs(l), std::abs(r));
+        const float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
+        limiterGain_ = needed < limiterGain_ ? needed : limiterGain_ + (1 - limiterGain_) * kRelease;
+        l *= std::min(limiterGain_, needed);
+        r *= std::min(limiterGain_, needed);
+    }
+}
+
 void AudioSystem::MixAndSubmit(int frames) {
     const size_t n = size_t(frames) * AudioDevice::kChannels;
     std::fill_n(buffer_.begin(), n, 0.0f);
     for (AudioSource* s : sources_) s->Mix(buffer_.data(), frames, mixer_);
-    for (size_t i = 0; i < n; ++i) buffer_[i] = std::clamp(buffer_[i], -1.0f, 1.0f);
+    Limit(frames);
     device_->Submit(std::span<const float>(buffer_.data(), n));
 }
 

@@ -18,6 +18,8 @@ class AudioSystem : public EngineSystem {
 public:
     // Sound beyond this in one frame (a stall) is skipped over rather than made.
     static constexpr double kMaxMixSeconds = 0.5;
+    // The mix never goes past this: louder moments are turned down rather than clipped.
+    static constexpr float kCeiling = 0.95f;
 
     explicit AudioSystem(Engine& engine);
     ~AudioSystem() override;
@@ -37,6 +39,7 @@ public:
 
 private:
     void MixAndSubmit(int frames);
+    void Limit(int frames);
 
     Engine& engine_;
     AudioMixer mixer_;
@@ -44,6 +47,7 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<float> buffer_;
     double pendingFrames_ = 0;  // the fraction of a frame left over from the last engine frame
+    float limiterGain_ = 1;
 };
 
 }  // namespace qv

@@ -8,7 +8,10 @@
 namespace qv {
 
 void GhostOutShow::Awake() {
-    trail_ = gameObject().GetComponentInChildren<TrailRenderer>(true);
+    // The trail rides with the mover, a sibling of the look: search the whole wisp.
+    Transform* parent = transform().parent();
+    GameObject& wisp = parent ? parent->gameObject() : gameObject();
+    trail_ = wisp.GetComponentInChildren<TrailRenderer>(true);
     if (auto* stub = gameObject().GetComponentInChildren<GhostTrailStub>(true)) {
         trailParticles_ = stub->gameObject().GetComponent<ParticleSystem>();
     }

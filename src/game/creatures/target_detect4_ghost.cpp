@@ -33,9 +33,12 @@ void TargetDetect4Ghost::OnEnable() {
 }
 
 void TargetDetect4Ghost::CheckTarget() {
-    // A recycled target (a spirit, a pylon) hands the chase back to the bird.
-    GameObject* t = mover ? mover->GetTarget() : nullptr;
-    if (t && !t->activeInHierarchy()) mover->ChangeTarget(GameUtil::GetPlayer());
+    // A recycled target (a spirit, a pylon) hands the chase back to the bird: one switched off, or
+    // one whose handle was set and no longer resolves (returned to its pool, or destroyed).
+    if (!mover) return;
+    GameObject* t = mover->GetTarget();
+    const bool lost = t ? !t->activeInHierarchy() : !mover->target.Id().IsNull();
+    if (lost) mover->ChangeTarget(GameUtil::GetPlayer());
 }
 
 bool TargetDetect4Ghost::TargetIsPylon() const {

@@ -2,7 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
+#include "game/flight/click_dot_controller.hpp"
 #include "game/flight/control_settings.hpp"
+#include "game/flight/direct_joystick_controller.hpp"
+#include "game/frame/music.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
@@ -30,7 +33,21 @@ void DirectStickManager::Refresh(int idx) {
 }
 
 void DirectStickManager::SelectOne(int idx) {
+    Music().ButtonSound();
     Refresh(idx);
+    Store(idx);
+    // The fixed stick and its pop button outlive the scenes and place themselves when enabled:
+    // enabled anew, they take the new scheme's corners (or leave the screen) from now on.
+    const auto replace = [](Component* fixed) {
+        if (!fixed || !fixed->gameObject().activeSelf()) return;
+        fixed->gameObject().SetActive(false);
+        fixed->gameObject().SetActive(true);
+    };
+    replace(DirectJoystickController::Instance());
+    replace(ClickDotController::Instance());
+}
+
+void DirectStickManager::Store(int idx) {
     // Through the settings owner, which writes all its keys at once: a key written behind its back
     // would be overwritten by its next save.
     if (auto* settings = gameObject().engine().FindObjectOfType<UserSettingManager>(true)) {

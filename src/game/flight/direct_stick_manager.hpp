@@ -28,6 +28,9 @@ public:
     void SelectOne(int idx);
     // The scheme in use: the stored one, or the floating stick in Galaxy mode.
     static int GetDirectType();
+
+private:
+    void Store(int idx);
 };
 
 }  // namespace qv

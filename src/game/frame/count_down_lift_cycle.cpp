@@ -32,6 +32,11 @@ void CountDownLiftCycleRecycle::OnEnable() {
     StartCountDown();
 }
 
+void SwampCountDown::OnEnable() {
+    CountDownLiftCycleRecycle::OnEnable();
+    transform().SetLocalScale(glm::vec3(0.0f));
+}
+
 void SwampCountDown::UpdateShowWithLeftRate(float leftRate) {
     const float factor = leftRate > bloomRate ? (1 - leftRate) / (1 - bloomRate) : leftRate / bloomRate;
     transform().SetLocalScale(glm::vec3(std::clamp(factor, 0.0f, 1.0f)));

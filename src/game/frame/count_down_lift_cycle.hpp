@@ -44,6 +44,8 @@ public:
 class SwampCountDown : public CountDownLiftCycleRecycle {
 public:
     float bloomRate = 0.98f;
+    // From nothing: a first use (a prewarmed one too) would otherwise show a frame at full size.
+    void OnEnable() override;
     void UpdateShowWithLeftRate(float leftRate) override;
 };
 

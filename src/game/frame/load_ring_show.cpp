@@ -31,17 +31,18 @@ void LoadRingShow::Init(int, float) {
 }
 
 void LoadRingShow::Update() {
+    // A looping ring restarts a frame after passing its end, so that however long the frames its
+    // completed cycle is seen by whoever waits for it.
+    if (loop && rateTime > totalTime) {
+        rateTime = 0;
+        transform().SetLocalScale(glm::vec3(0.0f));
+        if (Image* i = image()) i->color = {1, 1, 1, 1};
+    }
     rateTime += float(Time::Get().deltaTime);
     const float fraction = std::clamp(rateTime / totalTime, 0.0f, 1.0f);
     transform().SetLocalScale(glm::vec3(fraction * float(ringMax)));
     if (Image* i = image()) i->SetAlpha(1 - fraction);
-    if (rateTime <= totalTime) return;
-    if (loop) {
-        rateTime = 0;
-        transform().SetLocalScale(glm::vec3(0.0f));
-        if (Image* i = image()) i->color = {1, 1, 1, 1};
-        return;
-    }
+    if (rateTime <= totalTime || loop) return;
     gameObject().SetActive(false);
     AsyncUtil::Delay(kReturnDelay, [ring = gameObject().ref()] {
         if (GameObject* o = ring.Get()) ObjectPool::Instance().RecycleObj(o);

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/frame/game_state.hpp"
 
 namespace qv {
 
@@ -12,14 +13,19 @@ public:
     virtual void PlayMain() = 0;
     virtual void PlayFlow() = 0;
     virtual void PlayGuard() = 0;
-    // The round ended: its music stops (the game-over music follows).
-    virtual void StopRound() = 0;
+    // Every change of state stops the music; entering play stops the game-over music and the game
+    // over starts it.
+    virtual void FollowGameState(GameState state) = 0;
     // The game paused or resumed; the ambience comes back up gradually on resuming.
     virtual void Pause(bool paused) = 0;
     // The music and the ambience of a new round start again.
     virtual void ResumeRound() = 0;
     // The stored volumes and switches changed (start-up, the settings, a cleared game).
     virtual void ApplyVolumes() = 0;
+    // The story's midnight start silences the sky's sound.
+    virtual void StopAmbience() = 0;
+    virtual void ButtonSound() = 0;
+    virtual void PhotoSound() = 0;
 };
 
 class NullMusic : public IMusic {
@@ -29,10 +35,13 @@ public:
     void PlayMain() override {}
     void PlayFlow() override {}
     void PlayGuard() override {}
-    void StopRound() override {}
+    void FollowGameState(GameState) override {}
     void Pause(bool) override {}
     void ResumeRound() override {}
     void ApplyVolumes() override {}
+    void StopAmbience() override {}
+    void ButtonSound() override {}
+    void PhotoSound() override {}
 };
 
 // The installed music, the null one when none is.

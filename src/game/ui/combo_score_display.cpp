@@ -22,8 +22,9 @@ std::string ComboScoreLine::Dashes(int n) {
 
 void ComboScoreLine::UpdateStatus() {
     const double now = Time::Get().time;
-    LastComboTime = float(now);
-    txt = Dashes(int(double(LastComboTime) + comboTime - now));
+    LastComboTime = now;
+    // The time gone first: (now + 5) - now can round to 4.999... and truncate to four dashes.
+    txt = Dashes(int(comboTime - (now - LastComboTime)));
     Refresh();
 }
 

@@ -11,7 +11,7 @@ namespace qv {
 class ComboScoreLine : public BaseTxtUpdateShow {
 public:
     int comboTime = 5;
-    float LastComboTime = 0;
+    double LastComboTime = 0;  // the engine clock's type: a float would round now off
     std::string txt;
 
     void UpdateStatus();

@@ -1,5 +1,7 @@
 #include "game/ui/lang_manager.hpp"
 
+#include "game/frame/music.hpp"
+
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -103,7 +105,7 @@ bool LangManager::SelectLang(int select) {
         return false;
     }
     const bool changed = select != GetSelect();
-    if (changed && buttonSound) buttonSound();
+    if (changed) Music().ButtonSound();
     UserSettingManager::Instance().SelectLong(select);
     if (changed) LangChanged().Invoke(select);
     return true;

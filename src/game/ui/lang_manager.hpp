@@ -70,8 +70,6 @@ public:
     // Heard after every real change of language, with the new index (for layouts that must
     // re-measure their texts; the text displays themselves need no message).
     [[nodiscard]] static Subscription AddLangChanged(std::function<void(int)> listener);
-    // The interface click; the sound owner sets it, and without one a switch is silent.
-    static inline std::function<void()> buttonSound;
 };
 
 }  // namespace qv

@@ -58,8 +58,6 @@ bool IsPlayState(GameState s) {
            s == GameState::Story;
 }
 
-void StopMusic() { Music().StopRound(); }
-
 void FlyNorth() {
     GameObject* bird = GameUtil::GetPlayer();
     if (auto* act = bird ? bird->GetComponentInChildren<SpriteActManager>() : nullptr) act->Move(GameUtil::GetUp());
@@ -131,7 +129,7 @@ void UIManager::Update() {
 // ---- panels by state
 
 void UIManager::GameManager_GameStateChanged(GameState state) {
-    StopMusic();
+    Music().FollowGameState(state);
     if (IsPlayState(state)) {
         gameOverJob_.Stop();
         ShowGamePlayUI();
@@ -475,9 +473,7 @@ void UIManager::RateAppBtn() {
     Log::Info("RateAppBtn");
 }
 
-void UIManager::ButtonSound() {
-    if (LangManager::buttonSound) LangManager::buttonSound();
-}
+void UIManager::ButtonSound() { Music().ButtonSound(); }
 
 // ---- keyboard and gamepad
 

@@ -146,10 +146,24 @@ TEST_F(AudioSourceTest, SourcesAddUpAndTheMixIsLimited) {
     other->Play();
     source->PlayOneShot(SineClip(0.1, 441, 1.0f));
     Advance(0.1);
-    EXPECT_FLOAT_EQ(test::Peak(device->Left()), 1.0f);
+    // Three full-scale sines would reach 3: the mix is turned down to its ceiling, never clipped.
+    EXPECT_NEAR(test::Peak(device->Left()), AudioSystem::kCeiling, 1e-4);
     size_t clipped = 0;
-    for (float v : device->samples) clipped += std::abs(v) >= 1.0f;
-    EXPECT_GT(clipped, 100u);
+    for (float v : device->samples) clipped += std::abs(v) > AudioSystem::kCeiling + 1e-6f;
+    EXPECT_EQ(clipped, 0u);
+}
+
+TEST_F(AudioSourceTest, TheLimiterLetsGoAfterALoudMoment) {
+    source->clip = SineClip(0.05, 441, 1.0f);
+    source->Play();
+    source->PlayOneShot(SineClip(0.05, 441, 1.0f));
+    Advance(0.05);
+    source->clip = SineClip(2.0, 441, 0.5f);
+    source->Play();
+    Advance(0.5);
+    device->samples.clear();
+    Advance(0.2);
+    EXPECT_NEAR(test::Peak(device->Left()), 0.5f, 2e-3) << "a quiet sound after it is untouched";
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayAlongsideAndEndOnTheirOwn) {

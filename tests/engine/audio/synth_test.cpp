@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "audio_test_support.hpp"
 #include "engine/audio/synth/clip_builder.hpp"
@@ -92,6 +95,18 @@ TEST(OnePoleFilters, SplitLowsFromHighs) {
     EXPECT_GT(run(OnePoleHighPass(2000), high), 0.8f);
 }
 
+TEST(BandPass, KeepsItsBandAndTakesBothSidesAway) {
+    const auto run = [](float hz) {
+        BandPass band(1000, 4);
+        std::vector<float> out;
+        for (float v : Render(Waveform::Sine, hz, 44100)) out.push_back(band.Process(v));
+        return Peak(out, 22050);
+    };
+    EXPECT_GT(run(1000), 0.9f);
+    EXPECT_LT(run(150), 0.1f);
+    EXPECT_LT(run(6000), 0.1f);
+}
+
 TEST(Instrument, NotesSoundAtTheirPitchAndDieAway) {
     const auto pluck = Instrument::Pluck(NoteHz("A3"), 1.5);
     EXPECT_EQ(pluck.size(), size_t(1.5 * 44100));
@@ -158,6 +173,31 @@ TEST(ClipCache, MakesEachClipOnce) {
     const AudioClipPtr c = cache.Get("gust", [&] { return AudioClip{"", cache.Get("wind", make)->samples}; });
     EXPECT_EQ(c->samples.size(), 10u);
     EXPECT_EQ(made, 1);
+    EXPECT_EQ(cache.size(), 2u);
+}
+
+// Clips made ahead on another thread: a clip in the making holds back only those who ask for it.
+TEST(ClipCache, ABackgroundMakerBlocksOnlyItsOwnClip) {
+    ClipCache cache;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> started;
+    std::atomic<int> made{0};
+    const auto slow = [&] {
+        ++made;
+        started.set_value();
+        released.wait();
+        return AudioClip{"", std::vector<float>(4, 0.5f)};
+    };
+    std::thread maker([&] { cache.Get("music", slow); });
+    started.get_future().wait();
+    const AudioClipPtr quick = cache.Get("click", [] { return AudioClip{"", std::vector<float>(2, 0.1f)}; });
+    EXPECT_EQ(quick->samples.size(), 2u) << "made while the music is still being made";
+    std::thread asker([&] { EXPECT_EQ(cache.Get("music", slow)->samples.size(), 4u); });
+    release.set_value();
+    maker.join();
+    asker.join();
+    EXPECT_EQ(made.load(), 1);
     EXPECT_EQ(cache.size(), 2u);
 }
 

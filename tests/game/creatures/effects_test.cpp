@@ -21,6 +21,7 @@ protected:
 
 TEST_F(EffectsTest, ASwampBloomsInAndShrinksAwayOverTwentySeconds) {
     GameObject* swamp = Place(PrefabPath::swamp);
+    EXPECT_EQ(swamp->transform().localScale(), glm::vec3(0)) << "nothing shows before it blooms";
     Seconds(0.4);
     EXPECT_NEAR(swamp->transform().localScale().x, 1, 0.05) << "full size after 0.4 s";
     Seconds(9.8);

@@ -157,5 +157,21 @@ TEST_F(WispMotionTest, ARecycledTargetHandsTheChaseBackToTheBird) {
     EXPECT_EQ(wisp->mover()->GetTarget(), bird) << "within about a second";
 }
 
+// A pooled target that went back to the pool, or one destroyed, leaves a handle that reads null.
+TEST_F(WispMotionTest, ATargetWhoseHandleNoLongerResolvesIsLostToo) {
+    for (const bool pooled : {true, false}) {
+        GhostSpriteController* wisp = Wisp({300, 0, 0});
+        GameObject* gone = pooled ? &Wisp({300, 5000, 0})->gameObject() : engine.CreateObject("Target");
+        wisp->mover()->SetTarget(gone);
+        Frames(2);
+        if (pooled) ObjectPool::Instance().RecycleObj(gone);
+        else engine.Destroy(gone);
+        Frames(45);
+        EXPECT_EQ(wisp->mover()->GetTarget(), bird) << (pooled ? "recycled" : "destroyed");
+        EXPECT_GT(wisp->mover()->zRotateSpeed, 0.0f) << "it steers again";
+        wisp->CleanRecycle();
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "danger_fixture.hpp"
+#include "engine/render/trail_renderer.hpp"
 #include "game/creatures/ghost_out_show.hpp"
 
 namespace qv::test {
@@ -46,11 +47,16 @@ TEST_F(WispStrengthTest, GuardModeDrawsAtItsOwnLevel) {
 TEST_F(WispStrengthTest, TheLookFollowsTheStrength) {
     GhostSpriteController* wisp = Wisp({500, 500, 0});
     auto* look = wisp->gameObject().GetComponentInChildren<GhostOutShow>(true);
+    // The ribbon hangs under the mover, beside the look: the strengths still tell apart by it.
+    auto* trail = wisp->gameObject().GetComponentInChildren<TrailRenderer>(true);
     ASSERT_NE(look, nullptr);
+    ASSERT_NE(trail, nullptr);
     for (int type = 1; type <= 3; ++type) {
         look->SetType(type);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(look->coreArr[size_t(i)]->activeSelf(), i == type - 1);
         EXPECT_FLOAT_EQ(look->transform().localScale().x, 1.5f * GhostOutShow::sizeFactor[size_t(type - 1)]);
+        EXPECT_EQ(trail->startColor, GhostOutShow::tint[size_t(type - 1)]) << "strength " << type;
+        EXPECT_EQ(trail->endColor.a, 0.0f);
     }
     look->SetType(7);
     for (GameObject* core : look->coreArr) EXPECT_FALSE(core->activeSelf()) << "an unknown strength shows no core";

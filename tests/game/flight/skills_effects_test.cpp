@@ -4,6 +4,7 @@
 #include "game/flight/skills/hurt_cloud_controller.hpp"
 #include "game/flight/skills/wave_relays.hpp"
 #include "game/frame/gen_util.hpp"
+#include "game/world/parti_spread_controllser.hpp"
 #include "game/world/spawn_tables.hpp"
 
 namespace qv::test {
@@ -26,14 +27,18 @@ TEST_F(SkillsTest, AWaveOf150ReachesFullSizeInOneSecond) {
 }
 
 TEST_F(SkillsTest, TheHurtingCloudIsLargerInRainOrSnowAndBurstsAfterTwoSeconds) {
-    for (bool wet : {true, false}) {
+    // The pool hands the same cloud out again each time: it reads the weather of each use.
+    GameObject* first = nullptr;
+    for (bool wet : {true, false, true}) {
         SCOPED_TRACE(wet);
         sky.wet = wet;
-        ObjectPool::Instance().Clear();  // a fresh cloud reads the weather
         const glm::vec3 at{5, 30, 0};
         GameObject* cloud = GenUtil::HurtCloud(at);
+        if (!first) first = cloud;
+        EXPECT_EQ(cloud, first);
         const int size = wet ? 40 : 30;
         EXPECT_EQ(cloud->GetComponent<HurtCloudController>()->size, size);
+        EXPECT_EQ(cloud->GetComponentInChildren<PartiSpreadControllser>(true)->size, float(size));
         Seconds(1.9);
         EXPECT_TRUE(Placed(SpawnPrefabPath::get(SpawnEnum::Pop)).empty());
         Seconds(0.15);

@@ -78,6 +78,18 @@ TEST_F(SkillsTest, ATapWaveCountsTwoUsedPopsAndOneScoredSkill) {
     EXPECT_EQ(CountScores(ScoreEventType::skill_pop), 1);
 }
 
+// A plain wave counts a used pop of its own on top of the tap's; the typed waves of the stiff and
+// hurting skills do not.
+TEST_F(SkillsTest, UsedPopsPerTapByRole) {
+    for (const auto& [role, pops] : {std::pair{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 1}, {5, 2}, {6, 1}, {7, 1}}) {
+        UseRole(role);
+        enegy->m_enegy = 6;
+        const int before = CountRecords(RecordEventType::pop_used);
+        ASSERT_TRUE(Tap()) << role;
+        EXPECT_EQ(CountRecords(RecordEventType::pop_used) - before, pops) << "role " << role;
+    }
+}
+
 TEST_F(SkillsTest, ADashSwipeCountsADash) {
     UseRole(5);
     int dashes = 0;

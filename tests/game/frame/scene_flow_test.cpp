@@ -66,6 +66,22 @@ TEST_F(SceneFlowTest, MenuAppearsOnlyOnceTheRingHasPassedNinetyFivePercent) {
     EXPECT_NE(FadeInOut::Instance(), nullptr);
 }
 
+// A slow device: the pools may still be warming when the logo screen switches off at 3 s, and a
+// long frame may step over the ring's last 5 %; the menu must come all the same.
+class SlowStartTest : public FrameTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SlowStartTest, MenuAppearsForAnyFrameTime) {
+    engine.LoadSceneNow(SceneConst::load);
+    int frames = 0;
+    while (engine.activeSceneIndex() == SceneConst::load && frames < 600) {
+        engine.Tick(GetParam());
+        ++frames;
+    }
+    EXPECT_EQ(engine.activeSceneIndex(), SceneConst::main) << "still loading after 600 frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, SlowStartTest, ::testing::Values(0.05, 0.059, 0.067, 0.1, 0.11, 0.13, 0.3, 0.5, 2.0));
+
 TEST_F(SceneFlowTest, JourneyRunFromTheMenuAndBack) {
     StartToMenu();
     PauseManager& pause = PauseManager::Instance();

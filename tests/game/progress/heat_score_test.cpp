@@ -123,6 +123,19 @@ TEST_F(HeatScoreTest, TheDashRowCountsTheSecondsLeft) {
     for (const auto& [n, row] : rows) EXPECT_EQ(ComboScoreLine::Dashes(n), row) << n;
 }
 
+// A refresh at any moment of a long run shows the whole window, never one dash short.
+TEST_F(HeatScoreTest, AFreshEntryAlwaysShowsFiveDashes) {
+    auto* line = list->gameObject().GetComponentInChildren<ComboScoreLine>(true);
+    ASSERT_NE(line, nullptr);
+    int short_ = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        Frames(1);
+        line->UpdateStatus();
+        short_ += line->txt != "-----";
+    }
+    EXPECT_EQ(short_, 0) << "of 3000 frames";
+}
+
 TEST_F(HeatScoreTest, TheTotalLightsUpOnAScoreAndFadesAfterTenSeconds) {
     auto* area = TotalShowUIShowArea::Instance();
     ASSERT_NE(area, nullptr);

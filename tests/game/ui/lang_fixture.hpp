@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "../frame/click_counting_music.hpp"
 #include "../frame/frame_fixture.hpp"
 #include "content/lang/lang_tables.hpp"
 #include "engine/ui/text.hpp"
@@ -14,10 +15,10 @@ class LangTest : public FrameTest {
 protected:
     void SetUp() override {
         RegisterLangTables();
-        LangManager::buttonSound = [this] { ++clicks; };
         StartToMenu();
+        InstallMusic(&music);  // in place of the game's own, which the start-up installs
     }
-    void TearDown() override { LangManager::buttonSound = nullptr; }
+    void TearDown() override { InstallMusic(nullptr); }
 
     // A display of type T on a fresh object with its text widget; the object wakes only after the
     // fields are set, as a scene builds it.
@@ -40,7 +41,8 @@ protected:
     static void Select(int lang) { LangManager::Instance().SelectLang(lang); }
     static UserSettingManager& Settings() { return UserSettingManager::Instance(); }
 
-    int clicks = 0;
+    ClickCountingMusic music;
+    int& clicks = music.clicks;
 };
 
 }  // namespace qv::test

@@ -8,12 +8,27 @@ ClipCache& ClipCache::Shared() {
 }
 
 AudioClipPtr ClipCache::Get(const std::string& name, const std::function<AudioClip()>& make) {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    made_.wait(lock, [&] { return !making_.contains(name); });
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    AudioClip clip = make();
+    making_.insert(name);
+    lock.unlock();
+    // Made without the lock: it may take a while, and may ask for other clips.
+    AudioClip clip;
+    try {
+        clip = make();
+    } catch (...) {
+        lock.lock();
+        making_.erase(name);
+        made_.notify_all();
+        throw;
+    }
     clip.name = name;
     auto made = std::make_shared<const AudioClip>(std::move(clip));
+    lock.lock();
     clips_.emplace(name, made);
+    making_.erase(name);
+    made_.notify_all();
     return made;
 }
 

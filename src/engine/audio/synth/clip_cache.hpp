@@ -1,7 +1,9 @@
 #pragma once
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
@@ -9,7 +11,9 @@
 namespace qv {
 
 // Clips by name, each made once: synthesizing music takes a while, so every scene and every
-// engine in the process shares the result.
+// engine in the process shares the result. Safe from any thread, so clips can be made ahead in
+// the background: a clip being made by one thread is waited for by the others that ask for it,
+// and asking for another clip meanwhile does not wait.
 class ClipCache {
 public:
     static ClipCache& Shared();
@@ -19,8 +23,10 @@ public:
     size_t size() const;
 
 private:
-    mutable std::recursive_mutex mutex_;  // a clip may be made of other cached clips
+    mutable std::mutex mutex_;
+    std::condition_variable made_;
     std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    std::set<std::string, std::less<>> making_;
 };
 
 }  // namespace qv

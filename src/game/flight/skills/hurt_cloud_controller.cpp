@@ -18,15 +18,16 @@ constexpr double kRecycleAfterBurst = 0.1;  // seconds
 }  // namespace
 
 void HurtCloudController::Awake() {
+    if (symbol) symbolAlpha_ = symbol->GetFloat("_Alpha");
+}
+
+void HurtCloudController::OnEnable() {
+    // The pool keeps a cloud across rounds: each use reads the weather of its own moment.
     size = Sky().RainOrSnow() ? wetCloudSize : dryCloudSize;
     if (auto* spread = gameObject().GetComponentInChildren<PartiSpreadControllser>(true)) {
         spread->size = float(size);
         spread->time = float(duration_time);
     }
-    if (symbol) symbolAlpha_ = symbol->GetFloat("_Alpha");
-}
-
-void HurtCloudController::OnEnable() {
     startTime = Time::Get().time;
     Tween::Kill(&gameObject());
     transform().SetLocalScale(glm::vec3(1));

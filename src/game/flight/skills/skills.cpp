@@ -11,6 +11,7 @@
 #include "game/frame/async_util.hpp"
 #include "game/frame/event_manager.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/frame/gen_util.hpp"
 #include "game/frame/recycling_helpers.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/profile/upgradable_data_provider.hpp"
@@ -21,9 +22,11 @@ namespace {
 
 glm::vec3 BirdPos() { return GameUtil::GetPlayerPos(); }
 
-// A wave of the given type owned by the bird.
+// A wave of the given type owned by the bird. Not the plain wave: that one counts a used pop of
+// its own, and these skills' pop is counted once, when paid.
 CollectWave* OwnedWave(int type) {
-    CollectWave* wave = SkillEffectUtil::NormalWave(BirdPos());
+    GameObject* placed = GenUtil::CollectWave(BirdPos());
+    CollectWave* wave = placed ? placed->GetComponent<CollectWave>() : nullptr;
     if (!wave) return nullptr;
     wave->type = type;
     GameObject& obj = wave->gameObject();

@@ -1,0 +1,116 @@
+#include "content/sound/sound_players.hpp"
+
+#include "content/sound/music_tracks.hpp"
+#include "content/sound/sky_sounds.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/engine.hpp"
+#include "game/sky/ambient_sound_manager.hpp"
+#include "game/sky/audio_mixer_manager.hpp"
+#include "game/sky/effect_sound_managers.hpp"
+#include "game/sky/music_manager.hpp"
+#include "game/sky/sky_sound.hpp"
+#include "game/sky/ui_sound_manager.hpp"
+#include "game/frame/sky.hpp"
+
+namespace qv {
+
+namespace {
+
+AudioSource* Source(GameObject& o, AudioMixerGroup* group, bool loop, AudioClipPtr clip = nullptr) {
+    auto* source = o.AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->loop = loop;
+    source->group = group;
+    source->clip = std::move(clip);
+    return source;
+}
+
+template <class Player>
+Player* Ambience(Engine& engine, Transform& parent, const char* name, ClipSource clip) {
+    GameObject* o = engine.CreateObject(name, &parent);
+    auto* player = o->AddComponent<Player>();
+    player->audioSource = Source(*o, SoundGroup(engine), true);
+    player->clip = std::move(clip);
+    return player;
+}
+
+template <class Effect>
+void EffectPlayer(Engine& engine, Transform& parent, const char* name, ClipSource clip) {
+    GameObject* o = engine.CreateObject(name, &parent);
+    auto* effect = o->AddComponent<Effect>();
+    effect->audioSource = Source(*o, SoundGroup(engine), false);
+    effect->clip = std::move(clip);
+}
+
+}  // namespace
+
+void MakeAllSounds() {
+    MusicTracks::Logo();
+    MusicTracks::Menu(0);
+    MusicTracks::Menu(1);
+    for (const auto& make : {SkySounds::Wind, SkySounds::Button, SkySounds::Rain, SkySounds::HeavyWind, SkySounds::Heal,
+                             SkySounds::Dash, SkySounds::Hit, SkySounds::Die, SkySounds::Photo}) {
+        make();
+    }
+    for (int i = 0; i < SkySounds::kThunderClaps; ++i) SkySounds::Thunder(i);
+    for (int i = 0; i < 2; ++i) {
+        MusicTracks::Journey(i);
+        MusicTracks::Flow(i);
+    }
+    MusicTracks::Pause();
+    MusicTracks::GameOver();
+}
+
+AudioMixerGroup* SoundGroup(Engine& engine) { return AudioSystem::Of(engine).mixer().FindGroup("MixSound"); }
+
+void BuildSoundPlayers(Engine& engine, Transform& holder) {
+    static SkySound sound;
+    InstallMusic(&sound);
+    AudioMixerGroup* music = AudioSystem::Of(engine).mixer().FindGroup("MixMusic");
+    GameObject* root = engine.CreateObject("Sound", &holder);
+    Transform& r = root->transform();
+    root->AddComponent<AudioMixerManager>();
+
+    GameObject* tracks = engine.CreateObject("Music", &r);
+    auto* musicManager = tracks->AddComponent<MusicManager>();
+    musicManager->audioSource = Source(*tracks, music, true);
+    for (int i = 0; i < 2; ++i) {
+        musicManager->musicEntry.push_back([i] { return MusicTracks::Menu(i); });
+        musicManager->musicMain.push_back([i] { return MusicTracks::Journey(i); });
+        musicManager->musicZen.push_back([i] { return MusicTracks::Flow(i); });
+    }
+    musicManager->musicLogo = MusicTracks::Logo;
+
+    GameObject* overObject = engine.CreateObject("PauseOrOverMusic", &r);
+    auto* over = overObject->AddComponent<PauseOrOverMusicManager>();
+    over->audioSource = Source(*overObject, music, true);
+    over->musicOver = MusicTracks::GameOver;
+    over->musicPause = MusicTracks::Pause;
+
+    // The players first: the manager finds them below it when it wakes.
+    GameObject* sky = engine.CreateObject("Ambience", &r);
+    Transform& s = sky->transform();
+    Ambience<RainSound>(engine, s, "Rain", SkySounds::Rain);
+    Ambience<WindSound>(engine, s, "Wind", SkySounds::Wind);
+    Ambience<HeavyWindSound>(engine, s, "HeavyWind", SkySounds::HeavyWind);
+    auto* thunder = Ambience<ThunderSound>(engine, s, "Thunder", nullptr);
+    for (int i = 0; i < SkySounds::kThunderClaps; ++i) thunder->thunders.push_back([i] { return SkySounds::Thunder(i); });
+    sky->AddComponent<AmbSoundManager>();
+    if (!AmbSoundManager::weatherSource) {
+        AmbSoundManager::weatherSource = [] { return AmbienceWeather::FromWeatherCode(Sky().RainOrSnow() ? 1 : 0); };
+    }
+
+    GameObject* ui = engine.CreateObject("UISound", &r);
+    auto* uiSound = ui->AddComponent<UISoundManager>();
+    uiSound->audioSource = Source(*ui, SoundGroup(engine), false);
+    uiSound->button.clip = SkySounds::Button;
+    uiSound->photo.clip = SkySounds::Photo;
+
+    EffectPlayer<EffectSoundHeal>(engine, r, "EffectSoundHeal", SkySounds::Heal);
+    EffectPlayer<EffectSoundDash>(engine, r, "EffectSoundDash", SkySounds::Dash);
+    EffectPlayer<EffectSoundHit>(engine, r, "EffectSoundHit", SkySounds::Hit);
+    EffectPlayer<EffectSoundDie>(engine, r, "EffectSoundDie", SkySounds::Die);
+}
+
+}  // namespace qv
