@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/galaxy/galaxy_looks.hpp"
+#include "content/galaxy/galaxy_menu.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
@@ -207,6 +208,7 @@ void RegisterGalaxyTemplates(Resources& resources) {
     auto fallback = [&resources](std::string_view path, Resources::Builder builder) {
         if (!resources.Has(path)) resources.Register(std::string(path), std::move(builder));
     };
+    RegisterGalaxyMenuTemplates(resources);
     fallback(PrefabPath::pylonBall, BuildStarBall);
     fallback(PrefabPath::pylon4Galaxy, BuildGalaxyPylon);
 }

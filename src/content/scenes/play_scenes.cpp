@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/mode_state_components.hpp"
+#include "game/galaxy/galaxy_world_gen.hpp"
 #include "game/modes/story1_manager.hpp"
 
 namespace qv {
@@ -41,7 +42,10 @@ void BuildJourneyScene(Engine& engine) {
 }
 
 void BuildFlowScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<ZenStateManager>(); }
-void BuildGalaxyScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<GalaxyPlayStateManager>(); }
+void BuildGalaxyScene(Engine& engine) {
+    BuildPlaySceneBase(engine)->AddComponent<GalaxyPlayStateManager>();
+    engine.CreateObject("GalaxyWorldGen")->AddComponent<GalaxyWorldGen>();
+}
 void BuildGuardScene(Engine& engine) {
     BuildPlaySceneBase(engine)->AddComponent<GuardPlayStateManager>();
     BuildEnemyWaves(engine);

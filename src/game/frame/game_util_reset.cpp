@@ -8,6 +8,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/recycling_helpers.hpp"
+#include "game/galaxy/galaxy_manager.hpp"
 #include "game/progress/current_play_record_manager.hpp"
 #include "game/world/game_world_manager.hpp"
 
@@ -28,8 +29,8 @@ void GameUtil::Reset() {
     CurrentPlayRecordManager::Instance().Reset();
     PauseManager::Instance().NoPauseForce();
     if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
-    // The music and the ambient sound resume; the round score and the heat-score display clear;
-    // the galaxy manager's object comes back on.
+    // The music and the ambient sound resume; the round score and the heat-score display clear.
+    if (auto* galaxies = Engine::Current().FindObjectOfType<GalaxyManager>(true)) galaxies->gameObject().SetActive(true);
     if (!GameManager::Instance().IsMainEntry()) {
         if (GameObject* cameraHolder = GetCameraHolder()) cameraHolder->transform().SetRotation(glm::quat(1, 0, 0, 0));
     }

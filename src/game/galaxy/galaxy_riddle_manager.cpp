@@ -52,6 +52,8 @@ std::vector<T> Shuffled(std::vector<T> items) {
 
 }  // namespace
 
+StarCompHolder* GalaxyRiddleManager::GetStarCompHolder() const { return GetComponent<StarCompHolder>(); }
+
 int GalaxyRiddleManager::maxNbCnt() const {
     const StarCompHolder* holder = GetStarCompHolder();
     return int(uint32_t(holder ? holder->uniq : 0) % 3u) + 1;

@@ -33,7 +33,7 @@ public:
     std::map<std::string, ObjectRef> highwaySet;
     bool nearRiddle = false;
 
-    StarCompHolder* GetStarCompHolder() const { return GetComponent<StarCompHolder>(); }
+    StarCompHolder* GetStarCompHolder() const;
     // 1, 2 or 3 links per riddle, fixed by the galaxy's name.
     int maxNbCnt() const;
 
