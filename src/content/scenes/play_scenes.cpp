@@ -1,4 +1,5 @@
 #include "content/flight/flight_rig.hpp"
+#include "content/galaxy/galaxy_night.hpp"
 #include "content/scenes/heat_score_list.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
@@ -44,7 +45,9 @@ void BuildJourneyScene(Engine& engine) {
 void BuildFlowScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<ZenStateManager>(); }
 void BuildGalaxyScene(Engine& engine) {
     BuildPlaySceneBase(engine)->AddComponent<GalaxyPlayStateManager>();
-    engine.CreateObject("GalaxyWorldGen")->AddComponent<GalaxyWorldGen>();
+    GameObject* world = engine.CreateObject("GalaxyWorldGen");
+    world->AddComponent<GalaxyWorldGen>();
+    world->AddComponent<GalaxyNightStandIn>();
 }
 void BuildGuardScene(Engine& engine) {
     BuildPlaySceneBase(engine)->AddComponent<GuardPlayStateManager>();
