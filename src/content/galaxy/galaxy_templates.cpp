@@ -33,7 +33,7 @@ namespace {
 constexpr float kStarSize = 90;     // a star's body; its glow reaches well beyond
 constexpr float kCrystalSize = 9;   // grid crystals lie 25 apart
 constexpr float kTouchBox = 18;     // a generous box for a fingertip
-constexpr int kRingSegments = 96;
+constexpr int kRingSegments = 72;
 
 // A pooled composite's root: returned whole, the deepest parts first.
 GameObject* Root(Engine& engine, const char* name) {
@@ -183,12 +183,12 @@ GameObject* BuildHighway(Engine& engine) {
     LookPart(engine, root->transform(), Looks().bar, g.highwayBody, {}, {0.6f, 1, 0.05f});
     auto* wind = Child(engine, *root, "Wind")->AddComponent<ParticleSystem>();
     wind->sharedMaterial = g.highwayWind;
-    wind->emissionRate = 40;
+    // Motes drifting in the lane; in world space, so the deep galaxy tree is not walked for each.
+    wind->emissionRate = 12;
     wind->startLifetime = {2, 4};
-    wind->startSpeed = {40, 80};
+    wind->startSpeed = {4, 10};
     wind->startSize = {2, 5};
     wind->shapeRadius = 40;
-    wind->simulationSpace = ParticleSystem::SimulationSpace::Local;
     return root;
 }
 

@@ -82,7 +82,11 @@ void StarComp::SetAndGen(int depth, int idx, float orbitShift, StarCompHolder* h
         childObj->transform().SetLocalPosition({0.5f, 0, 0});
         childObj->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
         childObj->transform().SetLocalScale({1 / s, 1 / s, 1});
-        if (auto* line = ring->GetComponent<LineRenderer>()) line->SetWidth(RingWidth(depth, i), RingWidth(depth, i));
+        if (auto* line = ring->GetComponent<LineRenderer>()) {
+            const float width = RingWidth(depth, i);
+            line->SetWidth(width, width);
+            line->SetEnabled(width > 0);  // a ring of no width draws nothing: skip building it
+        }
         if (auto* shift = ring->GetComponent<ShiftHolder>()) shift->Set(i, holder, depth <= 1 && i == count - 1);
         if (Rotate* spin = SpinOf(*ring)) spin->speed = 0;
         ring->transform().SetLocalEulerAngles({0, 0, float(m.Range(0, 360))});
