@@ -46,7 +46,7 @@ GalaxyLooks Make() {
     g.constellation = Ribbon();
     g.pylonBody = Lit({0.9f, 0.95f, 1, 1}, {0.6f, 0.75f, 1, 1});
     g.pylonGlow = Glow({0.6f, 0.8f, 1, 0.9f}, 1.8f, 1.6f);
-    g.highwayBody = Glow({0.5f, 0.8f, 1, 0.25f}, 0.6f, 1.0f);
+    g.highwayBody = Glow({0.5f, 0.8f, 1, 0.1f}, 0.5f, 1.0f);  // a faint lane, not a wall
     g.highwayWind = Particle({0.75f, 0.9f, 1, 0.8f});
     return g;
 }

@@ -146,22 +146,23 @@ GameObject* BuildCrystal(Engine& engine) {
     return root;
 }
 
-GameObject* LineRoot(Engine& engine, const char* name, const std::shared_ptr<Material>& material) {
+// width: of the straight line, which is drawn between stars thousands of units away.
+GameObject* LineRoot(Engine& engine, const char* name, const std::shared_ptr<Material>& material, float width) {
     GameObject* root = Root(engine, name);
     auto* trail = root->AddComponent<TrailRenderer>();
     trail->sharedMaterial = material;
     trail->endWidth = 0;
     auto* line = root->AddComponent<LineRenderer>();
     line->sharedMaterial = material;
-    line->SetWidth(6, 6);
+    line->SetWidth(width, width);
     line->SetColors({0.8f, 0.9f, 1, 0}, {0.8f, 0.9f, 1, 0});
     root->AddComponent<RelationLineSprite>();
     return root;
 }
 
-GameObject* BuildRippleLine(Engine& engine) { return LineRoot(engine, "RippleLine", GalaxyLook().ripple); }
+GameObject* BuildRippleLine(Engine& engine) { return LineRoot(engine, "RippleLine", GalaxyLook().ripple, 1); }
 GameObject* BuildConstellationLine(Engine& engine) {
-    return LineRoot(engine, "ConstellationLine", GalaxyLook().constellation);
+    return LineRoot(engine, "ConstellationLine", GalaxyLook().constellation, 60);
 }
 
 // A pillar of pale light where a solved riddle's crystals gathered.
@@ -180,7 +181,7 @@ GameObject* BuildHighway(Engine& engine) {
     root->SetTag(std::string(TagConstant::Highway));
     root->AddComponent<HighwayController>();
     TriggerBox(*root, glm::vec3(1));
-    LookPart(engine, root->transform(), Looks().bar, g.highwayBody, {}, {0.6f, 1, 0.05f});
+    LookPart(engine, root->transform(), Looks().quad, g.highwayBody, {}, {0.5f, 1, 1});
     auto* wind = Child(engine, *root, "Wind")->AddComponent<ParticleSystem>();
     wind->sharedMaterial = g.highwayWind;
     // Motes drifting in the lane; in world space, so the deep galaxy tree is not walked for each.
