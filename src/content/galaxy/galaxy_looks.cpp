@@ -1,23 +1,19 @@
 #include "content/galaxy/galaxy_looks.hpp"
 
+#include "content/world/look_materials.hpp"
+
 namespace qv {
 
 namespace {
 
+// A surface that shines with a light of its own.
 std::shared_ptr<Material> Lit(glm::vec4 colour, glm::vec4 emission) {
-    auto m = std::make_shared<Material>("Lit", RenderQueue::Opaque);
-    m->SetColor(colour);
+    auto m = LitMaterial(colour);
     m->SetColor("_EmissionColor", emission);
     return m;
 }
 
-std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range) {
-    auto m = std::make_shared<Material>("Glow", RenderQueue::Additive);
-    m->SetColor("_TintColor", tint);
-    m->SetFloat("_Strength", strength);
-    m->SetFloat("_GlowRange", range);
-    return m;
-}
+constexpr auto Glow = GlowMaterial;
 
 std::shared_ptr<Material> Ribbon() { return std::make_shared<Material>("Ribbon", RenderQueue::Transparent); }
 
@@ -52,7 +48,6 @@ GalaxyLooks Make() {
 }
 
 }  // namespace
-
 
 const GalaxyLooks& GalaxyLook() {
     static const GalaxyLooks looks = Make();

@@ -1,6 +1,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "game/galaxy/galaxy_world_gen.hpp"
+#include "game/ui/button_manager.hpp"
 #include "game/ui/meet_galaxy_manager.hpp"
 #include "game/galaxy/galaxy_fixture.hpp"
 
@@ -56,6 +57,29 @@ TEST_F(GalaxyMenuTest, WithNothingMetTheWorldShowsARandomGalaxy) {
     EXPECT_FALSE(Riddles(*world->Current()).empty());
     menu->gameObject().SetActive(true);
     EXPECT_TRUE(menu->Buttons().empty());
+}
+
+TEST_F(GalaxyMenuTest, ANewRandomGalaxyIsShownAndMetAndTheTeleportCarriesTheBirdToARiddle) {
+    records->MeetConstellation("BRKZT");
+    Frames(2);
+    auto* buttons = managers->AddComponent<ButtonManager>();
+    buttons->RandGalaxyDo();
+    Frames(1);
+    const std::string fresh = world->CurrentName();
+    EXPECT_NE(fresh, "BRKZT");
+    EXPECT_EQ(records->_meet_constellation_name_list.front(), fresh);
+    EXPECT_EQ(records->constellation_cnt, 2);
+    bird->transform().SetPosition({1e5f, 1e5f, 0});
+    buttons->ToRiddleDo();
+    const std::vector<RiddleHolder*> riddles = Riddles(*world->Current());
+    EXPECT_TRUE(std::any_of(riddles.begin(), riddles.end(), [&](RiddleHolder* r) {
+        return glm::distance(glm::vec2(r->transform().position()), glm::vec2(bird->transform().position())) < 1;
+    }));
+    // Outside Galaxy the teleport leaves the bird where it is.
+    game->SetGameState(GameState::Zen);
+    bird->transform().SetPosition({1e5f, 1e5f, 0});
+    buttons->ToRiddleDo();
+    EXPECT_EQ(bird->transform().position(), glm::vec3(1e5f, 1e5f, 0));
 }
 
 }  // namespace
