@@ -1,6 +1,9 @@
 #include "app/galaxy_dump.hpp"
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -37,12 +40,15 @@ nlohmann::json RiddleJson(const RiddleHolder& r) {
 
 nlohmann::json ShownGalaxy(const StarCompHolder& g) {
     nlohmann::json riddles = nlohmann::json::array();
-    int links = 0;
+    // Riddles linked either way, each pair once.
+    std::set<std::pair<int, int>> links;
     const GalaxyRiddleManager* m = g.galaxyRiddleManager();
     if (m) {
         for (const RiddleHolder* r : m->Riddles()) {
             riddles.push_back(RiddleJson(*r));
-            links += int(r->nbs.size());
+            for (const auto& nb : r->nbs) {
+                if (const RiddleHolder* o = nb.Get()) links.emplace(std::min(r->idx, o->idx), std::max(r->idx, o->idx));
+            }
         }
     }
     return {{"name", g.galaxyName},
@@ -50,7 +56,7 @@ nlohmann::json ShownGalaxy(const StarCompHolder& g) {
             {"z", g.transform().position().z},
             {"maxNbCnt", m ? m->maxNbCnt() : 0},
             {"riddles", riddles},
-            {"links", links / 2},
+            {"links", links.size()},
             {"highways", m ? m->highwaySet.size() : 0}};
 }
 

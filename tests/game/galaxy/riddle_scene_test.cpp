@@ -96,6 +96,27 @@ TEST_F(RiddleSceneTest, ASmallWaveFlipsACrystalAsATouchDoesAndGoesBackToItsPool)
     EXPECT_GT(RippleLines(), 0);
 }
 
+TEST_F(RiddleSceneTest, AWaveStillFlipsASolvedRiddlesCrystalsUntilTheyGoButTheSolveRunsOnce) {
+    StarCompHolder* g = Galaxy("TOLVEN");
+    RiddleHolder* riddle = Riddles(*g)[0];
+    for (int i : riddle->scramblePresses) Touch(*riddle->Cube(i));
+    Frames(2);
+    ASSERT_TRUE(riddle->complete);
+    RiddleCube* cube = riddle->Cube(0);
+    GameObject* wave = engine.CreateObject("StandInSmallWave");
+    wave->SetTag("SmallWave");
+    wave->AddComponent<Rigidbody>()->isKinematic = true;
+    wave->AddComponent<SphereCollider>()->isTrigger = true;
+    wave->transform().SetPosition(cube->transform().position());
+    Frames(2);
+    EXPECT_FALSE(cube->stateLight);
+    EXPECT_TRUE(riddle->complete);
+    Seconds(4);
+    EXPECT_TRUE(riddle->_riddleCubeSet.empty());
+    EXPECT_EQ(Active(PrefabPath::pylon4Galaxy), 1);
+    EXPECT_EQ(records->_catch_constellation_name_list, std::vector<std::string>{"TOLVEN"});
+}
+
 TEST_F(RiddleSceneTest, DroppingLinksNeverLeavesARiddleAlone) {
     std::vector<RiddleHolder*> line;
     for (int i = 0; i < 4; ++i) line.push_back(LoneRiddle({float(i) * 1000, 0, 8}, i));
