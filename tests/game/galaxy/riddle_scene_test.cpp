@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.hpp"
 #include "game/frame/math_util_obj.hpp"
+#include "game/frame/recycle_root.hpp"
 #include "game/galaxy/relation_line_sprite.hpp"
 #include "game/world/highway_controller.hpp"
 #include "game/galaxy/galaxy_fixture.hpp"
@@ -77,10 +78,13 @@ TEST_F(RiddleSceneTest, ASmallWaveFlipsACrystalAsATouchDoesAndGoesBackToItsPool)
     RiddleHolder* riddle = Riddle(3, 1);
     RiddleCube* cube = riddle->Cube(0);
     const std::vector<bool> before = Lights(*riddle);
+    // A pooled wave whose ring, a part of it, carries the tag and the trigger.
     GameObject* wave = engine.CreateObject("StandInSmallWave");
-    wave->SetTag("SmallWave");
+    wave->AddComponent<RecursiveLeaf>();
     wave->AddComponent<Rigidbody>()->isKinematic = true;
-    auto* sphere = wave->AddComponent<SphereCollider>();
+    GameObject* ring = engine.CreateObject("Ring", &wave->transform());
+    ring->SetTag("SmallWave");
+    auto* sphere = ring->AddComponent<SphereCollider>();
     sphere->isTrigger = true;
     sphere->radius = 2;
     wave->transform().SetPosition(cube->transform().position() + glm::vec3(0, 0, 30));
