@@ -2,6 +2,7 @@
 
 #include "content/creatures/creature_content.hpp"
 #include "content/creatures/pickup_templates.hpp"
+#include "content/galaxy/galaxy_templates.hpp"
 #include "content/lang/lang_tables.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/skills/skill_templates.hpp"
@@ -17,6 +18,7 @@ void RegisterContent(Engine& engine) {
     RegisterCreatureTemplates(engine.resources());
     RegisterPickupTemplates(engine.resources());
     RegisterSkillTemplates(engine.resources());
+    RegisterGalaxyTemplates(engine.resources());
     RegisterLangTables();
     RegisterScenes(engine);
 }

@@ -61,6 +61,18 @@ TEST_F(UiInputScript, WaitsWhileTheGameIsPausedForTimedEvents) {
     EXPECT_TRUE(input.IsPointerHeld(2));
 }
 
+TEST_F(UiInputScript, HandsDebugEventsToTheirHandlersAndSkipsUnknownOnes) {
+    std::vector<std::string> seen;
+    InputScript::AddDebugHandler("probe", [&](const std::string& json) { seen.push_back(json); });
+    InputScript script = InputScript::Parse(R"([{"frame": 2, "type": "debug", "name": "probe", "crystal": 3},
+        {"frame": 3, "type": "debug", "name": "nobody"}])");
+    Play(script, 4);
+    InputScript::RemoveDebugHandler("probe");
+    EXPECT_TRUE(script.finished());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("\"crystal\":3"), std::string::npos) << seen[0];
+}
+
 TEST(UiInputScriptErrors, NameTheEventAtFault) {
     struct Case {
         const char* json;
@@ -76,6 +88,7 @@ TEST(UiInputScriptErrors, NameTheEventAtFault) {
         {R"([{"frame": 3, "type": "key_down", "key": "Hyper"}])", "unknown key \"Hyper\""},
         {R"([{"frame": 3, "type": "pointer_move", "x": "left", "y": 2}])", "needs numbers"},
         {R"([{"frame": 3, "type": "button_down", "button": "Z"}])", "unknown button"},
+        {R"([{"frame": 3, "type": "debug"}])", "a debug event needs a \"name\""},
     };
     for (const Case& c : cases) {
         try {

@@ -19,6 +19,7 @@
 #include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/time_manager.hpp"
+#include "game/galaxy/galaxy_manager.hpp"
 #include "game/world/game_world_manager.hpp"
 #include "game/progress/coin_manager.hpp"
 #include "game/progress/current_play_record_tracker.hpp"
@@ -57,6 +58,8 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<EventManager>();
     holder->AddComponent<GameWorldManager>();
     BuildSoundPlayers(engine, holder->transform());
+    // The galaxy spawner of Journey and Flow, on an object of its own that the modes switch.
+    engine.CreateObject("GalaxyManager", &holder->transform())->AddComponent<GalaxyManager>();
     GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
     auto* waveSource = waveSound->AddComponent<AudioSource>();
     waveSource->playOnAwake = false;

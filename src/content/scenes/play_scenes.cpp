@@ -1,4 +1,5 @@
 #include "content/flight/flight_rig.hpp"
+#include "content/galaxy/galaxy_night.hpp"
 #include "content/scenes/heat_score_list.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
@@ -10,6 +11,7 @@
 #include "game/modes/mode_state_components.hpp"
 #include "game/frame/mode_table.hpp"
 #include "game/frame/scene_const.hpp"
+#include "game/galaxy/galaxy_world_gen.hpp"
 
 namespace qv {
 
@@ -39,6 +41,11 @@ void BuildModeScene(Engine& engine, const ModeRow& mode) {
     // Journey's score board and first-flight tutorial (on when the interface switches it on).
     const bool journey = mode.scene == SceneConst::voyage;
     if (journey || mode.scene == SceneConst::guard) BuildEnemyWaves(engine);
+    if (mode.scene == SceneConst::Galaxy) {
+        GameObject* world = engine.CreateObject("GalaxyWorldGen");
+        world->AddComponent<GalaxyWorldGen>();
+        world->AddComponent<GalaxyNightStandIn>();
+    }
     if (!journey) return;
     BuildScoreCanvas(engine);
     state->AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);

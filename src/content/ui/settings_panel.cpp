@@ -1,3 +1,4 @@
+#include "content/galaxy/galaxy_menu.hpp"
 #include "content/ui/panel_parts.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/core/engine.hpp"
@@ -197,7 +198,8 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     // The pages; those a later part fills hold only their header for now.
     GameObject* galaxy = Page(engine, &pages->transform(), 0);
     Header(engine, &galaxy->transform(), D::N200020MetGalaxy);
-    Paragraph(engine, &galaxy->transform(), D::N200022_TIP_Galaxy, 200);
+    Paragraph(engine, &galaxy->transform(), D::N200022_TIP_Galaxy, 140);
+    BuildGalaxyMenu(engine, &galaxy->transform(), kRowW);
 
     GameObject* journey = Page(engine, &pages->transform(), 1);
     Header(engine, &journey->transform(), D::N300090_Journey_Mode_title);

@@ -1,5 +1,6 @@
 #include "content/world/world_looks.hpp"
 
+#include "content/world/look_materials.hpp"
 #include "engine/render/mesh_builders.hpp"
 
 namespace qv {
@@ -7,18 +8,10 @@ namespace qv {
 namespace {
 
 std::shared_ptr<Material> Lit(glm::vec4 colour, RenderQueue queue = RenderQueue::Opaque) {
-    auto m = std::make_shared<Material>("Lit", queue);
-    m->SetColor(colour);
-    return m;
+    return LitMaterial(colour, queue);
 }
 
-std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range) {
-    auto m = std::make_shared<Material>("Glow", RenderQueue::Additive);
-    m->SetColor("_TintColor", tint);
-    m->SetFloat("_Strength", strength);
-    m->SetFloat("_GlowRange", range);
-    return m;
-}
+std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range) { return GlowMaterial(tint, strength, range); }
 
 // A cloud's look: white where the sun falls, the sky's blue in its shade, a bright rim.
 std::shared_ptr<Material> Cloud(glm::vec4 body, glm::vec4 shade, float alpha) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 
 namespace qv {
@@ -20,6 +21,7 @@ Type ParseType(const std::string& name, const std::string& where) {
     if (name == "key_up") return Type::KeyUp;
     if (name == "button_down") return Type::ButtonDown;
     if (name == "button_up") return Type::ButtonUp;
+    if (name == "debug") return Type::Debug;
     throw InputScriptError(where + ": unknown type \"" + name + "\"");
 }
 
@@ -42,6 +44,11 @@ InputScript::Event ParseEvent(const nlohmann::json& j, const std::string& where)
         e.frame = j["frame"].get<uint64_t>();
     }
     switch (e.type) {
+        case Type::Debug:
+            if (!j.contains("name") || !j["name"].is_string()) throw InputScriptError(where + ": a debug event needs a \"name\"");
+            e.debugName = j["name"].get<std::string>();
+            e.json = j.dump();
+            break;
         case Type::PointerDown:
         case Type::PointerMove:
         case Type::PointerUp:
@@ -98,6 +105,30 @@ InputScript InputScript::Load(const std::filesystem::path& path) {
     return Parse(text.str(), path.string());
 }
 
+namespace {
+std::map<std::string, InputScript::DebugHandler, std::less<>>& DebugHandlers() {
+    static std::map<std::string, InputScript::DebugHandler, std::less<>> handlers;
+    return handlers;
+}
+
+void RunDebug(const InputScript::Event& e) {
+    const auto it = DebugHandlers().find(e.debugName);
+    if (it == DebugHandlers().end()) {
+        Log::Warning("input script: no handler for the debug event \"" + e.debugName + "\"");
+        return;
+    }
+    it->second(e.json);
+}
+}  // namespace
+
+void InputScript::AddDebugHandler(std::string name, DebugHandler handler) {
+    DebugHandlers().insert_or_assign(std::move(name), std::move(handler));
+}
+
+void InputScript::RemoveDebugHandler(const std::string& name) {
+    if (auto it = DebugHandlers().find(name); it != DebugHandlers().end()) DebugHandlers().erase(it);
+}
+
 void InputScript::Feed(Input& input, const Time& time) {
     // The tick about to run is frame frameCount + 1.
     const uint64_t frame = time.frameCount + 1;
@@ -113,6 +144,7 @@ void InputScript::Feed(Input& input, const Time& time) {
             case Type::KeyUp: input.KeyUp(e.key); break;
             case Type::ButtonDown: input.GamepadButtonDown(e.button); break;
             case Type::ButtonUp: input.GamepadButtonUp(e.button); break;
+            case Type::Debug: RunDebug(e); break;
         }
         ++next_;
     }

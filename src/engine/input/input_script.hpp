@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,12 +30,15 @@ public:
 //    {"time": 1.7, "type": "pointer_up", "x": 200, "y": 560},
 //    {"frame": 90, "type": "key_down", "key": "Escape"},
 //    {"frame": 91, "type": "key_up", "key": "Escape"},
-//    {"frame": 95, "type": "button_down", "button": "South"}]
+//    {"frame": 95, "type": "button_down", "button": "South"},
+//    {"time": 4.0, "type": "debug", "name": "riddle_touch", "riddle": 0, "crystal": 1}]
 // Positions are screen pixels, y down; "pointer" picks a finger (0, 1, ...) and defaults to the mouse.
+// A "debug" event goes to the handler registered under its "name" with the whole event as JSON
+// text; a name no handler was registered for is logged and skipped.
 class InputScript {
 public:
     struct Event {
-        enum class Type : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, ButtonDown, ButtonUp };
+        enum class Type : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, ButtonDown, ButtonUp, Debug };
         Type type = Type::PointerDown;
         bool byFrame = false;
         double time = 0;
@@ -42,7 +47,14 @@ public:
         glm::vec2 position{0};
         Key key = Key::Unknown;
         GamepadButton button = GamepadButton::Count;
+        std::string debugName;
+        std::string json;  // a debug event as written
     };
+    using DebugHandler = std::function<void(const std::string& eventJson)>;
+
+    // Registered by the program for its debug events (added again: replaced).
+    static void AddDebugHandler(std::string name, DebugHandler handler);
+    static void RemoveDebugHandler(const std::string& name);
 
     // Both throw InputScriptError naming the file or the event at fault.
     static InputScript Parse(std::string_view json, std::string_view origin = "script");

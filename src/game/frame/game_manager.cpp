@@ -53,10 +53,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() { ++GameUtil::frameCnt; }
 
-bool GameManager::NearRiddle() const {
-    // No scene has a galaxy world generator yet; it answers here once Galaxy mode's world exists.
-    return false;
-}
+bool GameManager::NearRiddle() const { return nearRiddle; }
 
 void GameManager::LeaveTo(int buildIndex) {
     GameUtil::TagStart();

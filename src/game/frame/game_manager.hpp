@@ -37,6 +37,8 @@ public:
     bool IsSpawn() const { return IsPlaying() || IsGuardMode(); }
     // Whether a riddle of the current galaxy is near the bird; false without a galaxy world.
     bool NearRiddle() const;
+    // Written by the galaxy's riddle manager's near check.
+    static inline bool nearRiddle = false;
 
     void GameOver() { SetGameState(GameState::GameOver); }
     void Play() { SetGameState(GameState::Playing); }

@@ -12,6 +12,7 @@
 #include "game/frame/rnd_util.hpp"
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/flight/sprite_act_manager.hpp"
+#include "game/galaxy/galaxy_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/world/base_spawn_cube_manager.hpp"
 #include "game/world/game_world_manager.hpp"
@@ -67,6 +68,11 @@ void ShowTutorial(GameState mode) {
 template <class Show>
 void Interface(Show show) {
     if (UIManager* ui = UIManager::Current()) show(*ui);
+}
+
+// Galaxy and Guard have no galaxies ahead.
+void GalaxySpawnerOff() {
+    if (auto* galaxies = Engine::Current().FindObjectOfType<GalaxyManager>(true)) galaxies->gameObject().SetActive(false);
 }
 
 void AddCompanionBird() {
@@ -132,7 +138,7 @@ void GalaxyPlayStateManager::Start() {
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GalaxyRoundCnt();
     if (GameWorldManager* world = WorldManager()) world->GalaxyMode();
-    // The galaxy manager's object off.
+    GalaxySpawnerOff();
     FlyNorth();
     if (TutorialDue(rounds)) ShowTutorial(GameState::Galaxy);
 }
@@ -145,7 +151,7 @@ void GuardPlayStateManager::Start() {
     ClearJoysticks();
     const int rounds = RecordManager::Instance().GuardRoundCnt();
     if (GameWorldManager* world = WorldManager()) world->GuardMode();
-    // The galaxy manager's object off.
+    GalaxySpawnerOff();
     FlyNorth();
     if (SpriteActManager* act = BirdActions()) act->StopMove();
     if (TutorialDue(rounds)) ShowTutorial(GameState::Guard);

@@ -11,6 +11,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/recycling_helpers.hpp"
+#include "game/galaxy/galaxy_manager.hpp"
 #include "game/progress/current_play_record_manager.hpp"
 #include "game/world/game_world_manager.hpp"
 
@@ -33,6 +34,7 @@ void ResetRound() {
     if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
     Music().ResumeRound();
     // The round score and the heat-score display clear; the galaxy manager's object comes back on.
+    if (auto* galaxies = Engine::Current().FindObjectOfType<GalaxyManager>(true)) galaxies->gameObject().SetActive(true);
     if (!GameManager::Instance().IsMainEntry()) {
         if (GameObject* cameraHolder = GameUtil::GetCameraHolder()) cameraHolder->transform().SetRotation(glm::quat(1, 0, 0, 0));
     }

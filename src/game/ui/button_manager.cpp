@@ -11,7 +11,11 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
+#include "game/frame/str_util.hpp"
+#include "game/galaxy/galaxy_riddle_manager.hpp"
+#include "game/galaxy/galaxy_world_gen.hpp"
 #include "game/progress/current_play_record_manager.hpp"
+#include "game/progress/record_manager.hpp"
 #include "game/ui/cooling_fill.hpp"
 #include "game/ui/text_show_controller.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -38,9 +42,10 @@ void ButtonManager::AddAndCooling(Button* button, float cool_time) {
 }
 
 void ButtonManager::RandGalaxyDo() {
-    // Opening a galaxy with a random name, and counting the meeting of its constellation, join
-    // with the galaxy world.
+    const std::string name = StrUtil::GetRndGalaxyName();
+    if (GalaxyWorldGen* world = GalaxyWorldGen::Instance()) world->ToNewGalaxy(name);
     if (TextShowController* board = Engine::Current().FindObjectOfType<TextShowController>(true)) board->Clean();
+    if (auto* records = Engine::Current().FindObjectOfType<RecordManager>(true)) records->MeetConstellation(name);
     TagglePause();
     AddAndCooling(_galaxy_btn.Get(), kGalaxyCool);
 }
@@ -62,8 +67,10 @@ void ButtonManager::LevelUpSuccess() {
 }
 
 void ButtonManager::ToRiddleDo() {
-    // Outside Galaxy, or with every riddle solved, the bird stays where it is. Picking an unsolved
-    // riddle and carrying the bird there join with the galaxy's riddle manager.
+    // Outside Galaxy, or without a riddle, the bird stays where it is.
+    if (GalaxyWorldGen* world = GalaxyWorldGen::Instance()) {
+        if (GalaxyRiddleManager* riddles = world->CurrentRiddles()) riddles->ToRndRiddleInner();
+    }
     TagglePause();
     AddAndCooling(_tele_btn.Get(), kTeleCool);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/galaxy_message_board.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
 
@@ -20,6 +21,8 @@ float Now() { return float(Time::Get().time); }
 
 void TextShowController::AwakeInit() {
     if (!_text_board) _text_board = GetComponent<Text>();
+    // The galaxies, below the interface, reach the board through this.
+    GalaxyMessages::show = ShowGalaxyMessage;
 }
 
 const std::string& TextShowController::shownText() const {

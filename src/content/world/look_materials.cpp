@@ -1,0 +1,19 @@
+#include "content/world/look_materials.hpp"
+
+namespace qv {
+
+std::shared_ptr<Material> LitMaterial(glm::vec4 colour, RenderQueue queue) {
+    auto m = std::make_shared<Material>("Lit", queue);
+    m->SetColor(colour);
+    return m;
+}
+
+std::shared_ptr<Material> GlowMaterial(glm::vec4 tint, float strength, float range) {
+    auto m = std::make_shared<Material>("Glow", RenderQueue::Additive);
+    m->SetColor("_TintColor", tint);
+    m->SetFloat("_Strength", strength);
+    m->SetFloat("_GlowRange", range);
+    return m;
+}
+
+}  // namespace qv
