@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Paths inside the tree are hashed relative to it, so a fresh clone elsewhere reuses the cache.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: deps configure build play test test-asan bench soak alloc-stacks clean
+.PHONY: deps configure build play test test-asan fuzz bench soak alloc-stacks clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,12 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)
 	ctest --test-dir build/asan --output-on-failure -j $(JOBS)
+
+# The command line and input-script readers fed random input, FUZZ_SECONDS each, built by clang with
+# the sanitizers.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@JOBS=$(JOBS) bash scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
 bench: build
 	@bash scripts/run-benchmarks.sh

@@ -1,6 +1,7 @@
 #include "app/headless_run.hpp"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "app/run_loop.hpp"
 #include "app/run_report.hpp"
@@ -23,7 +24,14 @@ int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, st
     RunSession session(options);
     if (setUp) setUp(session.engine());
     // No sound card here; --audio-out still records what the mixer plays.
-    if (options.audioOut) AudioSystem::Of(session.engine()).SetDevice(OpenAudioOutput({options.audioOut->string(), true, ""}));
+    if (options.audioOut) {
+        try {
+            AudioSystem::Of(session.engine()).SetDevice(OpenAudioOutput({options.audioOut->string(), true, ""}));
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "quelvar: --audio-out: %s\n", e.what());
+            return 1;
+        }
+    }
     input.SetScreenSize(kHeadlessScreen);
     if (RenderScene* scene = RenderScene::Of(session.engine())) scene->SetScreenSize(kHeadlessScreen.x, kHeadlessScreen.y);
     HeadlessFrameSource frames(session.engine(), input);
