@@ -42,10 +42,11 @@ int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, st
     loop.AddSink(report);
     session.Run(loop);
     StateDump::AddSection("perf", [&report] { return report.Perf(); });
+    const bool sounded = session.FinishSound();
     const bool dumped = session.WriteDump();
     StateDump::RemoveSection("perf");
     std::printf("%s\n", report.SummaryLine(session.engine()).c_str());
-    return dumped ? 0 : 1;
+    return sounded && dumped ? 0 : 1;
 }
 
 }  // namespace qv

@@ -5,7 +5,9 @@
 
 #include "app/run_loop.hpp"
 #include "app/state_dump.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/store/memory_store.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/frame/game_manager.hpp"
@@ -96,6 +98,13 @@ void RunSession::Run(RunLoop& loop) {
     }
     InterruptStopsRun interrupts(loop);
     loop.Run();
+}
+
+bool RunSession::FinishSound() {
+    std::string error;
+    if (AudioSystem::Of(*engine_).device().Finish(error)) return true;
+    Log::Error("--audio-out: " + error);
+    return false;
 }
 
 bool RunSession::WriteDump() const {

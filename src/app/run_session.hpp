@@ -32,6 +32,9 @@ public:
 
     // Writes --dump-state when it was asked for; false when it could not be written.
     bool WriteDump() const;
+    // Closes the sound output (a --audio-out file); false, with the reason logged, when what
+    // was played could not all be written.
+    bool FinishSound();
 
 private:
     Options options_;
