@@ -13,6 +13,7 @@
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_manager.hpp"
 #include "platform/paths.hpp"
+#include "platform/store_lock.hpp"
 
 namespace qv {
 
@@ -46,18 +47,30 @@ private:
     void (*previousTerm_)(int);
 };
 
-// The store in the data folder; one in memory when none can be kept there (already reported).
-std::unique_ptr<KeyValueStore> OpenStore(const Options& options) {
+// The store in the data folder, claimed for this run; one in memory when none can be kept there
+// (already reported).
+std::unique_ptr<KeyValueStore> OpenStore(const Options& options, std::unique_ptr<StoreLock>& lock) {
     const std::filesystem::path dir = options.dataDir.value_or(DefaultDataDir());
-    if (EnsureDataDir(dir)) {
-        if (auto store = SqliteStore::Open(StoreFile(dir))) return store;
+    if (!EnsureDataDir(dir)) return std::make_unique<MemoryStore>();
+    const std::filesystem::path file = StoreFile(dir);
+    StoreLock::Outcome outcome;
+    std::string reason;
+    lock = StoreLock::Take(file, outcome, reason);
+    // Two copies writing one store would each lose the other's progress.
+    if (outcome == StoreLock::Outcome::InUse) {
+        Log::Warning("another copy of quelvar is using " + file.string() +
+                     "; this one plays on a throw-away copy of its progress and saves nothing");
+        if (auto copy = SqliteStore::OpenCopy(file)) return copy;
+        return std::make_unique<MemoryStore>();
     }
+    // Unavailable: a folder that cannot be written, which opening the store finds and reports.
+    if (auto store = SqliteStore::Open(file)) return store;
     return std::make_unique<MemoryStore>();
 }
 
 }  // namespace
 
-RunSession::RunSession(const Options& options) : options_(options), store_(OpenStore(options)) {
+RunSession::RunSession(const Options& options) : options_(options), store_(OpenStore(options, lock_)) {
     StoreManager::instance().UseStore(store_.get());
     engine_ = std::make_unique<Engine>();
 }

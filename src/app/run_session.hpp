@@ -9,13 +9,15 @@ namespace qv {
 class Engine;
 class KeyValueStore;
 class RunLoop;
+class StoreLock;
 
 // What the program puts into a new engine before the first frame: scenes, systems, content.
 using GameSetUp = std::function<void(Engine&)>;
 
-// What every run shares, windowed or headless: the store opened in the data folder and handed
-// to the game, the engine, the end conditions of the command line, and the end of the run (the
-// state dump, the engine torn down, the store saved).
+// What every run shares, windowed or headless: the store opened in the data folder (claimed for
+// the run, or a throw-away copy when another running copy holds it) and handed to the game, the
+// engine, the end conditions of the command line, and the end of the run (the state dump, the
+// engine torn down, the store saved).
 class RunSession {
 public:
     explicit RunSession(const Options& options);
@@ -38,6 +40,7 @@ public:
 
 private:
     Options options_;
+    std::unique_ptr<StoreLock> lock_;  // held until the store has made its last save
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Engine> engine_;
 };

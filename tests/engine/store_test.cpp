@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -228,7 +229,11 @@ TEST_P(CorruptStoreTest, IsKeptAsideAndReplacedByAFreshStore) {
     const std::vector<fs::path> aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadBytes(aside[0]), bad) << "the bad file is kept as it was";
-    EXPECT_TRUE(store->Entries().empty());
+    // What could still be read was saved into the fresh store, each key with its own value.
+    for (const KeyValueStore::Entry& entry : store->Entries()) {
+        const int i = std::stoi(entry.key.substr(3));
+        EXPECT_EQ(entry.value, std::string(200, char('a' + i % 26))) << entry.key;
+    }
 
     store->SetInt("fresh", 1);
     ASSERT_TRUE(store->Save());
@@ -255,6 +260,125 @@ INSTANTIATE_TEST_SUITE_P(
                     return bytes;
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The store's one index spoilt, its table intact: every key comes back.
+TEST_F(StoreTest, ADamagedIndexLosesNoKey) {
+    {
+        auto store = SqliteStore::Open(path_);
+        for (int i = 0; i < 50; ++i) store->SetInt("key" + std::to_string(i), i * 3);
+        store->SetString("name", "wren");
+        ASSERT_TRUE(store->Save());
+    }
+    int indexPage = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'", -1, &query, nullptr);
+        ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+        indexPage = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+    }
+    std::string bytes = ReadBytes(path_);
+    constexpr size_t kPage = 4096;
+    ASSERT_GE(bytes.size(), indexPage * kPage);
+    bytes.replace((indexPage - 1) * kPage, kPage, kPage, '\x5a');
+    WriteBytes(path_, bytes);
+
+    auto store = SqliteStore::Open(path_);
+    ASSERT_TRUE(store);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("with the 51 keys"), std::string::npos) << errors_[0];
+    ASSERT_EQ(AsideFiles().size(), 1u);
+    EXPECT_EQ(ReadBytes(AsideFiles()[0]), bytes);
+    store.reset();
+    store = SqliteStore::Open(path_);
+    EXPECT_EQ(errors_.size(), 1u) << "the fresh store is sound";
+    ASSERT_EQ(store->Entries().size(), 51u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(store->GetInt("key" + std::to_string(i)), i * 3);
+    EXPECT_EQ(store->GetString("name"), "wren");
+}
+
+TEST_F(StoreTest, AForeignDatabaseIsLeftUntouchedAsideAndAFreshStoreStarted) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE scores (who, points); INSERT INTO scores VALUES ('ann', 9);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = ReadBytes(path_);
+
+    auto store = SqliteStore::Open(path_);
+    ASSERT_TRUE(store);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("another program's database"), std::string::npos) << errors_[0];
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        if (entry.path().filename().string().starts_with("quelvar.db.foreign-")) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), before) << "not a byte of it changed";
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetInt("k", 1);
+    EXPECT_TRUE(store->Save());
+}
+
+// A store nobody may write: its progress shows, and saving changes neither the file nor the game.
+TEST_F(StoreTest, AReadOnlyStoreIsShownAndNothingIsWritten) {
+    {
+        auto store = SqliteStore::Open(path_);
+        store->SetInt("gems", 43);
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string before = ReadBytes(path_);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Permissions do not stop the superuser: the check runs as nobody.
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+            int warnings = 0;
+            Log::AddSink([&](LogLevel level, std::string_view m) {
+                warnings += level == LogLevel::Warning && m.find("nothing will be saved") != std::string_view::npos;
+            });
+            auto store = SqliteStore::Open(path_);
+            if (!store || !store->readOnly() || store->GetInt("gems") != 43 || warnings != 1) _exit(4);
+            store->SetInt("gems", 50);
+            if (!store->Save() || store->GetInt("gems") != 50) _exit(5);
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(path_), before);
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
+// A full disk: every save fails until space returns, and then the first one writes it all.
+TEST_F(StoreTest, ProgressMadeOnAFullDiskIsSavedOnceSpaceReturns) {
+    auto store = SqliteStore::Open(path_);
+    store->SetInt("gems", 1);
+    ASSERT_TRUE(store->Save());
+
+    rlimit normal{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit full = normal;
+    full.rlim_cur = 0;  // no file may grow, as on a disk with no room left
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    for (int gems = 2; gems <= 44; ++gems) {
+        store->SetInt("gems", gems);
+        EXPECT_FALSE(store->Save());
+    }
+    setrlimit(RLIMIT_FSIZE, &normal);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(errors_.size(), 1u) << "said once, retried at every save";
+    EXPECT_EQ(store->GetInt("gems"), 44);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(path_)->GetInt("gems"), 44);
+}
 
 TEST_F(StoreTest, AnotherProgramsDatabaseIsKeptAside) {
     sqlite3* db = nullptr;
