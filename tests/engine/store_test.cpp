@@ -411,8 +411,9 @@ TEST_F(StoreTest, RowsThatAreNotAValueOfTheirTypeAreSkippedWithAWarning) {
     Log::RemoveSink(sink);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt("good"), 5);
-    EXPECT_EQ(store->Entries().size(), 1u);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(store->GetInt("huge"), INT_MAX) << "a count too big for an int is held at the limit, not lost";
+    EXPECT_EQ(store->Entries().size(), 2u);
+    EXPECT_EQ(warnings, 2);
     EXPECT_TRUE(errors_.empty());
 }
 

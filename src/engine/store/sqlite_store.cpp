@@ -193,6 +193,7 @@ int SqliteStore::ReadValues(std::string& error) {
         return code;
     }
     int skipped = 0;
+    int saturated = 0;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
         // A table written by hand may hold nulls where ours never does.
@@ -206,11 +207,11 @@ int SqliteStore::ReadValues(std::string& error) {
         const std::string_view type = typeText;
         const int valueType = sqlite3_column_type(row, 2);
         if (type == "int" && valueType == SQLITE_INTEGER) {
+            // A count beyond the int range is read as the most an int holds, not lost.
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
-            if (v >= INT_MIN && v <= INT_MAX) {
-                LoadValue(std::move(key), int(v));
-                continue;
-            }
+            saturated += v < INT_MIN || v > INT_MAX;
+            LoadValue(std::move(key), int(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX)));
+            continue;
         } else if (type == "float" && (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
             LoadValue(std::move(key), float(sqlite3_column_double(row, 2)));
             continue;
@@ -224,6 +225,10 @@ int SqliteStore::ReadValues(std::string& error) {
     if (skipped > 0) {
         Log::Warning("store " + path_.string() + ": skipped " + std::to_string(skipped) +
                      " entries that are not a key with a value of its type");
+    }
+    if (saturated > 0) {
+        Log::Warning("store " + path_.string() + ": read " + std::to_string(saturated) +
+                     " integers beyond the int range as the nearest int");
     }
     if (code != SQLITE_DONE) {
         error = Describe(db_, code);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
+#include "engine/math/saturating.hpp"
 #include "game/frame/record_event_handler.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
@@ -116,7 +117,7 @@ void RecordManager::ResetData() {
 }
 
 int RecordManager::Count(int& counter) {
-    ++counter;
+    counter = SaturatingAdd(counter, 1);
     SaveData();
     return counter;
 }
@@ -162,7 +163,9 @@ bool MoveToFront(std::vector<std::string>& list, const std::string& s, size_t ca
 }  // namespace
 
 void RecordManager::MeetConstellation(const std::string& s) {
-    if (MoveToFront(_meet_constellation_name_list, s, maxNames)) ++constellation_cnt;
+    if (MoveToFront(_meet_constellation_name_list, s, maxNames)) {
+        constellation_cnt = SaturatingAdd(constellation_cnt, 1);
+    }
     GameScoreManager::Instance().ReportGalaxy(constellation_cnt);
     SaveData();
 }
@@ -173,7 +176,8 @@ void RecordManager::CatchConstellation(const std::string& s) {
 }
 
 void RecordManager::UpdateDistance(int distance) {
-    total_distance += CurrentPlayRecordManager::Instance().TakeUnrecordedDistance(distance);
+    const int unrecorded = CurrentPlayRecordManager::Instance().TakeUnrecordedDistance(distance);
+    total_distance = SaturatingAdd(total_distance, unrecorded);
     SaveData();
     MaxDistance(distance);
 }
