@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Paths inside the tree are hashed relative to it, so a fresh clone elsewhere reuses the cache.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: deps configure build play test test-asan fuzz bench soak alloc-stacks clean
+.PHONY: deps configure build play test test-asan fuzz crash-test bench soak alloc-stacks clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,6 +30,12 @@ test-asan: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@JOBS=$(JOBS) bash scripts/run-fuzzers.sh $(FUZZ_SECONDS)
+
+# CRASH_RUNS piloted headless runs on one store, each killed at a random moment; the store must stay
+# sound and keep every lifetime figure.
+CRASH_RUNS ?= 20
+crash-test: build
+	python3 scripts/crash-test.py --runs $(CRASH_RUNS)
 
 bench: build
 	@bash scripts/run-benchmarks.sh
