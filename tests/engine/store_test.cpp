@@ -355,6 +355,32 @@ TEST_F(StoreTest, AReadOnlyStoreIsShownAndNothingIsWritten) {
     EXPECT_TRUE(AsideFiles().empty());
 }
 
+// What a second running copy gets: the first copy's last save, and saves that write nothing.
+TEST_F(StoreTest, ACopyReadsTheLatestSaveAndWritesNothing) {
+    const fs::path odd = dir_ / "odd?name#50%";  // characters an SQLite URI reads as syntax
+    fs::create_directory(odd);
+    const fs::path file = odd / "quelvar.db";
+    auto first = SqliteStore::Open(file);
+    first->SetInt("gems", 102);
+    ASSERT_TRUE(first->Save());
+
+    auto copy = SqliteStore::OpenCopy(file);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->readOnly());
+    EXPECT_EQ(copy->GetInt("gems"), 102) << "the save still in the first copy's log is seen";
+    copy->SetInt("gems", 92);
+    EXPECT_TRUE(copy->Save());
+    EXPECT_EQ(copy->GetInt("gems"), 92);
+    first.reset();
+    EXPECT_EQ(SqliteStore::Open(file)->GetInt("gems"), 102);
+
+    auto none = SqliteStore::OpenCopy(dir_ / "missing.db");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->Entries().empty());
+    EXPECT_FALSE(fs::exists(dir_ / "missing.db"));
+    EXPECT_TRUE(errors_.empty());
+}
+
 // A full disk: every save fails until space returns, and then the first one writes it all.
 TEST_F(StoreTest, ProgressMadeOnAFullDiskIsSavedOnceSpaceReturns) {
     auto store = SqliteStore::Open(path_);

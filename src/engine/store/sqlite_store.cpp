@@ -55,6 +55,22 @@ bool IsReadOnly(int code) {
     return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
 }
 
+// The path as an SQLite URI: the characters a URI gives a meaning to are escaped.
+std::string FileUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(c >> 4) & 0xf];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
 std::string UtcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -266,7 +282,7 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenCopy(const std::filesystem::path& 
     // Read-only, or, in a folder where not even the log's index can be made, as a file that
     // nothing else changes meanwhile.
     std::string error;
-    for (const std::string& uri : {"file:" + path.string(), "file:" + path.string() + "?immutable=1"}) {
+    for (const std::string& uri : {FileUri(path), FileUri(path) + "?immutable=1"}) {
         sqlite3* db = nullptr;
         int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         std::unique_ptr<SqliteStore> copy(new SqliteStore(path, db));
