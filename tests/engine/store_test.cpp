@@ -406,6 +406,42 @@ TEST_F(StoreTest, ProgressMadeOnAFullDiskIsSavedOnceSpaceReturns) {
     EXPECT_EQ(SqliteStore::Open(path_)->GetInt("gems"), 44);
 }
 
+// A disk already full at the start: the progress shows, and is kept once space returns.
+TEST_F(StoreTest, AStoreOnAFullDiskIsShownAndWrittenOnceSpaceReturns) {
+    {
+        auto store = SqliteStore::Open(path_);
+        store->SetInt("gems", 59);
+        ASSERT_TRUE(store->Save());
+    }
+    rlimit normal{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit full = normal;
+    full.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    auto store = SqliteStore::Open(path_);
+    const bool opened = store != nullptr;
+    const int shown = opened ? store->GetInt("gems") : -1;
+    if (opened) store->SetInt("gems", 102);
+    const bool savedWhileFull = opened && store->Save();
+    setrlimit(RLIMIT_FSIZE, &normal);
+    signal(SIGXFSZ, previous);
+
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(shown, 59);
+    EXPECT_FALSE(savedWhileFull);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("every save tries the file again"), std::string::npos) << errors_[0];
+    EXPECT_TRUE(store->Save());
+    store->SetInt("round", 1);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    auto reopened = SqliteStore::Open(path_);
+    EXPECT_EQ(reopened->GetInt("gems"), 102);
+    EXPECT_EQ(reopened->GetInt("round"), 1);
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
 TEST_F(StoreTest, AnotherProgramsDatabaseIsKeptAside) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);

@@ -121,9 +121,6 @@ void SqliteStore::Close() {
 
 SqliteStore::Verdict SqliteStore::Load(std::string& error) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    auto verdictOf = [](int code) {
-        return IsNotAStore(code) ? Verdict::Damaged : IsReadOnly(code) ? Verdict::ReadOnly : Verdict::Failed;
-    };
     auto single = [&](const char* sql, auto&& row) -> int {
         sqlite3_stmt* raw = nullptr;
         int code = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
@@ -143,7 +140,7 @@ SqliteStore::Verdict SqliteStore::Load(std::string& error) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
             verdict = text ? text : "";
         })) {
-        return verdictOf(code);
+        return VerdictOf(code);
     }
     if (verdict != "ok") {
         error = OneLine(verdict);
@@ -158,7 +155,7 @@ SqliteStore::Verdict SqliteStore::Load(std::string& error) {
                               tables = sqlite3_column_int(row, 0);
                               ours = sqlite3_column_int(row, 1) > 0;
                           })) {
-        return verdictOf(code);
+        return VerdictOf(code);
     }
     if (tables > 0 && !ours) {
         error = "no table of ours among its " + std::to_string(tables);
@@ -169,14 +166,14 @@ SqliteStore::Verdict SqliteStore::Load(std::string& error) {
         return Verdict::ReadOnly;
     }
 
-    if (int code = Exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error)) return verdictOf(code);
+    if (int code = Exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", error)) return VerdictOf(code);
     if (int code = Exec(db_,
                         "CREATE TABLE IF NOT EXISTS kv ("
                         " key TEXT PRIMARY KEY NOT NULL,"
                         " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
                         " value NOT NULL)",
                         error)) {
-        return verdictOf(code);
+        return VerdictOf(code);
     }
 
     auto prepare = [&](const char* sql, Statement& out) {
@@ -190,14 +187,17 @@ SqliteStore::Verdict SqliteStore::Load(std::string& error) {
     if (int code = prepare("INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3)"
                            " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
                            upsert_)) {
-        return verdictOf(code);
+        return VerdictOf(code);
     }
-    if (int code = prepare("DELETE FROM kv WHERE key = ?1", remove_)) return verdictOf(code);
-    if (int code = prepare("BEGIN IMMEDIATE", begin_)) return verdictOf(code);
-    if (int code = prepare("COMMIT", commit_)) return verdictOf(code);
-    if (int code = prepare("ROLLBACK", rollback_)) return verdictOf(code);
-    if (int code = ReadValues(error)) return verdictOf(code);
+    if (int code = prepare("DELETE FROM kv WHERE key = ?1", remove_)) return VerdictOf(code);
+    if (int code = prepare("BEGIN IMMEDIATE", begin_)) return VerdictOf(code);
+    if (int code = prepare("COMMIT", commit_)) return VerdictOf(code);
+    if (int code = prepare("ROLLBACK", rollback_)) return VerdictOf(code);
     return Verdict::Ours;
+}
+
+SqliteStore::Verdict SqliteStore::VerdictOf(int code) {
+    return IsNotAStore(code) ? Verdict::Damaged : IsReadOnly(code) ? Verdict::ReadOnly : Verdict::Failed;
 }
 
 int SqliteStore::ReadValues(std::string& error) {
@@ -273,6 +273,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Attempt(const std::filesystem::path& p
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(path, db));
     verdict = store->Load(error);
+    if (verdict == Verdict::Ours) {
+        if (int code = store->ReadValues(error)) verdict = VerdictOf(code);
+    }
     return store;
 }
 
@@ -307,9 +310,17 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& path
     const std::string name = "store " + path.string();
     switch (verdict) {
         case Verdict::Ours: return store;
-        case Verdict::Failed:
-            Log::Error(name + " cannot be opened (" + error + "); progress will not be kept this run");
-            return nullptr;
+        case Verdict::Failed: {
+            // A full disk, say: the progress is read as a copy and each save tries the file again.
+            store.reset();
+            std::unique_ptr<SqliteStore> copy = OpenCopy(path);  // says why when it cannot be read either
+            if (!copy) return nullptr;
+            copy->retryOpen_ = true;
+            copy->saveFailing_ = true;  // said here; the failing saves that follow say nothing more
+            Log::Error(name + " cannot be opened for writing (" + error +
+                       "); progress is kept in memory and every save tries the file again");
+            return copy;
+        }
         case Verdict::ReadOnly: {
             store.reset();
             std::unique_ptr<SqliteStore> copy = OpenCopy(path);
@@ -401,11 +412,29 @@ bool SqliteStore::WriteChanges(std::string& error) {
     return true;
 }
 
+bool SqliteStore::Reconnect(std::string& error) {
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        error = Describe(db, code);
+        sqlite3_close(db);
+        return false;
+    }
+    db_ = db;
+    // The values in memory stand: they are the file's, read at the start, and this run's changes.
+    if (Load(error) != Verdict::Ours) {
+        Close();
+        return false;
+    }
+    retryOpen_ = false;
+    return true;
+}
+
 bool SqliteStore::Save() {
     if (!HasPendingChanges()) return true;
-    if (readOnly()) return MemoryStore::Save();
+    if (readOnly() && !retryOpen_) return MemoryStore::Save();
     std::string error;
-    if (!WriteChanges(error)) {
+    if ((readOnly() && !Reconnect(error)) || !WriteChanges(error)) {
         // The changes stay pending, so the next save writes them again.
         if (!saveFailing_) Log::Error("store " + path_.string() + ": saving failed (" + error + "); will retry at the next save");
         saveFailing_ = true;

@@ -20,8 +20,9 @@ public:
     // store takes its place holding every key that could still be read from it. A database of
     // another program (no table of ours) is moved aside untouched as "<name>.foreign-<UTC time>"
     // and a fresh store started. A store that cannot be written (a read-only file or folder) is
-    // read as a copy (see OpenCopy). Each is reported in one log line. Returns null, also reported
-    // in one line, when no store can be kept at path at all.
+    // read as a copy (see OpenCopy). One that cannot be opened for writing for now (a full disk)
+    // is read as a copy whose saves keep trying the file. Each is reported in one log line.
+    // Returns null, also reported in one line, when no store can be kept at path at all.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
 
     // The values of the store at path, read without writing anything to it; saves keep nothing.
@@ -36,7 +37,8 @@ public:
     bool Save() override;
 
     const std::filesystem::path& path() const { return path_; }
-    // A copy: its saves write nothing.
+    // Not connected to the file: a copy, whose saves write nothing, or a store that could not be
+    // opened for writing (a full disk), whose saves try the file again until one succeeds.
     bool readOnly() const { return db_ == nullptr; }
 
 private:
@@ -52,8 +54,11 @@ private:
     // Opens path for writing and loads it; null when the file cannot be opened at all.
     static std::unique_ptr<SqliteStore> Attempt(const std::filesystem::path& path, Verdict& verdict,
                                                 std::string& error);
-    // Checks the file, prepares the save statements and reads every value.
+    // Checks the file and prepares the save statements.
     Verdict Load(std::string& error);
+    static Verdict VerdictOf(int code);
+    // Connects a store that could not be opened for writing; false with the reason.
+    bool Reconnect(std::string& error);
     // Every row of our table that can still be read, into memory; an SQLite result code. A
     // damaged file stops the reading at the damage: the rows before it are kept.
     int ReadValues(std::string& error);
@@ -75,6 +80,7 @@ private:
     Statement remove_;
     // A failing save is reported once, not at every retry, until a save succeeds again.
     bool saveFailing_ = false;
+    bool retryOpen_ = false;  // not connected, but the changes are meant for the file
 };
 
 }  // namespace qv
