@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -381,24 +382,43 @@ TEST_F(StoreTest, ACopyReadsTheLatestSaveAndWritesNothing) {
     EXPECT_TRUE(errors_.empty());
 }
 
+// While it lives no file of the process may grow, as on a disk with no room left.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &normal_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+        rlimit full = normal_;
+        full.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { SpaceReturns(); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    void SpaceReturns() {
+        if (!previous_) return;
+        setrlimit(RLIMIT_FSIZE, &normal_);
+        signal(SIGXFSZ, *previous_);
+        previous_.reset();
+    }
+
+private:
+    rlimit normal_{};
+    std::optional<sighandler_t> previous_;
+};
+
 // A full disk: every save fails until space returns, and then the first one writes it all.
 TEST_F(StoreTest, ProgressMadeOnAFullDiskIsSavedOnceSpaceReturns) {
     auto store = SqliteStore::Open(path_);
     store->SetInt("gems", 1);
     ASSERT_TRUE(store->Save());
 
-    rlimit normal{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit full = normal;
-    full.rlim_cur = 0;  // no file may grow, as on a disk with no room left
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    FullDisk disk;
     for (int gems = 2; gems <= 44; ++gems) {
         store->SetInt("gems", gems);
         EXPECT_FALSE(store->Save());
     }
-    setrlimit(RLIMIT_FSIZE, &normal);
-    signal(SIGXFSZ, previous);
+    disk.SpaceReturns();
     EXPECT_EQ(errors_.size(), 1u) << "said once, retried at every save";
     EXPECT_EQ(store->GetInt("gems"), 44);
     EXPECT_TRUE(store->Save());
@@ -413,23 +433,13 @@ TEST_F(StoreTest, AStoreOnAFullDiskIsShownAndWrittenOnceSpaceReturns) {
         store->SetInt("gems", 59);
         ASSERT_TRUE(store->Save());
     }
-    rlimit normal{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
-    auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit full = normal;
-    full.rlim_cur = 0;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    FullDisk disk;
     auto store = SqliteStore::Open(path_);
-    const bool opened = store != nullptr;
-    const int shown = opened ? store->GetInt("gems") : -1;
-    if (opened) store->SetInt("gems", 102);
-    const bool savedWhileFull = opened && store->Save();
-    setrlimit(RLIMIT_FSIZE, &normal);
-    signal(SIGXFSZ, previous);
-
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(shown, 59);
-    EXPECT_FALSE(savedWhileFull);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("gems"), 59);
+    store->SetInt("gems", 102);
+    EXPECT_FALSE(store->Save());
+    disk.SpaceReturns();
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("every save tries the file again"), std::string::npos) << errors_[0];
     EXPECT_TRUE(store->Save());
