@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Paths inside the tree are hashed relative to it, so a fresh clone elsewhere reuses the cache.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: deps configure build play test test-asan bench soak alloc-stacks clean
+.PHONY: deps configure build play test test-asan fuzz crash-test bench soak alloc-stacks clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,19 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)
 	ctest --test-dir build/asan --output-on-failure -j $(JOBS)
+
+# The command line and input-script readers fed random input, FUZZ_SECONDS each, built by clang with
+# the sanitizers.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@JOBS=$(JOBS) bash scripts/run-fuzzers.sh $(FUZZ_SECONDS)
+
+# CRASH_RUNS piloted headless runs on one store, each killed at a random moment; the store must stay
+# sound, keep every lifetime figure, and hold the round in flight of a run that lived past two
+# seconds (its checkpoints).
+CRASH_RUNS ?= 20
+crash-test: build
+	python3 scripts/crash-test.py --runs $(CRASH_RUNS) --require-checkpoint 2
 
 bench: build
 	@bash scripts/run-benchmarks.sh

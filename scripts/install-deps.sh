@@ -9,6 +9,7 @@ packages=(
   libopenal-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libgles-dev libegl-dev
+  clang libclang-rt-dev python3
 )
 
 missing=()

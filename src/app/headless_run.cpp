@@ -1,6 +1,7 @@
 #include "app/headless_run.hpp"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "app/run_loop.hpp"
 #include "app/run_report.hpp"
@@ -23,7 +24,14 @@ int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, st
     RunSession session(options);
     if (setUp) setUp(session.engine());
     // No sound card here; --audio-out still records what the mixer plays.
-    if (options.audioOut) AudioSystem::Of(session.engine()).SetDevice(OpenAudioOutput({options.audioOut->string(), true, ""}));
+    if (options.audioOut) {
+        try {
+            AudioSystem::Of(session.engine()).SetDevice(OpenAudioOutput({options.audioOut->string(), true, ""}));
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "quelvar: --audio-out: %s\n", e.what());
+            return 1;
+        }
+    }
     input.SetScreenSize(kHeadlessScreen);
     if (RenderScene* scene = RenderScene::Of(session.engine())) scene->SetScreenSize(kHeadlessScreen.x, kHeadlessScreen.y);
     HeadlessFrameSource frames(session.engine(), input);
@@ -34,10 +42,11 @@ int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, st
     loop.AddSink(report);
     session.Run(loop);
     StateDump::AddSection("perf", [&report] { return report.Perf(); });
+    const bool sounded = session.FinishSound();
     const bool dumped = session.WriteDump();
     StateDump::RemoveSection("perf");
     std::printf("%s\n", report.SummaryLine(session.engine()).c_str());
-    return dumped ? 0 : 1;
+    return sounded && dumped ? 0 : 1;
 }
 
 }  // namespace qv

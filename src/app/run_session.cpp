@@ -5,13 +5,16 @@
 
 #include "app/run_loop.hpp"
 #include "app/state_dump.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/store/memory_store.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/progress/round_commit.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_manager.hpp"
 #include "platform/paths.hpp"
+#include "platform/store_lock.hpp"
 
 namespace qv {
 
@@ -45,18 +48,30 @@ private:
     void (*previousTerm_)(int);
 };
 
-// The store in the data folder; one in memory when none can be kept there (already reported).
-std::unique_ptr<KeyValueStore> OpenStore(const Options& options) {
+// The store in the data folder, claimed for this run; one in memory when none can be kept there
+// (already reported).
+std::unique_ptr<KeyValueStore> OpenStore(const Options& options, std::unique_ptr<StoreLock>& lock) {
     const std::filesystem::path dir = options.dataDir.value_or(DefaultDataDir());
-    if (EnsureDataDir(dir)) {
-        if (auto store = SqliteStore::Open(StoreFile(dir))) return store;
+    if (!EnsureDataDir(dir)) return std::make_unique<MemoryStore>();
+    const std::filesystem::path file = StoreFile(dir);
+    StoreLock::Outcome outcome;
+    std::string reason;
+    lock = StoreLock::Take(file, outcome, reason);
+    // Two copies writing one store would each lose the other's progress.
+    if (outcome == StoreLock::Outcome::InUse) {
+        Log::Warning("another copy of quelvar is using " + file.string() +
+                     "; this one plays on a throw-away copy of its progress and saves nothing");
+        if (auto copy = SqliteStore::OpenCopy(file)) return copy;
+        return std::make_unique<MemoryStore>();
     }
+    // Unavailable: a folder that cannot be written, which opening the store finds and reports.
+    if (auto store = SqliteStore::Open(file)) return store;
     return std::make_unique<MemoryStore>();
 }
 
 }  // namespace
 
-RunSession::RunSession(const Options& options) : options_(options), store_(OpenStore(options)) {
+RunSession::RunSession(const Options& options) : options_(options), store_(OpenStore(options, lock_)) {
     StoreManager::instance().UseStore(store_.get());
     engine_ = std::make_unique<Engine>();
 }
@@ -100,6 +115,13 @@ void RunSession::Run(RunLoop& loop) {
     }
     InterruptStopsRun interrupts(loop);
     loop.Run();
+}
+
+bool RunSession::FinishSound() {
+    std::string error;
+    if (AudioSystem::Of(*engine_).device().Finish(error)) return true;
+    Log::Error("--audio-out: " + error);
+    return false;
 }
 
 bool RunSession::WriteDump() const {

@@ -9,13 +9,15 @@ namespace qv {
 class Engine;
 class KeyValueStore;
 class RunLoop;
+class StoreLock;
 
 // What the program puts into a new engine before the first frame: scenes, systems, content.
 using GameSetUp = std::function<void(Engine&)>;
 
-// What every run shares, windowed or headless: the store opened in the data folder and handed
-// to the game, the engine, the end conditions of the command line, and the end of the run (the
-// state dump, the engine torn down, the store saved).
+// What every run shares, windowed or headless: the store opened in the data folder (claimed for
+// the run, or a throw-away copy when another running copy holds it) and handed to the game, the
+// engine, the end conditions of the command line, and the end of the run (the state dump, the
+// engine torn down, the store saved).
 class RunSession {
 public:
     explicit RunSession(const Options& options);
@@ -32,9 +34,13 @@ public:
 
     // Writes --dump-state when it was asked for; false when it could not be written.
     bool WriteDump() const;
+    // Closes the sound output (a --audio-out file); false, with the reason logged, when what
+    // was played could not all be written.
+    bool FinishSound();
 
 private:
     Options options_;
+    std::unique_ptr<StoreLock> lock_;  // held until the store has made its last save
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Engine> engine_;
 };

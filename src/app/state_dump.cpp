@@ -1,16 +1,13 @@
 #include "app/state_dump.hpp"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/file_write.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random_seed.hpp"
 #include "engine/store/key_value_store.hpp"
@@ -99,31 +96,12 @@ nlohmann::json StateDump::Build(const Engine& engine, const KeyValueStore* store
 }
 
 bool StateDump::Write(const std::filesystem::path& file, const nlohmann::json& dump) {
-    const std::filesystem::path partial = file.string() + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Log::Error("state dump " + file.string() + " cannot be written (" + std::strerror(errno) + ")");
-            return false;
-        }
-        // Text that is not UTF-8 (an odd object name or stored string) is replaced, not fatal.
-        out << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        out.close();
-        if (!out) {
-            Log::Error("state dump " + file.string() + " cannot be written (" + std::strerror(errno) + ")");
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, file, ec);
-    if (ec) {
-        Log::Error("state dump " + file.string() + " cannot be written (" + ec.message() + ")");
-        std::filesystem::remove(partial, ec);
-        return false;
-    }
-    return true;
+    // Text that is not UTF-8 (an odd object name or stored string) is replaced, not fatal.
+    const std::string text = dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    std::string error;
+    if (WriteWholeFile(file, text, error)) return true;
+    Log::Error("state dump " + file.string() + " cannot be written (" + error + ")");
+    return false;
 }
 
 }  // namespace qv

@@ -125,7 +125,7 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
         try {
             AudioSystem::Of(engine).SetDevice(OpenAudioOutput({options.audioOut ? options.audioOut->string() : "", false, ""}));
         } catch (const std::runtime_error& e) {
-            std::fprintf(stderr, "quelvar: %s\n", e.what());
+            std::fprintf(stderr, "quelvar: --audio-out: %s\n", e.what());
             return 1;
         }
         // The music is composed ahead, off the frame loop; leaving waits for what is under way.
@@ -139,6 +139,7 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
         loop.AddSink(present);
         session.Run(loop);
         if (options.screenshot && !WriteScreenshot(scene, *options.screenshot)) status = 1;
+        if (!session.FinishSound()) status = 1;
         if (!session.WriteDump()) status = 1;
         // The GL objects go while the context is still there.
         scene.SetRenderer(nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,6 +126,30 @@ TEST(CommandLineTest, TheProgramExitsWithStatusTwoAndTheUsageOnABadFlag) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(RunQuelvar({"--help"}), 0);
     EXPECT_NE(::testing::internal::GetCapturedStdout().find("usage: quelvar"), std::string::npos);
+}
+
+// Each output that cannot be written (or written whole) fails the run with status 1, naming it.
+TEST(CommandLineTest, TheProgramExitsWithStatusOneWhenAnOutputCannotBeWritten) {
+    std::string dir = (std::filesystem::path(::testing::TempDir()) / "qv_outputs_XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string data = dir + "/data";
+    const std::vector<std::vector<const char*>> cases = {
+        {"--audio-out", "/nonexistent-dir/out.wav"},
+        {"--audio-out", "/dev/full"},
+        {"--dump-state", "/dev/full"},
+    };
+    for (const auto& output : cases) {
+        std::vector<const char*> args = {"--headless", "--frames", "3", "--data-dir", data.c_str()};
+        args.insert(args.end(), output.begin(), output.end());
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(RunQuelvar(args), 1) << output[0];
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(output[1]), std::string::npos) << err;
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

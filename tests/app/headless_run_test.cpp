@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,10 +12,12 @@
 #include "app/headless_run.hpp"
 #include "app/run_loop.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_manager.hpp"
+#include "platform/store_lock.hpp"
 
 namespace qv {
 namespace {
@@ -53,6 +57,42 @@ TEST_F(HeadlessRunTest, WhatTheGameStoresIsSavedAndShownInTheDump) {
     auto store = SqliteStore::Open(dir_ / "data" / "quelvar.db");
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt("account:crystal_cnt"), 40);
+}
+
+// A second copy on a data folder in use plays on a copy of its progress and leaves the file alone.
+TEST_F(HeadlessRunTest, ASecondCopyOnOneStoreNeverWritesIt) {
+    const std::filesystem::path file = dir_ / "data" / "quelvar.db";
+    options_.frames = 2;
+    ASSERT_EQ(RunHeadless(options_, input_, [](Engine& e) {
+                  e.scheduler().NextFrame([] { StoreManager::instance().SetInt("account:crystal_cnt", 102); });
+              }, std::nullopt),
+              0);
+    std::ifstream in(file, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+
+    StoreLock::Outcome outcome;
+    std::string reason;
+    std::unique_ptr<StoreLock> first = StoreLock::Take(file, outcome, reason);
+    ASSERT_EQ(outcome, StoreLock::Outcome::Held) << reason;
+    std::vector<std::string> warnings;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view m) {
+        if (level == LogLevel::Warning) warnings.emplace_back(m);
+    });
+    ASSERT_EQ(RunHeadless(options_, input_, [](Engine& e) {
+                  e.scheduler().NextFrame([] { StoreManager::instance().SetInt("account:crystal_cnt", 92); });
+              }, std::nullopt),
+              0);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(Dump()["store"]["account:crystal_cnt"], 92) << "the copy plays on";
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings[0].find("throw-away copy"), std::string::npos) << warnings[0];
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before) << "the first copy's store is untouched";
+
+    // The claim goes with its holder.
+    EXPECT_FALSE(StoreLock::Take(file, outcome, reason));
+    first.reset();
+    EXPECT_TRUE(StoreLock::Take(file, outcome, reason));
 }
 
 TEST_F(HeadlessRunTest, AnUnwritableDumpFailsTheRun) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -228,7 +230,11 @@ TEST_P(CorruptStoreTest, IsKeptAsideAndReplacedByAFreshStore) {
     const std::vector<fs::path> aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadBytes(aside[0]), bad) << "the bad file is kept as it was";
-    EXPECT_TRUE(store->Entries().empty());
+    // What could still be read was saved into the fresh store, each key with its own value.
+    for (const KeyValueStore::Entry& entry : store->Entries()) {
+        const int i = std::stoi(entry.key.substr(3));
+        EXPECT_EQ(entry.value, std::string(200, char('a' + i % 26))) << entry.key;
+    }
 
     store->SetInt("fresh", 1);
     ASSERT_TRUE(store->Save());
@@ -255,6 +261,196 @@ INSTANTIATE_TEST_SUITE_P(
                     return bytes;
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The store's one index spoilt, its table intact: every key comes back.
+TEST_F(StoreTest, ADamagedIndexLosesNoKey) {
+    {
+        auto store = SqliteStore::Open(path_);
+        for (int i = 0; i < 50; ++i) store->SetInt("key" + std::to_string(i), i * 3);
+        store->SetString("name", "wren");
+        ASSERT_TRUE(store->Save());
+    }
+    int indexPage = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'", -1, &query, nullptr);
+        ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+        indexPage = sqlite3_column_int(query, 0);
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+    }
+    std::string bytes = ReadBytes(path_);
+    constexpr size_t kPage = 4096;
+    ASSERT_GE(bytes.size(), indexPage * kPage);
+    bytes.replace((indexPage - 1) * kPage, kPage, kPage, '\x5a');
+    WriteBytes(path_, bytes);
+
+    auto store = SqliteStore::Open(path_);
+    ASSERT_TRUE(store);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("with the 51 keys"), std::string::npos) << errors_[0];
+    ASSERT_EQ(AsideFiles().size(), 1u);
+    EXPECT_EQ(ReadBytes(AsideFiles()[0]), bytes);
+    store.reset();
+    store = SqliteStore::Open(path_);
+    EXPECT_EQ(errors_.size(), 1u) << "the fresh store is sound";
+    ASSERT_EQ(store->Entries().size(), 51u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(store->GetInt("key" + std::to_string(i)), i * 3);
+    EXPECT_EQ(store->GetString("name"), "wren");
+}
+
+TEST_F(StoreTest, AForeignDatabaseIsLeftUntouchedAsideAndAFreshStoreStarted) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE scores (who, points); INSERT INTO scores VALUES ('ann', 9);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = ReadBytes(path_);
+
+    auto store = SqliteStore::Open(path_);
+    ASSERT_TRUE(store);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("another program's database"), std::string::npos) << errors_[0];
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        if (entry.path().filename().string().starts_with("quelvar.db.foreign-")) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), before) << "not a byte of it changed";
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetInt("k", 1);
+    EXPECT_TRUE(store->Save());
+}
+
+// A store nobody may write: its progress shows, and saving changes neither the file nor the game.
+TEST_F(StoreTest, AReadOnlyStoreIsShownAndNothingIsWritten) {
+    {
+        auto store = SqliteStore::Open(path_);
+        store->SetInt("gems", 43);
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string before = ReadBytes(path_);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Permissions do not stop the superuser: the check runs as nobody.
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+            int warnings = 0;
+            Log::AddSink([&](LogLevel level, std::string_view m) {
+                warnings += level == LogLevel::Warning && m.find("nothing will be saved") != std::string_view::npos;
+            });
+            auto store = SqliteStore::Open(path_);
+            if (!store || !store->readOnly() || store->GetInt("gems") != 43 || warnings != 1) _exit(4);
+            store->SetInt("gems", 50);
+            if (!store->Save() || store->GetInt("gems") != 50) _exit(5);
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(path_), before);
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
+// What a second running copy gets: the first copy's last save, and saves that write nothing.
+TEST_F(StoreTest, ACopyReadsTheLatestSaveAndWritesNothing) {
+    const fs::path odd = dir_ / "odd?name#50%";  // characters an SQLite URI reads as syntax
+    fs::create_directory(odd);
+    const fs::path file = odd / "quelvar.db";
+    auto first = SqliteStore::Open(file);
+    first->SetInt("gems", 102);
+    ASSERT_TRUE(first->Save());
+
+    auto copy = SqliteStore::OpenCopy(file);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->readOnly());
+    EXPECT_EQ(copy->GetInt("gems"), 102) << "the save still in the first copy's log is seen";
+    copy->SetInt("gems", 92);
+    EXPECT_TRUE(copy->Save());
+    EXPECT_EQ(copy->GetInt("gems"), 92);
+    first.reset();
+    EXPECT_EQ(SqliteStore::Open(file)->GetInt("gems"), 102);
+
+    auto none = SqliteStore::OpenCopy(dir_ / "missing.db");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->Entries().empty());
+    EXPECT_FALSE(fs::exists(dir_ / "missing.db"));
+    EXPECT_TRUE(errors_.empty());
+}
+
+// While it lives no file of the process may grow, as on a disk with no room left.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &normal_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+        rlimit full = normal_;
+        full.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { SpaceReturns(); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    void SpaceReturns() {
+        if (!previous_) return;
+        setrlimit(RLIMIT_FSIZE, &normal_);
+        signal(SIGXFSZ, *previous_);
+        previous_.reset();
+    }
+
+private:
+    rlimit normal_{};
+    std::optional<sighandler_t> previous_;
+};
+
+// A full disk: every save fails until space returns, and then the first one writes it all.
+TEST_F(StoreTest, ProgressMadeOnAFullDiskIsSavedOnceSpaceReturns) {
+    auto store = SqliteStore::Open(path_);
+    store->SetInt("gems", 1);
+    ASSERT_TRUE(store->Save());
+
+    FullDisk disk;
+    for (int gems = 2; gems <= 44; ++gems) {
+        store->SetInt("gems", gems);
+        EXPECT_FALSE(store->Save());
+    }
+    disk.SpaceReturns();
+    EXPECT_EQ(errors_.size(), 1u) << "said once, retried at every save";
+    EXPECT_EQ(store->GetInt("gems"), 44);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(SqliteStore::Open(path_)->GetInt("gems"), 44);
+}
+
+// A disk already full at the start: the progress shows, and is kept once space returns.
+TEST_F(StoreTest, AStoreOnAFullDiskIsShownAndWrittenOnceSpaceReturns) {
+    {
+        auto store = SqliteStore::Open(path_);
+        store->SetInt("gems", 59);
+        ASSERT_TRUE(store->Save());
+    }
+    FullDisk disk;
+    auto store = SqliteStore::Open(path_);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("gems"), 59);
+    store->SetInt("gems", 102);
+    EXPECT_FALSE(store->Save());
+    disk.SpaceReturns();
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("every save tries the file again"), std::string::npos) << errors_[0];
+    EXPECT_TRUE(store->Save());
+    store->SetInt("round", 1);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    auto reopened = SqliteStore::Open(path_);
+    EXPECT_EQ(reopened->GetInt("gems"), 102);
+    EXPECT_EQ(reopened->GetInt("round"), 1);
+    EXPECT_TRUE(AsideFiles().empty());
+}
 
 TEST_F(StoreTest, AnotherProgramsDatabaseIsKeptAside) {
     sqlite3* db = nullptr;
@@ -287,8 +483,9 @@ TEST_F(StoreTest, RowsThatAreNotAValueOfTheirTypeAreSkippedWithAWarning) {
     Log::RemoveSink(sink);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt("good"), 5);
-    EXPECT_EQ(store->Entries().size(), 1u);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(store->GetInt("huge"), INT_MAX) << "a count too big for an int is held at the limit, not lost";
+    EXPECT_EQ(store->Entries().size(), 2u);
+    EXPECT_EQ(warnings, 2);
     EXPECT_TRUE(errors_.empty());
 }
 

@@ -89,6 +89,11 @@ TEST(UiInputScriptErrors, NameTheEventAtFault) {
         {R"([{"frame": 3, "type": "pointer_move", "x": "left", "y": 2}])", "needs numbers"},
         {R"([{"frame": 3, "type": "button_down", "button": "Z"}])", "unknown button"},
         {R"([{"frame": 3, "type": "debug"}])", "a debug event needs a \"name\""},
+        {R"([{"frame": 3, "type": "key_down", "key": 7}])", "event 0: \"key\" must be a name"},
+        {R"([{"frame": 3, "type": "button_up", "button": ["South"]}])", "\"button\" must be a name"},
+        {R"([{"frame": 3, "type": "pointer_down", "x": 1, "y": 1, "pointer": 4294967295}])", "\"pointer\" must be"},
+        {R"([{"frame": 3, "type": "pointer_down", "x": 1e39, "y": 1}])", "needs numbers"},
+        {R"([{"frame": 1e999, "type": "key_down", "key": "A"}])", "not valid JSON"},
     };
     for (const Case& c : cases) {
         try {

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -15,6 +16,12 @@ public:
     // Interleaved stereo frames (left, right), already limited to [-1, 1].
     virtual void Submit(std::span<const float> frames) = 0;
     virtual std::string_view name() const = 0;
+    // The end of the run: what was played is kept, or false with the reason (a file that could
+    // not be written). Nothing is submitted after it.
+    virtual bool Finish(std::string& error) {
+        (void)error;
+        return true;
+    }
 };
 
 }  // namespace qv

@@ -1,6 +1,9 @@
 #include "engine/input/input_script.hpp"
 
+#include <climits>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +26,18 @@ Type ParseType(const std::string& name, const std::string& where) {
     if (name == "button_up") return Type::ButtonUp;
     if (name == "debug") return Type::Debug;
     throw InputScriptError(where + ": unknown type \"" + name + "\"");
+}
+
+// A script's position becomes a float: one beyond the float range would be undefined.
+bool IsPosition(const nlohmann::json& v) {
+    return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+// The name under field, which must be a string; empty (an unknown name) when it is absent.
+std::string NameField(const nlohmann::json& j, const char* field, const std::string& where) {
+    if (!j.contains(field)) return {};
+    if (!j[field].is_string()) throw InputScriptError(where + ": \"" + field + "\" must be a name in quotes");
+    return j[field].get<std::string>();
 }
 
 InputScript::Event ParseEvent(const nlohmann::json& j, const std::string& where) {
@@ -52,25 +67,30 @@ InputScript::Event ParseEvent(const nlohmann::json& j, const std::string& where)
         case Type::PointerDown:
         case Type::PointerMove:
         case Type::PointerUp:
-            if (!j.contains("x") || !j.contains("y") || !j["x"].is_number() || !j["y"].is_number()) {
+            if (!j.contains("x") || !j.contains("y") || !IsPosition(j["x"]) || !IsPosition(j["y"])) {
                 throw InputScriptError(where + ": a pointer event needs numbers \"x\" and \"y\"");
             }
             e.position = {j["x"].get<float>(), j["y"].get<float>()};
             if (j.contains("pointer")) {
-                if (!j["pointer"].is_number_unsigned()) throw InputScriptError(where + ": \"pointer\" must be a finger number, 0 or more");
-                e.pointerId = j["pointer"].get<int>();
+                // Beyond INT_MAX a finger number would wrap onto the mouse's -1.
+                const nlohmann::json& pointer = j["pointer"];
+                if (!pointer.is_number_unsigned() || pointer.get<uint64_t>() > uint64_t(INT_MAX)) {
+                    throw InputScriptError(where + ": \"pointer\" must be a finger number from 0 to " +
+                                           std::to_string(INT_MAX));
+                }
+                e.pointerId = pointer.get<int>();
             }
             break;
         case Type::KeyDown:
         case Type::KeyUp: {
-            const std::string name = j.value("key", "");
+            const std::string name = NameField(j, "key", where);
             e.key = KeyFromName(name);
             if (e.key == Key::Unknown) throw InputScriptError(where + ": unknown key \"" + name + "\"");
             break;
         }
         case Type::ButtonDown:
         case Type::ButtonUp: {
-            const std::string name = j.value("button", "");
+            const std::string name = NameField(j, "button", where);
             e.button = GamepadButtonFromName(name);
             if (e.button == GamepadButton::Count) throw InputScriptError(where + ": unknown button \"" + name + "\"");
             break;
@@ -85,7 +105,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view origin) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double
         throw InputScriptError(std::string(origin) + ": not valid JSON: " + e.what());
     }
     if (root.is_object() && root.contains("events")) root = root["events"];

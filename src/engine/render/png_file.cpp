@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include "engine/core/file_write.hpp"
 #include "engine/render/texture.hpp"
 
 namespace qv {
@@ -12,9 +13,18 @@ bool WritePng(const std::filesystem::path& file, const Texture& picture, std::st
         error = "there is no picture to write";
         return false;
     }
-    if (!stbi_write_png(file.string().c_str(), picture.width, picture.height, picture.channels, picture.pixels.data(),
-                        picture.width * picture.channels)) {
-        error = "cannot write " + file.string();
+    // Encoded in memory and written by us: stb's own file writer does not check the close.
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, picture.width, picture.height, picture.channels, picture.pixels.data(),
+                                picture.width * picture.channels)) {
+        error = "cannot encode the picture for " + file.string();
+        return false;
+    }
+    if (!WriteWholeFile(file, png, error)) {
+        error = "cannot write " + file.string() + " (" + error + ")";
         return false;
     }
     return true;

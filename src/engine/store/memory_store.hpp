@@ -51,6 +51,11 @@ protected:
         }
     }
     void ForgetPendingChanges();
+    // f(key, value) for every key that has a value.
+    template <class F>
+    void ForEachValue(F&& f) const {
+        for (const auto& [key, stored] : values_) f(key, stored.value);
+    }
     // The value of a key, or null when it has none.
     const Value* Find(std::string_view key) const;
     // Puts a value read from disk in place without marking it as changed.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/memory_store.hpp"
+#include "game/frame/store_ranges.hpp"
 
 namespace qv {
 
@@ -15,7 +16,10 @@ StoreManager& StoreManager::instance() {
 
 StoreManager::StoreManager() : memory_(std::make_unique<MemoryStore>()), store_(memory_.get()) {}
 
-void StoreManager::UseStore(KeyValueStore* store) { store_ = store ? store : memory_.get(); }
+void StoreManager::UseStore(KeyValueStore* store) {
+    store_ = store ? store : memory_.get();
+    RepairStoredRanges(*store_);
+}
 
 void StoreManager::SetInt(std::string_view key, int value) { store_->SetInt(key, value); }
 void StoreManager::SetStatic(std::string_view key, int value) { store_->SetInt(key, value); }

@@ -17,7 +17,8 @@ public:
     static StoreManager& instance();
 
     // Serves the table from `store` from now on (the program's save file); null goes back to a
-    // store in memory, which is also what serves before anything is attached.
+    // store in memory, which is also what serves before anything is attached. Stored values
+    // outside their range are repaired here (see store_ranges.hpp).
     void UseStore(KeyValueStore* store);
     KeyValueStore& store() const { return *store_; }
 

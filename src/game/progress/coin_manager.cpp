@@ -1,5 +1,6 @@
 #include "game/progress/coin_manager.hpp"
 
+#include "engine/math/saturating.hpp"
 #include "game/frame/data_owners.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
@@ -21,7 +22,7 @@ void CoinManager::SaveData() {
 }
 
 void CoinManager::AddCoins(int amount) {
-    Coins += amount;
+    Coins = SaturatingAdd(Coins, amount);
     SaveData();
 }
 

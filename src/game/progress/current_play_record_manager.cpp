@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/saturating.hpp"
 #include "game/creatures/coin_controller.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/progress/coin_manager.hpp"
@@ -31,14 +32,14 @@ void CurrentPlayRecordManager::Reset() {
 }
 
 void CurrentPlayRecordManager::UpdateCollect() {
-    ++collect;
+    collect = SaturatingAdd(collect, 1);
     CoinManager::Instance().AddCoins(1);
     collectChanged.Invoke(collect);
 }
 
 void CurrentPlayRecordManager::AddCoinGalaxy(const std::string& galaxyName, int count) {
     if (RecordManager::Instance().ContainCatch(galaxyName)) return;
-    collect += count;
+    collect = SaturatingAdd(collect, count);
     collectChanged.Invoke(collect);
     CoinManager::Instance().AddCoins(count);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
+#include "engine/math/saturating.hpp"
 #include "game/frame/data_owners.hpp"
 #include "game/frame/record_event_handler.hpp"
 #include "game/frame/store_key.hpp"
@@ -106,7 +107,7 @@ void RecordManager::ResetData() {
 }
 
 int RecordManager::Count(int& counter) {
-    ++counter;
+    counter = SaturatingAdd(counter, 1);
     SaveData();
     return counter;
 }
@@ -152,7 +153,9 @@ bool MoveToFront(std::vector<std::string>& list, const std::string& s, size_t ca
 }  // namespace
 
 void RecordManager::MeetConstellation(const std::string& s) {
-    if (MoveToFront(_meet_constellation_name_list, s, maxNames)) ++constellation_cnt;
+    if (MoveToFront(_meet_constellation_name_list, s, maxNames)) {
+        constellation_cnt = SaturatingAdd(constellation_cnt, 1);
+    }
     GameScoreManager::Instance().ReportGalaxy(constellation_cnt);
     SaveData();
 }
@@ -163,7 +166,8 @@ void RecordManager::CatchConstellation(const std::string& s) {
 }
 
 void RecordManager::UpdateDistance(int distance) {
-    total_distance += CurrentPlayRecordManager::Instance().TakeUnrecordedDistance(distance);
+    const int unrecorded = CurrentPlayRecordManager::Instance().TakeUnrecordedDistance(distance);
+    total_distance = SaturatingAdd(total_distance, unrecorded);
     SaveData();
     MaxDistance(distance);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
+#include "engine/math/saturating.hpp"
 #include "game/flight/enegy_controller.hpp"
 #include "game/flight/health_signals.hpp"
 #include "game/frame/event_manager.hpp"
@@ -47,7 +48,7 @@ void RoundScoreManager::GainScore(int scoreValue, ScoreEventType type) {
     if (TotalShowUIShowArea* total = TotalShowUIShowArea::Instance()) total->Change();
     MultiProcess(type);
     lastTimeScore = float(Time::Get().time);
-    totalScore += scoreValue * scoreMulti;
+    totalScore = SaturatingAdd(totalScore, scoreValue * scoreMulti);
     if (IScoreList* list = scoreList ? scoreList() : nullptr) list->AddScore(scoreValue, scoreMulti);
     if (GameObject* bird = GameUtil::GetPlayer()) {
         if (auto* enegy = bird->GetComponent<EnegyController>())

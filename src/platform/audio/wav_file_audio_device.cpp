@@ -56,7 +56,7 @@ void WavFileAudioDevice::WriteHeader() {
 }
 
 void WavFileAudioDevice::Submit(std::span<const float> frames) {
-    if (failed_ || frames.empty()) return;
+    if (failed_ || !file_ || frames.empty()) return;
     // A RIFF file cannot hold more than 4 GiB (about 6.7 hours of this format): stop there.
     const uint64_t bytes = frames.size() * sizeof(int16_t);
     if (dataBytes_ + bytes > std::numeric_limits<uint32_t>::max() - kHeaderBytes) {
@@ -69,12 +69,33 @@ void WavFileAudioDevice::Submit(std::span<const float> frames) {
         pcm_[i] = int16_t(std::lround(std::clamp(frames[i], -1.0f, 1.0f) * 32767.0f));
     static_assert(std::endian::native == std::endian::little, "WAV samples are little-endian");
     if (std::fwrite(pcm_.data(), sizeof(int16_t), pcm_.size(), file_) != pcm_.size()) {
-        failed_ = true;
-        Log::Warning("cannot write the sound to \"" + path_ + "\" any more: " + std::strerror(errno));
+        Fail(std::strerror(errno));
         return;
     }
     dataBytes_ += uint32_t(bytes);
     WriteHeader();
+    // Rewriting the header flushes the buffer, so a full disk shows here, not only at the close.
+    if (std::ferror(file_)) Fail(std::strerror(errno));
+}
+
+void WavFileAudioDevice::Fail(const std::string& reason) {
+    failed_ = true;
+    writeError_ = reason;
+    Log::Warning("cannot write the sound to \"" + path_ + "\" any more: " + reason);
+}
+
+bool WavFileAudioDevice::Finish(std::string& error) {
+    if (file_) {
+        if (!failed_) WriteHeader();
+        const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
+        if (!flushed && writeError_.empty()) writeError_ = std::strerror(errno);
+        if (std::fclose(file_) != 0 && writeError_.empty()) writeError_ = std::strerror(errno);
+        file_ = nullptr;
+        failed_ = true;
+    }
+    if (writeError_.empty()) return true;
+    error = "cannot write the sound to \"" + path_ + "\": " + writeError_;
+    return false;
 }
 
 }  // namespace qv

@@ -21,15 +21,19 @@ public:
 
     void Submit(std::span<const float> frames) override;
     std::string_view name() const override { return path_; }
+    // Brings the header up to date and closes the file, checking that every byte reached it.
+    bool Finish(std::string& error) override;
     uint64_t framesWritten() const { return dataBytes_ / (kChannels * sizeof(int16_t)); }
 
 private:
     void WriteHeader();
+    void Fail(const std::string& reason);
 
     std::string path_;
     std::FILE* file_ = nullptr;
     uint32_t dataBytes_ = 0;
     bool failed_ = false;
+    std::string writeError_;  // why a write failed, kept for Finish
     std::vector<int16_t> pcm_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string_view>
+
 #include "engine/core/log.hpp"
 
 namespace qv {
@@ -20,11 +22,29 @@ constexpr ContextKind kKinds[] = {
     {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, "OpenGL 3.3 core"},
 };
 
+// SDL falls back to a driver that draws nowhere when it finds no display; a player would get a
+// game running invisibly. Those drivers are only for whoever asks for them by name.
+bool DrawsNowhere(const char* driver) {
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+bool DriverChosen() {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return chosen && *chosen;
+}
+
+constexpr const char* kNoDisplay = "no display found (SDL_VIDEODRIVER=offscreen draws without one)";
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const Settings& settings, std::string& error) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no video device: ") + SDL_GetError();
+        error = DriverChosen() ? std::string("no video device: ") + SDL_GetError() : kNoDisplay;
+        return nullptr;
+    }
+    if (DrawsNowhere(SDL_GetCurrentVideoDriver()) && !DriverChosen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = kNoDisplay;
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());

@@ -48,6 +48,19 @@ TEST_F(RecordsTest, RecordEventsCountAndSave) {
     EXPECT_TRUE(Logged("Not supportcollect"));
 }
 
+// Counters at the int limit stay there instead of turning negative.
+TEST_F(RecordsTest, CountersHoldAtTheIntegerLimit) {
+    records->enemy_destroy = INT_MAX;
+    records->total_distance = INT_MAX - 5;
+    coins->Coins = INT_MAX;
+    Send(R::enemy_destroy);
+    records->UpdateDistance(100);
+    CurrentPlayRecordManager::Instance().UpdateCollect();
+    EXPECT_EQ(Stored(StoreKey::ghost_destroy_cnt), INT_MAX);
+    EXPECT_EQ(Stored(StoreKey::total_distance), INT_MAX);
+    EXPECT_EQ(Stored(StoreKey::crystal_cnt), INT_MAX);
+}
+
 TEST_F(RecordsTest, APylonCountsOnceUntilTenOthersWereCounted) {
     Pylon(7);
     Pylon(7);

@@ -93,6 +93,17 @@ TEST(WavFileAudioDevice, AnUnwritablePathIsAClearError) {
     EXPECT_THROW(OpenAudioOutput(WavTo("/nonexistent-dir/out.wav")), std::runtime_error);
 }
 
+TEST(WavFileAudioDevice, AFullDiskFailsTheFinishNamingTheFile) {
+    WavFileAudioDevice device("/dev/full");
+    const std::vector<float> tone(4096, 0.5f);
+    device.Submit(tone);
+    device.Submit(tone);
+    std::string error;
+    EXPECT_FALSE(device.Finish(error));
+    EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+    EXPECT_NE(error.find("No space"), std::string::npos) << error;
+}
+
 TEST(AudioOutput, NoSoundCardMeansSilenceSaidOnce) {
     std::vector<std::string> warnings;
     const int sink = Log::AddSink([&](LogLevel level, std::string_view m) {
