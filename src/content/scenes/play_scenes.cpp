@@ -9,6 +9,7 @@
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/mode_state_components.hpp"
 #include "game/modes/story1_manager.hpp"
+#include "game/sky/amb_manager.hpp"
 
 namespace qv {
 
@@ -47,6 +48,10 @@ void BuildGuardScene(Engine& engine) {
     BuildEnemyWaves(engine);
 }
 
-void BuildStoryScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<Story1Manager>(); }
+void BuildStoryScene(Engine& engine) {
+    GameObject* state = BuildPlaySceneBase(engine);
+    state->AddComponent<Story1Manager>();
+    state->AddComponent<AmbManager>();
+}
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.hpp"
 
 #include "content/scenes/scene_builders.hpp"
+#include "content/sky/sky_content.hpp"
 #include "content/world/world_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "game/frame/scene_const.hpp"
@@ -21,6 +22,8 @@ SceneBuilder WithSky(void (*build)(Engine&), int buildIndex) {
 }  // namespace
 
 void RegisterScenes(Engine& engine) {
+    // The sky the loading scene builds, for every scene after it.
+    RegisterSkyTemplates(engine.resources());
     engine.RegisterScene(SceneConst::load, "Load", BuildLoadingScene);
     engine.RegisterScene(SceneConst::main, "Main", WithSky(BuildMainMenuScene, SceneConst::main));
     engine.RegisterScene(SceneConst::voyage, "Voyage", WithSky(BuildJourneyScene, SceneConst::voyage));

@@ -6,6 +6,7 @@
 #include "game/progress/record_manager.hpp"
 #include "game/progress/upgradable_data_provider.hpp"
 #include "game/ui/user_setting_manager.hpp"
+#include "game/world/sky_hooks.hpp"
 
 namespace qv {
 
@@ -40,8 +41,8 @@ void BackGroundInit::InitDo() {
 }
 
 void BackGroundInit::InitSky() {
-    // Hour 8 on the sky clock, then the cloud and weather managers' defaults (weather first), once
-    // the sky managers exist.
+    // Hour 8 on the sky clock, then the cloud and weather managers' defaults (weather first).
+    SkyHooks::Call(SkyHooks::startUpSky);
 }
 
 }  // namespace qv

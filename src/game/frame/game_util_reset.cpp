@@ -10,6 +10,7 @@
 #include "game/frame/recycling_helpers.hpp"
 #include "game/progress/current_play_record_manager.hpp"
 #include "game/world/game_world_manager.hpp"
+#include "game/world/sky_hooks.hpp"
 
 namespace qv {
 
@@ -37,7 +38,8 @@ void GameUtil::Reset() {
 }
 
 void GameUtil::Back2NormalDayTime() {
-    // The sky clock runs again: the day manager's stop flag is cleared here.
+    // The sky clock runs again.
+    SkyHooks::Call(SkyHooks::releaseClock);
 }
 
 void GameUtil::TagStart() {

@@ -11,6 +11,7 @@
 #include "game/progress/record_manager.hpp"
 #include "game/world/base_spawn_cube_manager.hpp"
 #include "game/world/game_world_manager.hpp"
+#include "game/world/sky_hooks.hpp"
 #include "game/ui/text_show_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -164,6 +165,7 @@ void FreshManTutorialStateManager::OnEnable() {
     SetState(GameState::Fresh);
     ClearJoysticks();
     // The sky clock turns gradually to hour 0.
+    SkyHooks::Call(SkyHooks::tutorialNight);
 }
 
 }  // namespace qv

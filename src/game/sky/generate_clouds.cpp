@@ -19,7 +19,8 @@ int Between(Pcg32& random, int low, int high) { return low + int(random.Below(ui
 
 void GenerateClouds::Build() {
     oneSideAmount = totalRange * density;
-    if (cloudPrefab.empty() || oneSideAmount <= 0) return;
+    if (built_ || cloudPrefab.empty() || oneSideAmount <= 0) return;
+    built_ = true;
     Pcg32 random(seed);
     const auto n = float(oneSideAmount);
     const float span = 8.0f * float(totalRange);
@@ -49,6 +50,7 @@ int GenerateClouds::pieceCount() const { return int(transform().children().size(
 void GenerateClouds::Clear() {
     std::vector<Transform*> pieces = transform().children();
     for (Transform* piece : pieces) gameObject().engine().DestroyImmediate(&piece->gameObject());
+    built_ = false;
 }
 
 void GenerateClouds::Update() {

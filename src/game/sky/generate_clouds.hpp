@@ -24,11 +24,14 @@ public:
 
     void Awake() override { Build(); }
     void Update() override;
+    // Builds the layer once; later calls keep it.
     void Build();
     int pieceCount() const;
 
 private:
     void Clear();
+
+    bool built_ = false;
 };
 
 }  // namespace qv

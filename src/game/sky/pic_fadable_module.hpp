@@ -24,7 +24,9 @@ public:
 
     static constexpr float fullDense = 0.6f;
 
-    void Awake() override { ApplyRatio(0); }
+    // At creation the fade clock is 0: nothing shows. (An element first woken by its fade-in keeps
+    // the fade it was given.)
+    void Awake() override { ApplyRatio(changeDegradeWithTime / fadeTime); }
     void ApplyRatio(float ratio);
 
 protected:

@@ -31,6 +31,7 @@
 #include "game/ui/lang_manager.hpp"
 #include "game/ui/user_setting_manager.hpp"
 #include "game/ui/volume_show.hpp"
+#include "game/world/sky_hooks.hpp"
 
 namespace qv {
 
@@ -247,7 +248,8 @@ void UIManager::UpdateRoundDataToHistoryAndInit() {
 void UIManager::ReturnToMain() {
     if (Game().IsGalaxy()) {
         // The sky clock goes back to the hour before Galaxy, and the sky to its start-up state on
-        // the next frame, once the day cycle exists.
+        // the next frame.
+        SkyHooks::Call(SkyHooks::backToPreGalaxyTime);
         Engine::Current().scheduler().NextFrame([] {
             if (BackGroundInit* init = Engine::Current().FindObjectOfType<BackGroundInit>(true)) init->InitSky();
         });
@@ -355,8 +357,8 @@ void UIManager::RtnWeather() {
 }
 
 void UIManager::RandomDay() {
-    // The jump of the sky clock to a random hour and the random clouds and weather join with the
-    // day cycle and the weather.
+    // The sky clock slides to a random hour, the clouds and the weather change.
+    SkyHooks::Call(SkyHooks::diceThrow);
     CoinManager::Instance().RemoveCoins(kDicePrice);
     Engine::Current().scheduler().NextFrame([this] { DiceBtnCooling(); }, ObjectRef(&gameObject()));
 }
@@ -416,7 +418,7 @@ void UIManager::TaggleCombo() {
 
 void UIManager::TagglePerformance() {
     UserSettingManager::Instance().TagglePerform();
-    // The cloud manager applies the setting once the weather exists.
+    SkyHooks::Call(SkyHooks::performanceChanged);
     ButtonSound();
 }
 
