@@ -32,11 +32,10 @@ namespace qv::test {
 
 // The three sky managers on a persistent holder with plain elements (a picture each, particle
 // rain and snow, a meteor shower), a sun, a camera and a bird; the random sources seeded.
-class SkyTest : public ::testing::Test {
-protected:
+struct SkyWorld {
     static constexpr double kFrame = 1.0 / 30;
 
-    SkyTest() {
+    SkyWorld() {
         Log::SetQuiet(true);
         StoreManager::instance().UseStore(&store);
         GameUtil::ForgetCached();
@@ -95,7 +94,7 @@ protected:
         bird = engine.CreateObject("Player");
         engine.Tick(kFrame);  // the managers' starts
     }
-    ~SkyTest() override {
+    ~SkyWorld() {
         StoreManager::instance().UseStore(nullptr);
         GameUtil::ForgetCached();
     }
@@ -133,5 +132,7 @@ protected:
     Camera* camera = nullptr;
     GameObject* bird = nullptr;
 };
+
+class SkyTest : public ::testing::Test, public SkyWorld {};
 
 }  // namespace qv::test
