@@ -163,23 +163,23 @@ FadableParticleModule4RainOrSnow* Shower(Engine& engine, Transform& sky, bool ra
     GameObject* root = engine.CreateObject(rain ? "Rain" : "Snow", &sky);
     root->AddComponent<SkyFollow>();
     GameObject* o = engine.CreateObject("Drops", &root->transform());
-    o->transform().SetLocalPosition({0, 25, -6});
+    o->transform().SetLocalPosition({0, 18, -8});
     auto* drops = o->AddComponent<ParticleSystem>();
     drops->sharedMaterial = rain ? Sky().rain : Sky().snow;
-    drops->shapeRadius = 70;
+    drops->shapeRadius = 45;
     drops->endTint = {1, 1, 1, 0.6f};
     if (rain) {
-        drops->emissionRate = 420;
-        drops->startLifetime = {0.9f, 1.3f};
+        drops->emissionRate = 560;
+        drops->startLifetime = {0.7f, 1.0f};
         drops->startSpeed = {0, 0.5f};
-        drops->startSize = {1.6f, 2.6f};
-        drops->gravityModifier = -7;
-        drops->startColor = {0.8f, 0.86f, 1, 0.7f};
+        drops->startSize = {3, 5};
+        drops->gravityModifier = -9;
+        drops->startColor = {0.62f, 0.7f, 0.88f, 0.85f};
     } else {
         drops->emissionRate = 120;
         drops->startLifetime = {3.5f, 4.5f};
         drops->startSpeed = {0.5f, 2.5f};
-        drops->startSize = {0.35f, 0.8f};
+        drops->startSize = {0.9f, 1.7f};
         drops->gravityModifier = -0.35f;
         drops->startColor = {1, 1, 1, 0.95f};
     }
@@ -219,8 +219,9 @@ void BuildSkyManagers(Engine& engine, GameObject& holder) {
                                           {L{"Lightning", 92, 64, 1, 6, 0.2f, 70, 4}});
     lightning->gameObject().AddComponent<ThunderFlash>()->flash = Sky().lightning;
     clouds->thunder_light = lightning;
-    clouds->cloudy_sky = Picture(engine, sky, "CloudySky", &SkyLooks::overcast, 0.5f,
-                                 {L{"Overcast", 45, 48, 1, 9, 0.36f, 34, 6}, L{"Overcast", 140, 64, 1, 5, 0.38f, 60, 10}});
+    // Overcast: a broken deck of cloud below the bird, and a solid one far under it.
+    clouds->cloudy_sky = Picture(engine, sky, "CloudySky", &SkyLooks::overcast, 1,
+                                 {L{"Overcast", 55, 48, 1, 9, 0.27f, 30, 6}, L{"Overcast", 170, 64, 1, 5, 0.4f, 64, 12}});
     clouds->w_fog = Picture(engine, sky, "Fog", &SkyLooks::fog, 0.16f, {L{"Fog", 18, 48, 1, 4, 0.34f, 60, 2}});
     clouds->star_view = StarField(engine, sky);
     clouds->meteor_view = Element<MeteorFadableModule>(engine, sky, "MeteorView");

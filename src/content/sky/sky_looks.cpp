@@ -45,13 +45,13 @@ Texture RainStreak() {
     Texture t;
     t.width = 16;
     t.height = 64;
-    t.channels = 1;
-    t.pixels.resize(size_t(t.width * t.height));
+    t.channels = 4;
+    t.pixels.assign(size_t(t.width * t.height * 4), 255);
     for (int y = 0; y < t.height; ++y) {
         const float along = 1 - std::abs((float(y) + 0.5f) / float(t.height) * 2 - 1);
         for (int x = 0; x < t.width; ++x) {
             const float across = std::max(0.0f, 1 - std::abs((float(x) + 0.5f) / float(t.width) * 2 - 1) * 4);
-            t.pixels[size_t(y * t.width + x)] = uint8_t(255 * across * std::sqrt(along));
+            t.pixels[size_t((y * t.width + x) * 4 + 3)] = uint8_t(255 * across * std::sqrt(along));
         }
     }
     return t;
@@ -66,14 +66,14 @@ SkyLooks Make() {
     s.nearThick = Cloud({0.93f, 0.93f, 0.95f, 1}, 0.65f, 0.32f, RenderQueue::Opaque);
     s.thunder = Cloud({0.42f, 0.44f, 0.52f, 1}, 0.35f, 0.12f, RenderQueue::Opaque);
     s.lightning = Glow({0.75f, 0.8f, 1, 1}, 0, 0.6f);
-    s.overcast = Cloud({0.8f, 0.82f, 0.86f, 1}, 0.55f, 0.18f, T);
+    s.overcast = Cloud({0.84f, 0.86f, 0.9f, 1}, 0.55f, 0.2f, RenderQueue::Opaque);
     s.fog = Cloud({0.92f, 0.94f, 0.98f, 1}, 0.4f, 0.1f, T);
     s.stars = Glow({0.85f, 0.9f, 1, 1}, 2.4f, 1.2f);
     s.lessCloud = Cloud({0.94f, 0.94f, 0.96f, 1}, 0.6f, 0.3f, T);
     s.flyCloud = Cloud({0.95f, 0.95f, 0.97f, 1}, 0.5f, 0.3f, T);
     s.roundCloud = Cloud({0.92f, 0.92f, 0.95f, 1}, 0.6f, 0.3f, RenderQueue::Opaque);
     s.rainStreak = RainStreak();
-    s.rain = Drops({0.78f, 0.85f, 1, 0.55f});
+    s.rain = Drops({0.7f, 0.78f, 0.95f, 0.8f});
     s.snow = Drops({1, 1, 1, 0.9f});
     s.meteor = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
     s.meteor->SetColor(glm::vec4(1, 0.95f, 0.8f, 1));
