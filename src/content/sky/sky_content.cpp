@@ -8,6 +8,7 @@
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -39,6 +40,7 @@ struct Layer {
     float coverage;
     float cloudScale;
     float thickness;
+    float scale;  // of the whole layer: spacing and pieces grow together, the overlap stays
     glm::vec2 drift{0.0f};
 };
 
@@ -64,19 +66,18 @@ const std::vector<Piece>& Pieces() {
 
 std::string PiecePath(std::string_view name) { return std::string(kPieceFolder) + std::string(name); }
 
-// A piece: the generator turns and scales the root; the blob under it lies flat side away from
-// the camera.
+// A piece: one blob, or a glow for the lightning; the generator turns and scales it.
 GameObject* BuildPiece(Engine& engine, const Piece& piece) {
     GameObject* root = engine.CreateObject("SkyPiece");
     const std::shared_ptr<Material>& material = Sky().*piece.material;
     if (piece.shape == PieceShape::Glow) {
-        LookPart(engine, root->transform(), Looks().sphere, material, glm::vec3(0.0f), {1, 1, 0.35f});
+        root->AddComponent<MeshRenderer>(Looks().sphere, material);
         return root;
     }
-    std::minstd_rand& random = LookRandom();
-    GameObject* blob = LookPart(engine, root->transform(), Looks().blobs[random() % Looks().blobs.size()], material,
-                                glm::vec3(0.0f), glm::vec3(1.0f));
-    blob->transform().SetLocalEulerAngles({180, 0, 0});
+    // One blob per kind: a layer's pieces then draw as one instanced run, also when the
+    // transparent ones are sorted by depth.
+    const size_t kind = size_t(&piece - Pieces().data());
+    root->AddComponent<MeshRenderer>(Sky().blobs[kind % Sky().blobs.size()], material);
     return root;
 }
 
@@ -114,8 +115,9 @@ PicFadableModule* Picture(Engine& engine, Transform& sky, std::string name, std:
     for (const Layer& layer : layers) {
         GameObject* o = engine.CreateObject("Layer", &pic->transform());
         o->transform().SetLocalPosition({0, 0, layer.depth});
+        o->transform().SetLocalScale(glm::vec3(layer.scale));
         auto* follow = o->AddComponent<SkyFollow>();
-        follow->span = 8.0f * float(layer.totalRange);
+        follow->span = 8.0f * float(layer.totalRange) * layer.scale;
         follow->drift = layer.drift;
         auto* clouds = o->AddComponent<GenerateClouds>();
         clouds->cloudPrefab = PiecePath(layer.piece);
@@ -206,31 +208,31 @@ void BuildSkyManagers(Engine& engine, GameObject& holder) {
     Transform& sky = engine.CreateObject("Sky", &holder.transform())->transform();
     using L = Layer;
     clouds->w_far_thick = Picture(engine, sky, "FarThick", &SkyLooks::farThick, 1,
-                                  {L{"FarThick", 260, 64, 1, 6, 0.3f, 46, 14}});
+                                  {L{"FarThick", 260, 48, 1, 5, 0.3f, 14, 4, 3}});
     clouds->w_far_thin = Picture(engine, sky, "FarThin", &SkyLooks::farThin, 0.4f,
-                                 {L{"FarThin", 230, 64, 1, 5, 0.3f, 60, 8}});
+                                 {L{"FarThin", 230, 48, 1, 4, 0.3f, 18, 3, 3}});
     clouds->w_cloud_thin = Picture(engine, sky, "CloudThin", &SkyLooks::nearThin, 0.42f,
-                                   {L{"NearThin", 60, 40, 1, 8, 0.28f, 22, 6}});
+                                   {L{"NearThin", 60, 40, 1, 8, 0.28f, 14, 4, 1.5f}});
     clouds->w_cloud_thick = Picture(engine, sky, "CloudThick", &SkyLooks::nearThick, 1,
-                                    {L{"NearThick", 75, 40, 1, 7, 0.28f, 26, 8}});
+                                    {L{"NearThick", 75, 40, 1, 7, 0.28f, 16, 5, 1.5f}});
     clouds->thunder_cloud = Picture(engine, sky, "ThunderCloud", &SkyLooks::thunder, 1,
-                                    {L{"Thunder", 85, 64, 1, 6, 0.36f, 42, 12}});
+                                    {L{"Thunder", 85, 48, 1, 5, 0.33f, 20, 6, 2}});
     PicFadableModule* lightning = Picture(engine, sky, "ThunderLight", &SkyLooks::lightning, 1,
-                                          {L{"Lightning", 92, 64, 1, 6, 0.2f, 70, 4}});
+                                          {L{"Lightning", 92, 48, 1, 5, 0.2f, 30, 2, 2}});
     lightning->gameObject().AddComponent<ThunderFlash>()->flash = Sky().lightning;
     clouds->thunder_light = lightning;
     // Overcast: a broken deck of cloud below the bird, and a solid one far under it.
     clouds->cloudy_sky = Picture(engine, sky, "CloudySky", &SkyLooks::overcast, 1,
-                                 {L{"Overcast", 55, 48, 1, 9, 0.27f, 30, 6}, L{"Overcast", 170, 64, 1, 5, 0.4f, 64, 12}});
-    clouds->w_fog = Picture(engine, sky, "Fog", &SkyLooks::fog, 0.16f, {L{"Fog", 18, 48, 1, 4, 0.34f, 60, 2}});
+                                 {L{"Overcast", 55, 48, 1, 9, 0.27f, 18, 4, 1.5f}, L{"Overcast", 170, 40, 1, 4, 0.36f, 18, 4, 3}});
+    clouds->w_fog = Picture(engine, sky, "Fog", &SkyLooks::fog, 0.16f, {L{"Fog", 18, 40, 1, 4, 0.3f, 16, 1, 3}});
     clouds->star_view = StarField(engine, sky);
     clouds->meteor_view = Element<MeteorFadableModule>(engine, sky, "MeteorView");
     clouds->less_cloud = Picture(engine, sky, "LessCloud", &SkyLooks::lessCloud, 0.6f,
-                                 {L{"LessCloud", 100, 64, 1, 8, 0.22f, 30, 8}});
+                                 {L{"LessCloud", 100, 64, 1, 8, 0.22f, 18, 5, 1.5f}});
     clouds->cloud_one = Picture(engine, sky, "CloudOne", &SkyLooks::flyCloud, 0.5f,
-                                {L{"FlyCloud", 55, 48, 1, 7, 0.25f, 26, 5, {7, 3}}});
+                                {L{"FlyCloud", 55, 48, 1, 7, 0.25f, 16, 3, 1.5f, {7, 3}}});
     clouds->cloud_two = Picture(engine, sky, "CloudTwo", &SkyLooks::roundCloud, 1,
-                                {L{"RoundCloud", 120, 64, 1, 10, 0.24f, 30, 10, {-5, 4}}});
+                                {L{"RoundCloud", 120, 64, 1, 10, 0.24f, 18, 6, 1.5f, {-5, 4}}});
     weather->rain = Shower(engine, sky, true);
     weather->snow = Shower(engine, sky, false);
 }

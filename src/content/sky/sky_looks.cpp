@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/world/world_looks.hpp"
 #include "game/sky/day_manager.hpp"
 
 namespace qv {
@@ -57,8 +58,18 @@ Texture RainStreak() {
     return t;
 }
 
+// The mesh mirrored through its middle plane (z to -z), faces kept facing out.
+std::shared_ptr<Mesh> TurnedOver(const Mesh& mesh) {
+    auto turned = std::make_shared<Mesh>(mesh);
+    for (glm::vec3& p : turned->positions) p.z = -p.z;
+    for (glm::vec3& n : turned->normals) n.z = -n.z;
+    for (size_t i = 0; i + 2 < turned->indices.size(); i += 3) std::swap(turned->indices[i + 1], turned->indices[i + 2]);
+    return turned;
+}
+
 SkyLooks Make() {
     SkyLooks s;
+    for (size_t i = 0; i < s.blobs.size(); ++i) s.blobs[i] = TurnedOver(*Looks().blobs[i]);
     const auto T = RenderQueue::Transparent;
     s.farThick = Cloud({0.9f, 0.9f, 0.93f, 1}, 0.7f, 0.28f, RenderQueue::Opaque);
     s.farThin = Cloud({0.88f, 0.9f, 0.95f, 1}, 0.6f, 0.2f, T);

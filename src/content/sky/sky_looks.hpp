@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/texture.hpp"
 
 namespace qv {
@@ -16,6 +18,9 @@ struct SkyLooks {
     std::shared_ptr<Material> farThick, farThin, nearThin, nearThick, thunder, lightning, overcast, fog, stars,
         lessCloud, flyCloud, roundCloud, rain, snow, meteor;
     Texture rainStreak;
+    // The world's cloud blobs turned over (flat side away from the camera), so a piece is one
+    // object whose yaw and scale the layer sets.
+    std::array<std::shared_ptr<Mesh>, 3> blobs;
 };
 
 const SkyLooks& Sky();

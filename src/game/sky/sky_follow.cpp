@@ -27,9 +27,12 @@ void SkyFollow::LateUpdate() {
         at += glm::vec3(drift * float(Time::Get().deltaTime), 0);
         self.SetPosition(at);
     }
+    // Pieces lie in the layer's own units; the span is the world's.
+    const glm::vec3 scale = self.lossyScale();
     for (Transform* piece : self.children()) {
         const glm::vec3 local = piece->localPosition();
-        const glm::vec2 shift{Wrapped(local.x + at.x - bird.x, span), Wrapped(local.y + at.y - bird.y, span)};
+        const glm::vec2 shift{Wrapped(local.x * scale.x + at.x - bird.x, span) / scale.x,
+                              Wrapped(local.y * scale.y + at.y - bird.y, span) / scale.y};
         if (shift != glm::vec2(0.0f)) piece->SetLocalPosition(local + glm::vec3(shift, 0));
     }
 }
