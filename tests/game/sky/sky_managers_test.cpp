@@ -3,6 +3,7 @@
 
 #include "sky_fixture.hpp"
 #include "game/sky/sky_seam.hpp"
+#include "game/sky/thunder_flash.hpp"
 #include "game/world/sky_hooks.hpp"
 
 namespace qv::test {
@@ -193,6 +194,30 @@ TEST_F(CloudsTest, TheSkyDrawnDependsOnlyOnTheSeed) {
         return codes;
     };
     EXPECT_EQ(draws(), draws());
+}
+
+}  // namespace qv::test
+
+namespace qv::test {
+
+TEST_F(CloudsTest, LightningFlashesNowAndThenAndDiesAway) {
+    auto flash = std::make_shared<Material>("Glow");
+    auto* lightning = engine.CreateObject("Lightning")->AddComponent<ThunderFlash>();
+    lightning->flash = flash;
+    int flashes = 0;
+    float last = 0;
+    for (int frame = 0; frame < 30 * 30; ++frame) {
+        engine.Tick(kFrame);
+        const float now = flash->GetFloat("_Strength");
+        flashes += now > last + 1;  // a flash starts at full strength
+        EXPECT_LE(now, lightning->glow);
+        last = now;
+    }
+    EXPECT_GE(flashes, 4);   // one every 2 to 7 s over half a minute
+    EXPECT_LE(flashes, 30);
+    lightning->gameObject().SetActive(false);
+    lightning->gameObject().SetActive(true);
+    EXPECT_EQ(flash->GetFloat("_Strength"), 0);  // back on, dark until the next flash
 }
 
 }  // namespace qv::test
