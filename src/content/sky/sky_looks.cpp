@@ -75,7 +75,9 @@ SkyLooks Make() {
     s.farThin = Cloud({0.88f, 0.9f, 0.95f, 1}, 0.6f, 0.2f, T);
     s.nearThin = Cloud({0.95f, 0.95f, 0.97f, 1}, 0.5f, 0.3f, T);
     s.nearThick = Cloud({0.93f, 0.93f, 0.95f, 1}, 0.65f, 0.32f, RenderQueue::Opaque);
-    s.thunder = Cloud({0.42f, 0.44f, 0.52f, 1}, 0.35f, 0.12f, RenderQueue::Opaque);
+    // Slate grey with a faint glow of its own, so the storm still stands out of the dark it brings.
+    s.thunder = Cloud({0.55f, 0.57f, 0.68f, 1}, 0.3f, 0.3f, RenderQueue::Opaque);
+    s.thunder->SetColor("_EmissionColor", glm::vec4(0.1f, 0.1f, 0.16f, 1));
     s.lightning = Glow({0.75f, 0.8f, 1, 1}, 0, 0.6f);
     s.overcast = Cloud({0.84f, 0.86f, 0.9f, 1}, 0.55f, 0.2f, RenderQueue::Opaque);
     s.fog = Cloud({0.92f, 0.94f, 0.98f, 1}, 0.4f, 0.1f, T);
