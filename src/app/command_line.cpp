@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +25,17 @@ std::string ParseCount(std::string_view text, std::optional<uint64_t>& out) {
     uint64_t n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return "a whole number 0 or more";
+    out = n;
+    return {};
+}
+
+// A whole number in [low, high].
+std::string ParseCode(std::string_view text, int low, int high, std::optional<int>& out) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < low || n > high) {
+        return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    }
     out = n;
     return {};
 }
@@ -108,6 +120,22 @@ const Flag kFlags[] = {
          o.autopilot = true;
          return std::string();
      }},
+    {"--sky-hour", "H", "debug: put the sky clock at hour H (0 to 24) once the game has started",
+     [](Options& o, std::string_view v) {
+         float h = 0;
+         const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), h);
+         if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !(h >= 0 && h <= 24)) {
+             return std::string("an hour from 0 to 24");
+         }
+         o.skyHour = h;
+         return std::string();
+     }},
+    {"--clouds", "0-12", "debug: show cloud set CODE (1 thin near, 2 thick near, 3 thick far, 4 thin far, 5 thunder, "
+                         "6 thunder with lightning, 0 or 9 overcast, 7 stars, 8 stars and meteors, 10 thinner, "
+                         "11 and 12 moving)",
+     [](Options& o, std::string_view v) { return ParseCode(v, 0, 12, o.clouds); }},
+    {"--weather", "0|1|2", "debug: weather CODE: 0 clear, 1 rain, 2 snow",
+     [](Options& o, std::string_view v) { return ParseCode(v, 0, 2, o.weather); }},
 };
 
 const Flag* FindFlag(std::string_view name) {

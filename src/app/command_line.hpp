@@ -39,6 +39,10 @@ struct Options {
     std::optional<uint64_t> afterFrames;  // and then this many frames more
     std::optional<int> lang;            // 0 English, 1 simplified, 2 traditional Chinese
     bool autopilot = false;
+    // Debug aids: the sky put at an hour, a cloud set and a weather once start-up has set its own.
+    std::optional<float> skyHour;
+    std::optional<int> clouds;
+    std::optional<int> weather;
 };
 
 // The options, or why the command line was refused.

@@ -7,10 +7,12 @@
 #include "app/mode_launcher.hpp"
 #include "app/progress_report.hpp"
 #include "app/run_report.hpp"
+#include "app/sky_dump.hpp"
 #include "app/state_dump.hpp"
 #include "content/content.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/random_seed.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/render_scene.hpp"
 #include "engine/tween/tween_system.hpp"
@@ -22,6 +24,8 @@
 #include "game/modes/autopilot/attract_mode.hpp"
 #include "game/modes/autopilot/auto_pilot.hpp"
 #include "game/profile/user_setting_manager.hpp"
+#include "game/sky/math_util4_day_weather.hpp"
+#include "game/sky/sky_debug_pick.hpp"
 #include "game/world/cells_state.hpp"
 #include "game/world/spawn_level_controller.hpp"
 #include "platform/service/stand_in_game_service.hpp"
@@ -39,6 +43,8 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         GameService::Install(&gameService);
         AudioSystem::Of(engine);
         RegisterContent(engine);
+        // With a seed the sky's choices repeat too; without one they follow the local time.
+        if (options.seed) MathUtil4DayWeather::Seed(SeedFor("day weather"));
         engine.LoadSceneNow(SceneConst::load);
         // The loading scene's managers have read the settings: a language chosen on the command
         // line is stored as the settings' language toggle would store it.
@@ -53,6 +59,14 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         pilot->AddComponent<AutoPilot>();
         pilot->AddComponent<AttractMode>();
         if (options.autopilot) pilot->GetComponent<AutoPilot>()->Engage();
+        if (options.skyHour || options.clouds || options.weather) {
+            GameObject* pick = engine.CreateObject("SkyDebugPick");
+            engine.DontDestroyOnLoad(pick);
+            auto* sky = pick->AddComponent<SkyDebugPick>();
+            sky->hour = options.skyHour;
+            sky->clouds = options.clouds;
+            sky->weather = options.weather;
+        }
         if (options.mode) engine.AddSystem<ModeLauncher>(engine, *options.mode);
         RunFigures::distance = [] { return double(GameUtil::GetDistance()); };
         StateDump::AddSection("difficulty", DifficultyDump);
@@ -63,6 +77,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("bird", BirdStateJson);
         StateDump::AddSection("galaxy", GalaxyDump);
         RegisterGalaxyDebugEvents();
+        StateDump::AddSection("sky", SkyDump);
         AddFrameDumpSections();
         ReportProgress();
     };

@@ -1,6 +1,7 @@
 #include "content/creatures/pickup_effects.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
+#include "content/sky/sky_content.hpp"
 #include "content/sound/sound_players.hpp"
 #include "content/templates/frame_templates.hpp"
 #include "content/templates/pool_warm_set.hpp"
@@ -51,6 +52,7 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<RoundScoreManager>();
     holder->AddComponent<CurrentPlayRecordTracker>();
     holder->AddComponent<SmallBirdGenManager>();
+    BuildSkyManagers(engine, *holder);
     holder->AddComponent<BackGroundInit>();
     holder->AddComponent<TimeManager>();
     holder->AddComponent<PauseManager>();

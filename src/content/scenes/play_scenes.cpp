@@ -12,6 +12,7 @@
 #include "game/frame/mode_table.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/galaxy/galaxy_world_gen.hpp"
+#include "game/sky/amb_manager.hpp"
 
 namespace qv {
 
@@ -46,6 +47,8 @@ void BuildModeScene(Engine& engine, const ModeRow& mode) {
         world->AddComponent<GalaxyWorldGen>();
         world->AddComponent<GalaxyNightStandIn>();
     }
+    // The story's sky: the stars only, the clock held at midnight.
+    if (mode.scene == SceneConst::Story1) state->AddComponent<AmbManager>();
     if (!journey) return;
     BuildScoreCanvas(engine);
     state->AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);

@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.hpp"
 
 #include "content/scenes/scene_builders.hpp"
+#include "content/sky/sky_content.hpp"
 #include "content/world/world_layers.hpp"
 #include <string>
 
@@ -25,6 +26,8 @@ SceneBuilder WithSky(Build build, int buildIndex) {
 }  // namespace
 
 void RegisterScenes(Engine& engine) {
+    // The sky the loading scene builds, for every scene after it.
+    RegisterSkyTemplates(engine.resources());
     engine.RegisterScene(SceneConst::load, "Load", BuildLoadingScene);
     engine.RegisterScene(SceneConst::main, "Main", WithSky(BuildMainMenuScene, SceneConst::main));
     for (const ModeRow& mode : ModeRows()) {

@@ -9,9 +9,9 @@
 #include "game/sky/audio_mixer_manager.hpp"
 #include "game/sky/effect_sound_managers.hpp"
 #include "game/sky/music_manager.hpp"
+#include "game/sky/sky_seam.hpp"
 #include "game/sky/sky_sound.hpp"
 #include "game/sky/ui_sound_manager.hpp"
-#include "game/frame/sky.hpp"
 
 namespace qv {
 
@@ -98,7 +98,10 @@ void BuildSoundPlayers(Engine& engine, Transform& holder) {
     for (int i = 0; i < SkySounds::kThunderClaps; ++i) thunder->thunders.push_back([i] { return SkySounds::Thunder(i); });
     sky->AddComponent<AmbSoundManager>();
     if (!AmbSoundManager::weatherSource) {
-        AmbSoundManager::weatherSource = [] { return AmbienceWeather::FromWeatherCode(Sky().RainOrSnow() ? 1 : 0); };
+        AmbSoundManager::weatherSource = [] {
+            const SkyNow sky = CurrentSky();
+            return AmbienceWeather::FromWeatherCode(sky.weather, sky.thunder);
+        };
     }
 
     GameObject* ui = engine.CreateObject("UISound", &r);

@@ -22,6 +22,12 @@ public:
     virtual void TurnToMidnight() = 0;
     // The low-performance setting changed.
     virtual void PerformanceChanged() = 0;
+    // The weather dice: a random hour, then other clouds and other weather.
+    virtual void DiceThrow() = 0;
+    // Back from Galaxy mode: the clock slides back to the hour before it.
+    virtual void BackToPreGalaxyTime() = 0;
+    // Far from where its scenery was placed, the sky clears.
+    virtual void ClearSky() = 0;
 };
 
 class NullSky : public ISky {
@@ -35,6 +41,9 @@ public:
     void ResumeClock() override {}
     void TurnToMidnight() override {}
     void PerformanceChanged() override {}
+    void DiceThrow() override {}
+    void BackToPreGalaxyTime() override {}
+    void ClearSky() override {}
 };
 
 // The installed sky, the null one when none is.

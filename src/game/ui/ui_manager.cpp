@@ -36,6 +36,7 @@
 #include "game/ui/lang_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
 #include "game/ui/volume_show.hpp"
+#include "game/frame/sky.hpp"
 
 namespace qv {
 
@@ -233,6 +234,7 @@ void UIManager::ReturnToMain() {
     if (Game().IsGalaxy()) {
         // The sky clock goes back to the hour before Galaxy, and the sky to its start-up state on
         // the next frame.
+        Sky().BackToPreGalaxyTime();
         Engine::Current().scheduler().NextFrame([] {
             if (BackGroundInit* init = Engine::Current().FindObjectOfType<BackGroundInit>(true)) init->InitSky();
         });
@@ -340,8 +342,8 @@ void UIManager::RtnWeather() {
 }
 
 void UIManager::RandomDay() {
-    // The jump of the sky clock to a random hour and the random clouds and weather join with the
-    // day cycle and the weather.
+    // The sky clock slides to a random hour, the clouds and the weather change.
+    Sky().DiceThrow();
     CoinManager::Instance().RemoveCoins(kDicePrice);
     Engine::Current().scheduler().NextFrame([this] { DiceBtnCooling(); }, ObjectRef(&gameObject()));
 }

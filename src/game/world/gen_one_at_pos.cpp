@@ -6,6 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
+#include "game/world/cloud_safe_area_box.hpp"
 #include "game/world/spawn_cube.hpp"
 
 namespace qv {
@@ -26,6 +27,7 @@ void GenOneAtPos::InitGen(GameObject& obj) const {
         }
     }
     for (BoxCollider* box : obj.GetComponentsInChildren<BoxCollider>(true)) box->size = size;
+    if (auto* guard = obj.GetComponentInChildren<CloudSafeAreaBox>(true)) guard->transform().SetLocalScale(glm::vec3(0.9f));
 }
 
 }  // namespace qv
