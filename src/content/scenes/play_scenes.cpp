@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "content/flight/flight_rig.hpp"
 #include "content/galaxy/galaxy_night.hpp"
 #include "content/scenes/heat_score_list.hpp"
@@ -10,7 +12,6 @@
 #include "game/frame/fade_in_out.hpp"
 #include "game/modes/mode_state_components.hpp"
 #include "game/frame/mode_table.hpp"
-#include "game/frame/scene_const.hpp"
 #include "game/galaxy/galaxy_world_gen.hpp"
 #include "game/sky/amb_manager.hpp"
 
@@ -35,23 +36,40 @@ GameObject* BuildPlaySceneBase(Engine& engine) {
 
 void BuildMainMenuScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<GameMainEntryStateManager>(); }
 
+namespace {
+
+// What a mode's scene holds besides its state component, by the mode's command-line name; a mode
+// with nothing more has no row.
+void JourneyParts(Engine& engine, GameObject& state) {
+    BuildEnemyWaves(engine);
+    BuildScoreCanvas(engine);
+    // The first-flight tutorial, on when the interface switches it on.
+    state.AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);
+}
+void GuardParts(Engine& engine, GameObject&) { BuildEnemyWaves(engine); }
+void GalaxyParts(Engine& engine, GameObject&) {
+    GameObject* world = engine.CreateObject("GalaxyWorldGen");
+    world->AddComponent<GalaxyWorldGen>();
+    world->AddComponent<GalaxyNightStandIn>();
+}
+// The story's sky: the stars only, the clock held at midnight.
+void StoryParts(Engine&, GameObject& state) { state.AddComponent<AmbManager>(); }
+
+struct ModeSceneParts {
+    std::string_view mode;
+    void (*build)(Engine& engine, GameObject& sceneState);
+};
+constexpr ModeSceneParts kModeSceneParts[] = {
+    {"journey", JourneyParts}, {"guard", GuardParts}, {"galaxy", GalaxyParts}, {"story", StoryParts}};
+
+}  // namespace
+
 void BuildModeScene(Engine& engine, const ModeRow& mode) {
     GameObject* state = BuildPlaySceneBase(engine);
     mode.addStateComponent(*state);
-    // What a mode's scene holds besides its state: the waves of wisps where they attack, and
-    // Journey's score board and first-flight tutorial (on when the interface switches it on).
-    const bool journey = mode.scene == SceneConst::voyage;
-    if (journey || mode.scene == SceneConst::guard) BuildEnemyWaves(engine);
-    if (mode.scene == SceneConst::Galaxy) {
-        GameObject* world = engine.CreateObject("GalaxyWorldGen");
-        world->AddComponent<GalaxyWorldGen>();
-        world->AddComponent<GalaxyNightStandIn>();
+    for (const ModeSceneParts& parts : kModeSceneParts) {
+        if (parts.mode == mode.name) parts.build(engine, *state);
     }
-    // The story's sky: the stars only, the clock held at midnight.
-    if (mode.scene == SceneConst::Story1) state->AddComponent<AmbManager>();
-    if (!journey) return;
-    BuildScoreCanvas(engine);
-    state->AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);
 }
 
 }  // namespace qv
