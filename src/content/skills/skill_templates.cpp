@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/creatures/pylon_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -79,6 +80,7 @@ struct WaveLook {
     int maxSize;
     glm::vec4 color;
     float width;
+    bool pylon = false;
 };
 
 // Sizes are the final radii; colours tell the kinds apart: the bird's own cyan, the companions'
@@ -91,7 +93,8 @@ constexpr WaveLook kWaves[] = {
     {PrefabPath::collectWave4Bird5, TagConstant::CollectWave4Bird5, 30, {1, 0.8f, 0.35f, 0.9f}, 1.0f},
     {PrefabPath::hurtWave, TagConstant::HurtWave, 40, {1, 0.25f, 0.3f, 0.9f}, 1.2f},
     {PrefabPath::stiffShow, TagConstant::StiffWave, 40, {0.6f, 0.8f, 1, 0.9f}, 2.0f},
-    {PrefabPath::pylonWave, TagConstant::PylonWave, 80, {0.9f, 0.95f, 1, 0.9f}, 1.8f},
+    {PrefabPath::pylonWave, TagConstant::PylonWave, 80, {0.9f, 0.95f, 1, 0.9f}, 1.8f, true},
+    {PrefabPath::pylonWaveSmall, TagConstant::SmallWave, 20, {0.8f, 0.92f, 1, 0.7f}, 0.8f, true},
 };
 
 GameObject* BuildWave(Engine& engine, const WaveLook& look) {
@@ -101,6 +104,7 @@ GameObject* BuildWave(Engine& engine, const WaveLook& look) {
     Trigger(*root, 1);
     root->AddComponent<OwnerHolder>();
     Ring(*root, look.color, look.width);
+    if (look.pylon) PutOnPylonWaveLayer(engine, *root);
     // The stiff look: a frosted disc inside the ring, shown only on request.
     GameObject* stiff = engine.CreateObject("StiffLook", &root->transform());
     stiff->AddComponent<MeshRenderer>(DiscMesh(), Glow({0.6f, 0.8f, 1, 1}, 0.15f));
