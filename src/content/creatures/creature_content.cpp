@@ -2,7 +2,6 @@
 
 #include "content/creatures/effect_templates.hpp"
 #include "content/creatures/heal_templates.hpp"
-#include "content/creatures/pylon_templates.hpp"
 #include "content/creatures/shield_template.hpp"
 #include "content/creatures/wisp_templates.hpp"
 #include "engine/core/engine.hpp"
@@ -21,7 +20,6 @@ void RegisterCreatureTemplates(Resources& resources) {
     RegisterEffectTemplates(resources);
     RegisterHealTemplates(resources);
     RegisterShieldTemplate(resources);
-    RegisterPylonTemplates(resources);
 }
 
 void AddBirdDefence(GameObject& bird) {

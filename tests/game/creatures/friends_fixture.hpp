@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/creatures/pylon_templates.hpp"
 #include "danger_fixture.hpp"
 #include "game/creatures/pylon_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
@@ -15,6 +16,7 @@ namespace qv::test {
 class FriendsTest : public DangerTest {
 protected:
     FriendsTest() {
+        RegisterPylonTemplates(engine.resources());
         for (std::string_view path : {PrefabPath::pylonWave, PrefabPath::pylonWaveSmall}) BareWave(path);
         for (std::string_view path : {PrefabPath::pylonWaveSound, PrefabPath::pylonApart, PrefabPath::damageFog}) {
             Marker(path);
