@@ -5,6 +5,8 @@
 #include "content/creatures/pylon_templates.hpp"
 #include "danger_fixture.hpp"
 #include "game/creatures/pylon_controller.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/progress/current_play_record_manager.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
 #include "game/flight/skills/collect_wave.hpp"
 #include "game/frame/recycling_helpers.hpp"
@@ -17,6 +19,8 @@ class FriendsTest : public DangerTest {
 protected:
     FriendsTest() {
         RegisterPylonTemplates(engine.resources());
+        flock = managers->AddComponent<SmallBirdGenManager>();
+        CurrentPlayRecordManager::Instance()._addLevel = 0;
         for (std::string_view path : {PrefabPath::pylonWave, PrefabPath::pylonWaveSmall}) BareWave(path);
         for (std::string_view path : {PrefabPath::pylonWaveSound, PrefabPath::pylonApart, PrefabPath::damageFog}) {
             Marker(path);
@@ -31,6 +35,24 @@ protected:
             return o;
         });
     }
+
+    ~FriendsTest() override { CurrentPlayRecordManager::Instance()._addLevel = 0; }
+
+    // Active objects of a path anywhere in the scene.
+    int Live(std::string_view path) const {
+        int n = 0;
+        engine.ForEachObject([&](const GameObject& o) { n += o.name() == path && o.activeInHierarchy(); });
+        return n;
+    }
+    int Companions() const {
+        int n = 0;
+        for (std::string_view kind : {PrefabPath::smallBird0, PrefabPath::smallBird1, PrefabPath::smallBird2,
+                                      PrefabPath::smallBird3, PrefabPath::smallBird4, PrefabPath::smallBird5}) {
+            n += Live(kind);
+        }
+        return n;
+    }
+    void Seconds(double s) { Frames(int(s / kFrame + 0.5)); }
 
     // A pylon of a fixed light holding that many spirits, at pos under the holder.
     PylonHealthController* Pylon(glm::vec3 pos, int light, int spirits = 0) {
@@ -63,6 +85,8 @@ protected:
         if (owner) o->AddComponent<OwnerHolder>()->SetOwner(owner);
         return o;
     }
+
+    SmallBirdGenManager* flock = nullptr;
 };
 
 }  // namespace qv::test
