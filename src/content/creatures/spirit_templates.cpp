@@ -21,12 +21,12 @@ namespace qv {
 
 namespace {
 
-// The white spirit's reaches. Its pylon touch reaches farther than its body, so a spirit that
-// carries light to a pylon is gone before its body touches the pylon too; its wisp touch reaches
-// a little farther than its body's meeting with a wisp, which it bursts in the same moment.
+// The white spirit's reaches. Its wisp touch reaches a step ahead of its body, so that it bursts
+// the wisp and dissolves in one contact; its pylon touch reaches farther still, so that a spirit
+// carrying light to a pylon gives it and is gone before its other parts touch the pylon.
 constexpr float kWhiteBody = 1.5f;
-constexpr float kWhiteWispTouch = 2.0f;
-constexpr float kWhitePylonTouch = 2.5f;
+constexpr float kWhiteWispTouch = 4.0f;
+constexpr float kWhitePylonTouch = 5.0f;
 constexpr float kHuntReach = 80;
 constexpr float kPylonReach = 120;
 constexpr float kGuardTouch = 4;

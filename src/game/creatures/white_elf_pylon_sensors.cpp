@@ -86,7 +86,11 @@ void ColliDestroy4White::OnTriggerEnter(Collider& other) {
     GameObject& o = other.gameObject();
     if (!spirit_) return;
     if (o.CompareTag(TagConstant::Ghost)) {
-        if (o.GetComponentInChildren<GhostExplosionController>(true)) Dissolve(*spirit_);
+        // The wisp bursts as a spirit's touch makes it, even when this sensor reaches it first.
+        if (auto* burst = o.GetComponentInChildren<GhostExplosionController>(true)) {
+            Dissolve(*spirit_);
+            burst->ExplosionDie();
+        }
         return;
     }
     if (!(o.CompareTag(TagConstant::Pylon) || o.CompareTag(TagConstant::PylonBadTouch)) || !HasOwnerRecord(*spirit_)) return;
