@@ -3,6 +3,7 @@
 #include "app/danger_dump.hpp"
 #include "app/difficulty_dump.hpp"
 #include "app/frame_dump.hpp"
+#include "app/friends_dump.hpp"
 #include "app/mode_launcher.hpp"
 #include "app/progress_report.hpp"
 #include "app/run_report.hpp"
@@ -56,6 +57,9 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("danger", DangerDump);
         StateDump::AddSection("cells", CellsState);
         StateDump::AddSection("bird", BirdStateJson);
+        StateDump::AddSection("pylons", PylonsDump);
+        StateDump::AddSection("companions", CompanionsDump);
+        StateDump::AddSection("spirits", SpiritsDump);
         AddFrameDumpSections();
         ReportProgress();
     };
