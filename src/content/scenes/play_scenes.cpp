@@ -8,7 +8,9 @@
 #include "engine/ui/image.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/mode_state_components.hpp"
+#include "game/frame/prefab_path.hpp"
 #include "game/modes/story1_manager.hpp"
+#include "game/world/sprite_spawner.hpp"
 
 namespace qv {
 
@@ -45,6 +47,13 @@ void BuildGalaxyScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent
 void BuildGuardScene(Engine& engine) {
     BuildPlaySceneBase(engine)->AddComponent<GuardPlayStateManager>();
     BuildEnemyWaves(engine);
+    // Guard's level never changes, so the level adds one kind only: the rest come preloaded.
+    if (GameObject* waves = engine.FindIncludingInactive("EnemySpawner")) {
+        waves->GetComponent<SpriteSpawner>()->Prefabs = {
+            std::string(PrefabPath::ghost1), std::string(PrefabPath::ghost2), std::string(PrefabPath::ghost3),
+            std::string(PrefabPath::ghost4), std::string(PrefabPath::ghost5), std::string(PrefabPath::ghost6),
+            std::string(PrefabPath::ghost7), std::string(PrefabPath::ghost8), std::string(PrefabPath::ghost10)};
+    }
 }
 
 void BuildStoryScene(Engine& engine) { BuildPlaySceneBase(engine)->AddComponent<Story1Manager>(); }

@@ -1,6 +1,7 @@
 #include "game/frame/mode_state_components.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
@@ -75,9 +76,7 @@ void Interface(Show show) {
     if (UIManager* ui = UIManager::Current()) show(*ui);
 }
 
-void AddCompanionBird() {
-    // The companion-bird manager creates one companion.
-}
+void AddCompanionBird() { SmallBirdGenManager::Instance().GenerateOne(); }
 
 }  // namespace
 
