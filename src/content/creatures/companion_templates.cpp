@@ -45,20 +45,6 @@ private:
     float phase_ = 0;
 };
 
-SphereCollider* Sphere(GameObject& o, float radius) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
-    return sphere;
-}
-
-GameObject* Sensor(Engine& engine, GameObject& root, const char* name, float radius) {
-    GameObject* o = engine.CreateObject(name, &root.transform());
-    o->AddComponent<Rigidbody>()->isKinematic = true;
-    Sphere(*o, radius);
-    return o;
-}
-
 // A small faceted bird in its kind colour, flying along +y, with two beating white wings.
 void BuildModel(Engine& engine, GameObject& root, size_t kind) {
     const FriendLooks& looks = FriendLook();
@@ -78,15 +64,15 @@ GameObject* BuildCompanion(Engine& engine, size_t kind) {
     auto* body = root->AddComponent<Rigidbody>();
     body->drag = 0;
     body->angularDrag = 0.05f;
-    Sphere(*root, 1.5f);
+    TriggerSphere(*root, 1.5f);
     BuildModel(engine, *root, kind);
     // Its touch lights pylons and takes gems; a wisp it meets sets off its pop.
     GameObject* touch = engine.CreateObject("Touch", &root->transform());
     touch->SetTag(std::string(TagConstant::SmallBird0));
-    Sphere(*touch, 2);
+    TriggerSphere(*touch, 2);
     touch->AddComponent<SmallBirdPopController>();
-    Sensor(engine, *root, "GemSense", kGemSight)->AddComponent<CrystalDetector>();
-    Sensor(engine, *root, "Near", 3)->AddComponent<NearHideModule>();
+    SensorPart(engine, *root, "GemSense", kGemSight)->AddComponent<CrystalDetector>();
+    SensorPart(engine, *root, "Near", 3)->AddComponent<NearHideModule>();
     root->AddComponent<SmallBirdEnegyCastController>();
     root->AddComponent<SmallBirdController>();
     return root;

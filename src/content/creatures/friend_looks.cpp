@@ -1,33 +1,13 @@
 #include "content/creatures/friend_looks.hpp"
 
+#include "content/creatures/creature_parts.hpp"
 #include "engine/render/mesh_builders.hpp"
 
 namespace qv {
 
 namespace {
 
-std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range, RenderQueue queue = RenderQueue::Additive) {
-    auto m = std::make_shared<Material>("Glow", queue);
-    m->SetColor("_TintColor", tint);
-    m->SetFloat("_Strength", strength);
-    m->SetFloat("_GlowRange", range);
-    return m;
-}
-
-std::shared_ptr<Material> Lit(glm::vec4 colour, glm::vec4 emission, glm::vec4 rim, float rimRange) {
-    auto m = std::make_shared<Material>("Lit");
-    m->SetColor(colour);
-    m->SetColor("_EmissionColor", emission);
-    m->SetColor("_RimColor", rim);
-    m->SetFloat("_RimRange", rimRange);
-    return m;
-}
-
-std::shared_ptr<Material> Motes(glm::vec4 tint, RenderQueue queue = RenderQueue::Additive) {
-    auto m = std::make_shared<Material>("Particle", queue);
-    m->SetColor("_TintColor", tint);
-    return m;
-}
+constexpr bool kBlended = true;
 
 // The kind colours: gold, sky blue, rose, leaf green, violet and the pale Flow companion.
 constexpr std::array<glm::vec4, 6> kKinds{{{0.95f, 0.95f, 1, 1},
@@ -47,24 +27,24 @@ FriendLooks Make() {
     l.wing = std::make_shared<Mesh>(MeshBuilders::Box({1, 0.45f, 0.06f}));
 
     // Dark weathered stone whose rim brightens as the light grows (a smaller rim range).
-    l.stone = Lit({0.36f, 0.36f, 0.4f, 1}, {0.05f, 0.06f, 0.09f, 1}, {0.75f, 0.9f, 1, 1}, 10);
-    l.pylonGlow = Glow({0.75f, 0.9f, 1, 0.9f}, 2.2f, 4);
-    l.aura = Glow({0.6f, 0.85f, 1, 0.45f}, 1.2f, 1.5f);
-    l.spiritMotes = Motes({0.95f, 0.97f, 1, 1});
-    l.shards = Motes({0.7f, 0.7f, 0.75f, 1}, RenderQueue::Transparent);
-    l.brokenStone = Lit({0.3f, 0.29f, 0.3f, 1}, {0.02f, 0.02f, 0.03f, 1}, {0.4f, 0.45f, 0.5f, 1}, 6);
+    l.stone = LitMaterial({0.36f, 0.36f, 0.4f, 1}, {0.05f, 0.06f, 0.09f, 1}, {0.75f, 0.9f, 1, 1}, 10);
+    l.pylonGlow = GlowMaterial({0.75f, 0.9f, 1, 0.9f}, 2.2f, 4);
+    l.aura = GlowMaterial({0.6f, 0.85f, 1, 0.45f}, 1.2f, 1.5f);
+    l.spiritMotes = ParticleMaterial({0.95f, 0.97f, 1, 1});
+    l.shards = ParticleMaterial({0.7f, 0.7f, 0.75f, 1}, kBlended);
+    l.brokenStone = LitMaterial({0.3f, 0.29f, 0.3f, 1}, {0.02f, 0.02f, 0.03f, 1}, {0.4f, 0.45f, 0.5f, 1}, 6);
     for (size_t k = 0; k < kKinds.size(); ++k) {
-        l.companions[k] = Lit(kKinds[k], kKinds[k] * 0.45f, {1, 1, 1, 1}, 2.5f);
+        l.companions[k] = LitMaterial(kKinds[k], kKinds[k] * 0.45f, {1, 1, 1, 1}, 2.5f);
     }
-    l.companionWing = Lit({0.97f, 0.97f, 1, 1}, {0.35f, 0.35f, 0.4f, 1}, {1, 1, 1, 1}, 2);
+    l.companionWing = LitMaterial({0.97f, 0.97f, 1, 1}, {0.35f, 0.35f, 0.4f, 1}, {1, 1, 1, 1}, 2);
     // Blended rather than added, and with a dark-rimmed core, so a white spirit reads on a bright
     // day sky as well as at night.
-    l.whiteCore = Lit({1, 1, 1, 1}, {0.85f, 0.9f, 1, 1}, {0.45f, 0.55f, 0.8f, 1}, 1.5f);
-    l.whiteHalo = Glow({0.85f, 0.92f, 1, 0.75f}, 1.8f, 1.2f, RenderQueue::Transparent);
+    l.whiteCore = LitMaterial({1, 1, 1, 1}, {0.85f, 0.9f, 1, 1}, {0.45f, 0.55f, 0.8f, 1}, 1.5f);
+    l.whiteHalo = GlowMaterial({0.85f, 0.92f, 1, 0.75f}, 1.8f, 1.2f, kBlended);
     l.whiteTrail = std::make_shared<Material>("Ribbon", RenderQueue::Transparent);
     l.whiteTrail->SetColor("_TintColor", {0.9f, 0.95f, 1, 1});
-    l.guardCore = Lit({1, 0.85f, 0.4f, 1}, {0.6f, 0.45f, 0.15f, 1}, {1, 0.95f, 0.7f, 1}, 1.8f);
-    l.guardHalo = Glow({1, 0.85f, 0.4f, 0.6f}, 1.6f, 1.3f, RenderQueue::Transparent);
+    l.guardCore = LitMaterial({1, 0.85f, 0.4f, 1}, {0.6f, 0.45f, 0.15f, 1}, {1, 0.95f, 0.7f, 1}, 1.8f);
+    l.guardHalo = GlowMaterial({1, 0.85f, 0.4f, 0.6f}, 1.6f, 1.3f, kBlended);
     return l;
 }
 

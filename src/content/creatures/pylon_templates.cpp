@@ -40,9 +40,7 @@ constexpr float kBigFactor = 2.5f;
 
 void TouchTrigger(GameObject& o, float radius) {
     o.AddComponent<Rigidbody>()->isKinematic = true;
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
+    TriggerSphere(o, radius);
 }
 
 // The stone, its glow, the aura and the spirits it holds, with the light that drives them.

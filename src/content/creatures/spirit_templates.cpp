@@ -31,21 +31,6 @@ constexpr float kHuntReach = 80;
 constexpr float kPylonReach = 120;
 constexpr float kGuardTouch = 4;
 
-SphereCollider* Sphere(GameObject& o, float radius) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
-    return sphere;
-}
-
-// A sensor of its own: what it meets is told to it alone, not to the spirit's root.
-GameObject* Sensor(Engine& engine, GameObject& root, const char* name, float radius) {
-    GameObject* o = engine.CreateObject(name, &root.transform());
-    o->AddComponent<Rigidbody>()->isKinematic = true;
-    Sphere(*o, radius);
-    return o;
-}
-
 AttractMove* Mover(Engine& engine, GameObject& root, float maxSpeed, float maxRotate) {
     GameObject* mover = engine.CreateObject("Mover", &root.transform());
     auto* move = mover->AddComponent<AttractMove>();
@@ -75,7 +60,7 @@ GameObject* BuildWhiteElf(Engine& engine) {
     root->AddComponent<WhiteElfSpiritController>();
     GameObject* touch = engine.CreateObject("Body", &root->transform());
     touch->SetTag(std::string(TagConstant::WhiteWisp));
-    Sphere(*touch, kWhiteBody);
+    TriggerSphere(*touch, kWhiteBody);
     MeshPart(engine, root->transform(), "Core", looks.sphere, looks.whiteCore, glm::vec3(1.4f));
     Pulse(engine, *root, looks.whiteHalo, 4.5f);
     auto* trail = root->AddComponent<TrailRenderer>();
@@ -87,10 +72,10 @@ GameObject* BuildWhiteElf(Engine& engine) {
     trail->endColor = {0.9f, 0.95f, 1, 0};
     trail->minVertexDistance = 0.5f;
     Mover(engine, *root, 50, 1.1f);
-    Sensor(engine, *root, "Hunt", kHuntReach)->AddComponent<TargetDetect4WhiteElf>();
-    Sensor(engine, *root, "PylonSense", kPylonReach)->AddComponent<PylonDetector>();
-    Sensor(engine, *root, "PylonTouch", kWhitePylonTouch)->AddComponent<ColliDestory4WhiteElf2Pylon>();
-    Sensor(engine, *root, "WispTouch", kWhiteWispTouch)->AddComponent<ColliDestroy4White>();
+    SensorPart(engine, *root, "Hunt", kHuntReach)->AddComponent<TargetDetect4WhiteElf>();
+    SensorPart(engine, *root, "PylonSense", kPylonReach)->AddComponent<PylonDetector>();
+    SensorPart(engine, *root, "PylonTouch", kWhitePylonTouch)->AddComponent<ColliDestory4WhiteElf2Pylon>();
+    SensorPart(engine, *root, "WispTouch", kWhiteWispTouch)->AddComponent<ColliDestroy4White>();
     return root;
 }
 
@@ -107,8 +92,8 @@ GameObject* BuildGuardElf(Engine& engine) {
     Pulse(engine, *root, looks.guardHalo, 7);
     AttractMove* move = Mover(engine, *root, 40, 2);
     move->start_speed = 10;
-    Sphere(*engine.CreateObject("Gather", &root->transform()), 2.5f);
-    Sensor(engine, *root, "Touch", kGuardTouch)->AddComponent<Colli4GuardElf>();
+    TriggerSphere(*engine.CreateObject("Gather", &root->transform()), 2.5f);
+    SensorPart(engine, *root, "Touch", kGuardTouch)->AddComponent<Colli4GuardElf>();
     return root;
 }
 

@@ -6,7 +6,6 @@
 #include "game/creatures/ghost_explosion_controller.hpp"
 #include "game/creatures/pylon_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
-#include "game/creatures/white_elf_spirit_controller.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/count_down_lift_cycle.hpp"
 #include "game/frame/game_util.hpp"
@@ -18,10 +17,6 @@
 namespace qv {
 
 namespace {
-
-WhiteElfSpiritController* SpiritOf(const Component& sensor) {
-    return sensor.gameObject().GetComponentInParent<WhiteElfSpiritController>();
-}
 
 // Pylons are touched on their root, or on a part below it.
 PylonController* PylonOf(GameObject& o) { return o.GetComponentInParent<PylonController>(); }
@@ -42,8 +37,6 @@ void Dissolve(WhiteElfSpiritController& spirit) {
 }
 
 }  // namespace
-
-void PylonDetector::Awake() { spirit_ = SpiritOf(*this); }
 
 void PylonDetector::OnTriggerEnter(Collider& other) {
     GameObject& o = other.gameObject();
@@ -69,8 +62,6 @@ void PylonDetector::OnTriggerEnter(Collider& other) {
     });
 }
 
-void ColliDestory4WhiteElf2Pylon::Awake() { spirit_ = SpiritOf(*this); }
-
 void ColliDestory4WhiteElf2Pylon::OnTriggerEnter(Collider& other) {
     GameObject& o = other.gameObject();
     if (!spirit_ || !o.CompareTag(TagConstant::Pylon) || !HasOwnerRecord(*spirit_)) return;
@@ -79,8 +70,6 @@ void ColliDestory4WhiteElf2Pylon::OnTriggerEnter(Collider& other) {
     spirit_->RootRecycleSelf();
     if (auto* light = pylon->GetPylonHealthController()) light->Change(1);
 }
-
-void ColliDestroy4White::Awake() { spirit_ = SpiritOf(*this); }
 
 void ColliDestroy4White::OnTriggerEnter(Collider& other) {
     GameObject& o = other.gameObject();

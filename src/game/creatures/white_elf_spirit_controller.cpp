@@ -83,7 +83,7 @@ void WhiteElfSpiritController::Clean() {
     checkJob_.Stop();
 }
 
-void TargetDetect4WhiteElf::Awake() { spirit_ = gameObject().GetComponentInParent<WhiteElfSpiritController>(); }
+void WhiteElfSensor::Awake() { spirit_ = gameObject().GetComponentInParent<WhiteElfSpiritController>(); }
 
 void TargetDetect4WhiteElf::OnTriggerEnter(Collider& other) {
     AttractMove* own = spirit_ ? spirit_->mover() : nullptr;

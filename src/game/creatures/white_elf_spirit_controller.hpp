@@ -39,14 +39,19 @@ private:
     RoutineHandle checkJob_;
 };
 
-// A white spirit's hunting sense: a wisp slower than the spirit draws it off the bird.
-class TargetDetect4WhiteElf : public Component {
+// A sensor on a white spirit's child: it finds its spirit on the root.
+class WhiteElfSensor : public Component {
 public:
     void Awake() override;
-    void OnTriggerEnter(Collider& other) override;
 
-private:
+protected:
     WhiteElfSpiritController* spirit_ = nullptr;
+};
+
+// A white spirit's hunting sense: a wisp slower than the spirit draws it off the bird.
+class TargetDetect4WhiteElf : public WhiteElfSensor {
+public:
+    void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace qv
