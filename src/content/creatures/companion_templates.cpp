@@ -71,7 +71,9 @@ GameObject* BuildCompanion(Engine& engine, size_t kind) {
     touch->SetTag(std::string(TagConstant::SmallBird0));
     TriggerSphere(*touch, 2);
     touch->AddComponent<SmallBirdPopController>();
-    SensorPart(engine, *root, "GemSense", kGemSight)->AddComponent<CrystalDetector>();
+    GameObject* gems = SensorPart(engine, *root, "GemSense", kGemSight);
+    gems->AddComponent<CrystalDetector>();
+    OnFriendSenseLayer(engine, *gems);
     SensorPart(engine, *root, "Near", 3)->AddComponent<NearHideModule>();
     root->AddComponent<SmallBirdEnegyCastController>();
     root->AddComponent<SmallBirdController>();

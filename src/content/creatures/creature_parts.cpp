@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -36,6 +37,20 @@ GameObject* SensorPart(Engine& engine, GameObject& root, std::string name, float
     o->AddComponent<Rigidbody>()->isKinematic = true;
     TriggerSphere(*o, radius);
     return o;
+}
+
+void OnFriendSenseLayer(Engine& engine, GameObject& sensor) {
+    constexpr int kSenseLayer = 12;
+    constexpr int kCellLayer = 2;
+    constexpr int kWispSenseLayer = 9;
+    constexpr int kWispTouchLayer = 10;
+    constexpr int kPylonWaveLayer = 11;
+    sensor.SetLayer(kSenseLayer);
+    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
+        for (int layer : {kCellLayer, kWispSenseLayer, kWispTouchLayer, kPylonWaveLayer, kSenseLayer}) {
+            physics->SetLayerCollision(kSenseLayer, layer, false);
+        }
+    }
 }
 
 std::shared_ptr<Material> GlowMaterial(glm::vec4 tint, float strength, float range, bool blended) {

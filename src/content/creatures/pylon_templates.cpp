@@ -35,7 +35,7 @@ constexpr int kWispSenseLayer = 9;
 
 constexpr float kTouchRadius = 9;     // what the bird, waves and spirits reach
 constexpr float kAuraAcross = 70;     // the aura's width at full light
-constexpr glm::vec3 kStone{5, 5, 26}; // the column, standing along z
+constexpr glm::vec3 kStone{8, 8, 30}; // the column, standing along z
 constexpr float kBigFactor = 2.5f;
 
 void TouchTrigger(GameObject& o, float radius) {
@@ -50,7 +50,7 @@ PylonHealthController* BuildPylonParts(Engine& engine, GameObject& root, float s
     body->AddComponent<MeshRenderer>(nullptr, looks.stone);
     body->AddComponent<Rotate>();
     body->AddComponent<PylonShapeController>()->scale = kStone * size;
-    GameObject* glow = MeshPart(engine, root.transform(), "Glow", looks.sphere, looks.pylonGlow, glm::vec3(16 * size));
+    GameObject* glow = MeshPart(engine, root.transform(), "Glow", looks.sphere, looks.pylonGlow, glm::vec3(11 * size));
     GameObject* aura = engine.CreateObject("Aura", &root.transform());
     GameObject* auraSize = engine.CreateObject("AuroSize", &aura->transform());
     MeshPart(engine, auraSize->transform(), "Ring", looks.ring, looks.aura, glm::vec3(kAuraAcross * size));

@@ -72,8 +72,12 @@ GameObject* BuildWhiteElf(Engine& engine) {
     trail->endColor = {0.9f, 0.95f, 1, 0};
     trail->minVertexDistance = 0.5f;
     Mover(engine, *root, 50, 1.1f);
-    SensorPart(engine, *root, "Hunt", kHuntReach)->AddComponent<TargetDetect4WhiteElf>();
-    SensorPart(engine, *root, "PylonSense", kPylonReach)->AddComponent<PylonDetector>();
+    GameObject* hunt = SensorPart(engine, *root, "Hunt", kHuntReach);
+    hunt->AddComponent<TargetDetect4WhiteElf>();
+    OnFriendSenseLayer(engine, *hunt);
+    GameObject* pylons = SensorPart(engine, *root, "PylonSense", kPylonReach);
+    pylons->AddComponent<PylonDetector>();
+    OnFriendSenseLayer(engine, *pylons);
     SensorPart(engine, *root, "PylonTouch", kWhitePylonTouch)->AddComponent<ColliDestory4WhiteElf2Pylon>();
     SensorPart(engine, *root, "WispTouch", kWhiteWispTouch)->AddComponent<ColliDestroy4White>();
     return root;

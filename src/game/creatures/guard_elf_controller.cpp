@@ -180,7 +180,8 @@ void GuardElfController::Clean() {
     hoverJob_.Stop();
     collectJob_.Stop();
     delayMoveJob_.Stop();
-    if (mover_) mover_->_can_move = true;
+    // Found afresh: on destruction the parts below go first.
+    if (auto* move = gameObject().GetComponentInChildren<AttractMove>(true)) move->_can_move = true;
 }
 
 void Colli4GuardElf::Awake() { guard_ = gameObject().GetComponentInParent<GuardElfController>(); }
