@@ -3,6 +3,7 @@
 #include "friends_fixture.hpp"
 #include "game/creatures/follow_chain.hpp"
 #include "game/creatures/small_bird_controller.hpp"
+#include "game/creatures/small_movers.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/world/spawn_tables.hpp"
 
@@ -178,6 +179,32 @@ TEST_F(CompanionTest, ACompanionJoinsAndStaysWithTheFlyingBird) {
     }
     EXPECT_LT(worst, 60) << "once caught up it keeps with the bird";
     EXPECT_GT(enegy->dotEnegy + enegy->m_enegy, 0) << "and feeds it energy";
+}
+
+TEST_F(CompanionTest, TheOtherMoversKeepPaceHopAndChase) {
+    GameObject* o = engine.CreateObject("Mover");
+    auto* pace = o->AddComponent<SmallBirdMoveController>();
+    pace->MaxSpeed = 60;
+    for (const auto& [d, speed] : {std::pair{5.0f, 24.0f}, std::pair{20.0f, 34.0f}, std::pair{40.0f, 60.0f}}) {
+        EXPECT_FLOAT_EQ(pace->FlowSpeed(d, 24), speed) << d;
+    }
+    EXPECT_FLOAT_EQ(pace->FlowSpeed(20, 55), 60) << "never above its top speed";
+
+    GameObject* hopper = engine.CreateObject("Hopper");
+    hopper->transform().SetPosition({300, 0, 7});
+    hopper->AddComponent<RandomMove>();
+    Seconds(15);
+    const glm::vec3 at = hopper->transform().position();
+    EXPECT_LE(glm::length(glm::vec2(at) - glm::vec2(bird->transform().position())), RandomMove::hop + 1e-3f);
+    EXPECT_FLOAT_EQ(at.z, 7) << "at its own height";
+
+    GameObject* chaser = engine.CreateObject("Chaser");
+    chaser->transform().SetPosition({0, -100, 0});
+    chaser->AddComponent<Rigidbody>()->drag = 1;
+    chaser->AddComponent<ChaseMove>()->SetTarget(bird);
+    const float before = glm::distance(chaser->transform().position(), bird->transform().position());
+    Seconds(3);
+    EXPECT_LT(glm::distance(chaser->transform().position(), bird->transform().position()), before);
 }
 
 }  // namespace
