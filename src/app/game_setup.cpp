@@ -4,6 +4,7 @@
 #include "app/difficulty_dump.hpp"
 #include "app/frame_dump.hpp"
 #include "app/galaxy_dump.hpp"
+#include "app/friends_dump.hpp"
 #include "app/mode_launcher.hpp"
 #include "app/progress_report.hpp"
 #include "app/run_report.hpp"
@@ -78,6 +79,9 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("galaxy", GalaxyDump);
         RegisterGalaxyDebugEvents();
         StateDump::AddSection("sky", SkyDump);
+        StateDump::AddSection("pylons", PylonsDump);
+        StateDump::AddSection("companions", CompanionsDump);
+        StateDump::AddSection("spirits", SpiritsDump);
         AddFrameDumpSections();
         ReportProgress();
     };

@@ -1,8 +1,10 @@
 #include "content/creatures/creature_content.hpp"
 
+#include "content/creatures/companion_templates.hpp"
 #include "content/creatures/effect_templates.hpp"
 #include "content/creatures/heal_templates.hpp"
 #include "content/creatures/shield_template.hpp"
+#include "content/creatures/spirit_templates.hpp"
 #include "content/creatures/wisp_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
@@ -20,6 +22,8 @@ void RegisterCreatureTemplates(Resources& resources) {
     RegisterEffectTemplates(resources);
     RegisterHealTemplates(resources);
     RegisterShieldTemplate(resources);
+    RegisterCompanionTemplates(resources);
+    RegisterSpiritTemplates(resources);
 }
 
 void AddBirdDefence(GameObject& bird) {

@@ -1,5 +1,6 @@
 #include "content/creatures/creature_looks.hpp"
 
+#include "content/creatures/creature_parts.hpp"
 #include "engine/render/mesh_builders.hpp"
 
 namespace qv {
@@ -7,21 +8,10 @@ namespace qv {
 namespace {
 
 std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range, RenderQueue queue = RenderQueue::Additive) {
-    auto m = std::make_shared<Material>("Glow", queue);
-    m->SetColor("_TintColor", tint);
-    m->SetFloat("_Strength", strength);
-    m->SetFloat("_GlowRange", range);
-    return m;
+    return GlowMaterial(tint, strength, range, queue == RenderQueue::Transparent);
 }
 
-std::shared_ptr<Material> Core(glm::vec4 colour, glm::vec4 rim) {
-    auto m = std::make_shared<Material>("Lit");
-    m->SetColor(colour);
-    m->SetColor("_EmissionColor", colour * 0.8f);
-    m->SetColor("_RimColor", rim);
-    m->SetFloat("_RimRange", 2);
-    return m;
-}
+std::shared_ptr<Material> Core(glm::vec4 colour, glm::vec4 rim) { return LitMaterial(colour, colour * 0.8f, rim, 2); }
 
 std::shared_ptr<Material> Sparks(const char* shader, glm::vec4 tint, RenderQueue queue) {
     auto m = std::make_shared<Material>(shader, queue);

@@ -14,6 +14,8 @@
 #include "game/frame/mode_table.hpp"
 #include "game/galaxy/galaxy_world_gen.hpp"
 #include "game/sky/amb_manager.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/world/sprite_spawner.hpp"
 
 namespace qv {
 
@@ -46,7 +48,16 @@ void JourneyParts(Engine& engine, GameObject& state) {
     // The first-flight tutorial, on when the interface switches it on.
     state.AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);
 }
-void GuardParts(Engine& engine, GameObject&) { BuildEnemyWaves(engine); }
+void GuardParts(Engine& engine, GameObject&) {
+    BuildEnemyWaves(engine);
+    // Guard's level never changes, so the level adds one kind only: the rest come preloaded.
+    if (GameObject* waves = engine.FindIncludingInactive("EnemySpawner")) {
+        waves->GetComponent<SpriteSpawner>()->Prefabs = {
+            std::string(PrefabPath::ghost1), std::string(PrefabPath::ghost2), std::string(PrefabPath::ghost3),
+            std::string(PrefabPath::ghost4), std::string(PrefabPath::ghost5), std::string(PrefabPath::ghost6),
+            std::string(PrefabPath::ghost7), std::string(PrefabPath::ghost8), std::string(PrefabPath::ghost10)};
+    }
+}
 void GalaxyParts(Engine& engine, GameObject&) {
     GameObject* world = engine.CreateObject("GalaxyWorldGen");
     world->AddComponent<GalaxyWorldGen>();

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/creatures/pylon_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -14,8 +15,6 @@
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
-#include "engine/render/trail_renderer.hpp"
-#include "game/creatures/attract_move.hpp"
 #include "game/flight/skills/collect_wave.hpp"
 #include "game/flight/skills/hurt_cloud_controller.hpp"
 #include "game/flight/skills/pop_controller.hpp"
@@ -31,7 +30,6 @@ namespace qv {
 namespace {
 
 constexpr int kRingPoints = 64;
-constexpr float kWhiteSpiritRadius = 1.2f;
 
 std::shared_ptr<Material> Glow(const glm::vec4& color, float alpha = 1) {
     auto m = std::make_shared<Material>("Glow", RenderQueue::Additive);
@@ -79,6 +77,7 @@ struct WaveLook {
     int maxSize;
     glm::vec4 color;
     float width;
+    bool pylon = false;
 };
 
 // Sizes are the final radii; colours tell the kinds apart: the bird's own cyan, the companions'
@@ -91,7 +90,8 @@ constexpr WaveLook kWaves[] = {
     {PrefabPath::collectWave4Bird5, TagConstant::CollectWave4Bird5, 30, {1, 0.8f, 0.35f, 0.9f}, 1.0f},
     {PrefabPath::hurtWave, TagConstant::HurtWave, 40, {1, 0.25f, 0.3f, 0.9f}, 1.2f},
     {PrefabPath::stiffShow, TagConstant::StiffWave, 40, {0.6f, 0.8f, 1, 0.9f}, 2.0f},
-    {PrefabPath::pylonWave, TagConstant::PylonWave, 80, {0.9f, 0.95f, 1, 0.9f}, 1.8f},
+    {PrefabPath::pylonWave, TagConstant::PylonWave, 80, {0.9f, 0.95f, 1, 0.9f}, 1.8f, true},
+    {PrefabPath::pylonWaveSmall, TagConstant::SmallWave, 20, {0.8f, 0.92f, 1, 0.7f}, 0.8f, true},
 };
 
 GameObject* BuildWave(Engine& engine, const WaveLook& look) {
@@ -101,6 +101,7 @@ GameObject* BuildWave(Engine& engine, const WaveLook& look) {
     Trigger(*root, 1);
     root->AddComponent<OwnerHolder>();
     Ring(*root, look.color, look.width);
+    if (look.pylon) PutOnPylonWaveLayer(engine, *root);
     // The stiff look: a frosted disc inside the ring, shown only on request.
     GameObject* stiff = engine.CreateObject("StiffLook", &root->transform());
     stiff->AddComponent<MeshRenderer>(DiscMesh(), Glow({0.6f, 0.8f, 1, 1}, 0.15f));
@@ -163,35 +164,6 @@ GameObject* BuildHurtCloud(Engine& engine) {
     return root;
 }
 
-// A pale spirit with a soft trail; its mover sits on a child of the body.
-GameObject* BuildWhiteElf(Engine& engine) {
-    engine.BeginBuild();
-    GameObject* root = engine.CreateObject(std::string(PrefabPath::whiteElf));
-    root->SetTag(std::string(TagConstant::WhiteWisp));
-    auto* body = root->AddComponent<Rigidbody>();
-    body->drag = 1;
-    Trigger(*root, kWhiteSpiritRadius * 1.5f);
-    root->AddComponent<OwnerHolder>();
-    root->AddComponent<RecursiveLeaf>();
-    static const std::shared_ptr<Material> core = Glow({0.95f, 0.97f, 1, 1});
-    GameObject* look = engine.CreateObject("Look", &root->transform());
-    look->transform().SetLocalScale(glm::vec3(kWhiteSpiritRadius));
-    look->AddComponent<MeshRenderer>(SphereMesh(), core);
-    auto* trail = look->AddComponent<TrailRenderer>();
-    trail->time = 0.8f;
-    trail->startWidth = 1.2f;
-    trail->startColor = {0.9f, 0.95f, 1, 0.7f};
-    trail->endColor = {0.9f, 0.95f, 1, 0};
-    static const std::shared_ptr<Material> trailLook = Glow({1, 1, 1, 1});
-    trail->sharedMaterial = trailLook;
-    GameObject* mover = engine.CreateObject("Mover", &root->transform());
-    auto* move = mover->AddComponent<AttractMove>();
-    move->accelerate = 40;
-    move->rotateAccelerate = 3;
-    engine.EndBuild();
-    return root;
-}
-
 }  // namespace
 
 void RegisterSkillTemplates(Resources& resources) {
@@ -201,7 +173,6 @@ void RegisterSkillTemplates(Resources& resources) {
     resources.Register(std::string(PrefabPath::waveRedElf), BuildRedElfWave);
     resources.Register(std::string(SpawnPrefabPath::get(SpawnEnum::Pop)), BuildPop);
     resources.Register(std::string(PrefabPath::hurtCloud), BuildHurtCloud);
-    resources.Register(std::string(PrefabPath::whiteElf), BuildWhiteElf);
 }
 
 }  // namespace qv

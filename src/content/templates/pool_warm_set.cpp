@@ -6,7 +6,8 @@ namespace qv {
 
 namespace {
 // The highest of three runs of `quelvar_soak --warm-set` (60 minutes each: seed 7, seed 11, seed 7
-// held at level 10000), plus a quarter; the comment is that high water.
+// held at level 10000), plus a quarter; the comment is that high water. The pylons, their waves and
+// the white spirits come from two 10-minute runs (seed 7, and seed 7 at level 10000).
 constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost0", 144},  // 115
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost1", 59},  // 47
@@ -22,7 +23,7 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/01.Sprites/GuardElf", 17},  // 13
     {"Prefabs/Gameplay/01.Sprites/Neutral/Boost", 118},  // 94
     {"Prefabs/Gameplay/01.Sprites/Neutral/Cage", 14},  // 11
-    {"Prefabs/Gameplay/01.Sprites/WhiteElf", 8},  // 6
+    {"Prefabs/Gameplay/01.Sprites/WhiteElf", 22},  // 18
     {"Prefabs/Gameplay/02.Ambient/Ambient/NormalAmbient", 35},  // 28
     {"Prefabs/Gameplay/02.Ambient/Ambient/SpawnCubeGenAm", 27},  // 21
     {"Prefabs/Gameplay/02.Ambient/Clouds/OneCloud", 107},  // 85
@@ -40,14 +41,21 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp7", 12},  // 9
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp8", 12},  // 9
     {"Prefabs/Gameplay/02.Ambient/Obstacle/Swamp", 5},  // 4
+    {"Prefabs/Gameplay/03.Items/BrokenPylon", 9},  // 7
     {"Prefabs/Gameplay/03.Items/Coin", 319},  // 255
     {"Prefabs/Gameplay/03.Items/CollectWave", 3},  // 2
     {"Prefabs/Gameplay/03.Items/CollectWave4BigBird", 2},  // 1
     {"Prefabs/Gameplay/03.Items/CollectWave4Gem", 13},  // 10
+    {"Prefabs/Gameplay/03.Items/Pylon", 18},  // 14
+    {"Prefabs/Gameplay/03.Items/PylonApart", 3},  // 2
+    {"Prefabs/Gameplay/03.Items/PylonShape/Cube0", 2},  // 2
+    {"Prefabs/Gameplay/03.Items/PylonWave", 48},  // 38
+    {"Prefabs/Gameplay/03.Items/PylonWaveSmall", 30},  // 24
+    {"Prefabs/Gameplay/03.Items/PylonWaveSound", 13},  // 10
     {"Prefabs/Gameplay/03.Items/WaveRedElf", 10},  // 8
     {"Prefabs/Gameplay/04.Material/UI/HeatScoreTextUI", 15},  // 12
     {"Prefabs/Gameplay/05.Effect/Broken", 2},  // 1
-    {"Prefabs/Gameplay/05.Effect/DamageFog", 2},  // 1
+    {"Prefabs/Gameplay/05.Effect/DamageFog", 7},  // 6
     {"Prefabs/Gameplay/05.Effect/ExplosionBoost", 4},  // 3
     {"Prefabs/Gameplay/05.Effect/GhostAlertEffect", 17},  // 13
     {"Prefabs/Gameplay/05.Effect/GhostExplosion", 10},  // 8

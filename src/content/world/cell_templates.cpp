@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/creatures/pylon_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -48,6 +49,7 @@ Level Rivers(float p) { return {Level::Kind::Item, kRiver, 1, p, 0, 6, 0}; }
 Level Comps(int count, float p, int dumy = 0) { return {Level::Kind::Comps, {}, count, p, dumy, 0, 0}; }
 Level Rings(float p) { return {Level::Kind::Item, PrefabPath::compCoin, 1, p, 0, 0, 0}; }
 Level Cages(float p) { return {Level::Kind::Cage, {}, 1, p, 0, 0, 0}; }
+Level Pylons(std::string_view path, float p) { return {Level::Kind::Item, path, 1, p, 0, 4, 8}; }
 
 std::string_view Cube(SpawnCubeEnum kind) { return SpawnCubePrefabPath::Get(kind); }
 
@@ -56,7 +58,7 @@ const std::vector<Cell>& Cells() {
         // The near sky of a Journey: clouds, wind boosts, now and then a group of wisps or a river.
         {PrefabPath::spawnCubeGenAm,
          {Clouds(2, 0.5f, 18, 30), Comps(1, 12, 30)},
-         {LightClouds(1, 0.35f), Boosts(1, 0.3f), Rivers(0.1f)}},
+         {LightClouds(1, 0.35f), Boosts(1, 0.3f), Rivers(0.1f), Pylons(PylonTemplatePath::pylon, 0.02f)}},
         {PrefabPath::spawnCubeGenAmEmpty, {Clouds(2, 0.5f, 18, 30)}, {LightClouds(1, 0.35f)}},
         {PrefabPath::spawnCubeGenAm4Zen, {Clouds(2, 0.5f, 18, 30)}, {LightClouds(1, 0.4f), Boosts(1, 0.25f), Rivers(0.2f)}},
         {Cube(SpawnCubeEnum::ZenAmbCube), {LightClouds(1, 0.5f, 6, 10)}, {Rivers(0.6f), Boosts(1, 0.4f)}},
@@ -68,7 +70,8 @@ const std::vector<Cell>& Cells() {
         // from the bird, so only cells this size ever hold them).
         {Cube(SpawnCubeEnum::NormalAmbient),
          {Comps(2, 45)},
-         {Rings(0.5f), Cages(0.4f), Boosts(3, 0.5f), Clouds(4, 0.6f, 30, 60)}},
+         {Rings(0.5f), Cages(0.4f), Boosts(3, 0.5f), Clouds(4, 0.6f, 30, 60), Pylons(PylonTemplatePath::pylon, 0.35f),
+          Pylons(PylonTemplatePath::brokenPylon, 0.15f)}},
         {Cube(SpawnCubeEnum::Test), {Boosts(1, 1)}, {}},
         {Cube(SpawnCubeEnum::TestBoostCluster), {Boosts(8, 1)}, {}},
         {Cube(SpawnCubeEnum::CloudySkyAmbient), {Clouds(4, 0.7f, 15, 40)}, {LightClouds(2, 0.5f), Boosts(1, 0.3f)}},

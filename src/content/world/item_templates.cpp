@@ -9,18 +9,24 @@
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "game/creatures/flow_movers.hpp"
+#include "game/frame/count_down_effects.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycling_helpers.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/frame/root_sprite_controller.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/world/movers.hpp"
+#include "game/world/river_trail_sprite.hpp"
 #include "game/world/spawn_tables.hpp"
 
 namespace qv {
 
 namespace {
+
+constexpr float kRiverLife = 90;  // s a river trail drifts before it fades away
 
 // A pooled thing's root: it returns to the pool as a whole, and the spawners initialise it.
 GameObject* ItemRoot(Engine& engine, std::string_view tag = {}) {
@@ -141,11 +147,20 @@ GameObject* BuildGuardSpirit(Engine& engine) {
     return root;
 }
 
-// A stream of air winding north: a soft ribbon.
+// A stream of air winding north: a soft ribbon on a turning part, drifting slowly as it lives.
 GameObject* BuildRiverTrail(Engine& engine) {
     std::minstd_rand& random = LookRandom();
-    GameObject* root = ItemRoot(engine);
-    auto* line = root->AddComponent<LineRenderer>();
+    GameObject* root = engine.CreateObject("item");
+    root->AddComponent<Rigidbody>()->drag = 0;
+    auto* flow = root->AddComponent<FlowMove>();
+    flow->MinSpeed = 2;
+    flow->MaxSpeed = 8;
+    flow->MinRotateSpeed = flow->MaxRotateSpeed = 0.3f;
+    root->AddComponent<FlowCountDown>()->totalLifeTime = kRiverLife;
+    root->AddComponent<RiverTrailSprite>();
+    GameObject* turn = engine.CreateObject("Turn", &root->transform());
+    turn->AddComponent<Rotate>()->speed = Uniform(random, -2, 2);
+    auto* line = turn->AddComponent<LineRenderer>();
     line->sharedMaterial = Looks().river;
     line->useWorldSpace = false;
     line->SetWidth(2.2f, 0.4f);

@@ -50,7 +50,7 @@ public:
     Transform& Root() const;
     glm::vec3 Heading() const;
 
-private:
+protected:
     bool TargetActive() const;
     void FaceTarget();
     void Steer(float dt);

@@ -7,7 +7,7 @@
 #include "game/creatures/attract_move.hpp"
 #include "game/creatures/danger_dector.hpp"
 #include "game/creatures/ghost_explosion_controller.hpp"
-#include "game/creatures/pylon_health.hpp"
+#include "game/creatures/pylon_controller.hpp"
 #include "game/frame/count_down_effects.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
@@ -56,7 +56,7 @@ void TargetDetect4Ghost::OnTriggerEnter(Collider& other) {
         if (countDown) countDown->StartCountDown();
     }
     if (o.CompareTag(TagConstant::Pylon) && !TargetIsPylon()) {
-        const auto* pylon = o.GetComponentInParent<IPylonHealth>();
+        const auto* pylon = o.GetComponentInParent<PylonController>();
         if (pylon && pylon->Health() > 0) mover->ChangeTarget(&o);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "game/frame/pcg32.hpp"
 
@@ -26,6 +27,9 @@ public:
     static float RawF(float f);
     // A point on the circle of radius r.
     static glm::vec2 RndOnCircle(float r);
+    // A uniform point inside the unit disc, and inside the unit ball.
+    static glm::vec2 InsideUnitCircle();
+    static glm::vec3 InsideUnitSphere();
 
 private:
     static Pcg32& Generator();

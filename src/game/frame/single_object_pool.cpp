@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "game/frame/recycle_root.hpp"
 
 namespace qv {
 
@@ -44,13 +45,16 @@ size_t SingleObjectPool::Prewarm(size_t count, size_t maxBuilds) {
     size_t built = 0;
     for (size_t have = instanceCount(); have < count && built < maxBuilds; ++have, ++built) {
         // Woken and returned at once, so that its first use in play costs what any reuse costs
-        // (its colliders, for one, are in the physics scene from now on).
+        // (its colliders, for one, are in the physics scene from now on). Returned as a use
+        // returns it: what it made of its own on waking (a star's arms) goes back to its pools,
+        // or the first use would make it again beside the old.
         GameObject* o = engine.InBuildScope([this] {
             GameObject* made = MakeNew();
             made->transform().SetPosition(kAsideFromPlay);
             return made;
         });
-        RecycleObj(*o);
+        if (auto* root = o->GetComponent<RecursiveRecycleGoRoot>()) root->RootRecycleSelf();
+        else RecycleObj(*o);
     }
     return built;
 }

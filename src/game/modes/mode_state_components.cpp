@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "game/frame/music.hpp"
 #include "game/frame/sky.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
@@ -75,9 +76,7 @@ void GalaxySpawnerOff() {
     if (auto* galaxies = Engine::Current().FindObjectOfType<GalaxyManager>(true)) galaxies->gameObject().SetActive(false);
 }
 
-void AddCompanionBird() {
-    // The companion-bird manager creates one companion.
-}
+void AddCompanionBird() { SmallBirdGenManager::Instance().GenerateOne(); }
 
 }  // namespace
 

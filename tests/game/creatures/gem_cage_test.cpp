@@ -76,7 +76,7 @@ TEST_F(GemCageTest, ANormalCageFreesOneCompanionAndBreaks) {
     // With three a companion would crowd the flock: white spirits come instead.
     Open(Cage(), CageController::normal);
     EXPECT_EQ(flock->Count(), 3);
-    EXPECT_EQ(flock->WhiteWispGroups(), 1);
+    EXPECT_EQ(Active(PrefabPath::whiteElf), 1) << "the first of the group at once";
 }
 
 TEST_F(GemCageTest, AnAdventureCageFreesAFlockUpToEleven) {
@@ -93,7 +93,7 @@ TEST_F(GemCageTest, AnAdventureCageFreesAFlockUpToEleven) {
     Companions(5);
     Open(Cage(), CageController::adventure);
     EXPECT_EQ(flock->Count(), 5);
-    EXPECT_EQ(flock->WhiteWispGroups(), 1);
+    EXPECT_EQ(Active(PrefabPath::whiteElf), 1);
     // The flock never grows past eleven.
     Companions(4);
     for (int i = 0; i < 10; ++i) flock->SmallBird();

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "danger_fixture.hpp"
-#include "game/creatures/pylon_health.hpp"
+#include "game/creatures/pylon_controller.hpp"
+#include "game/creatures/pylon_health_controller.hpp"
 #include "game/frame/wave_ratio.hpp"
 
 namespace qv::test {
@@ -16,12 +17,6 @@ public:
     float GetRatio() const override { return ratio; }
 };
 
-class TestPylon : public Component, public IPylonHealth {
-public:
-    int health = 1;
-    int Health() const override { return health; }
-};
-
 class WispContactTest : public DangerTest {
 protected:
     GameObject* TriggerAt(std::string_view tag, glm::vec3 pos, float radius = 1) {
@@ -31,6 +26,18 @@ protected:
         auto* sphere = o->AddComponent<SphereCollider>();
         sphere->isTrigger = true;
         sphere->radius = radius;
+        return o;
+    }
+    // A bare pylon of a fixed light: its trigger, its light and its contacts.
+    GameObject* PylonAt(glm::vec3 pos, int light) {
+        engine.BeginBuild();
+        GameObject* o = TriggerAt("Pylon", pos, 1);
+        auto* health = o->AddComponent<PylonHealthController>();
+        health->config = true;
+        health->config_health = light;
+        health->config_WhiteElfCnt = 0;
+        o->AddComponent<PylonController>();
+        engine.EndBuild();
         return o;
     }
     float Life(GhostSpriteController* w) const { return w->GetCountDownLiftCycle()->leftLifeTime; }
@@ -160,8 +167,7 @@ TEST_F(WispContactTest, APylonWaveAtHalfItsSizeTakesHalfASecond) {
 TEST_F(WispContactTest, APylonDrawsAWispThatBurstsBesideIt) {
     bird->transform().SetPosition({0, -2000, 0});
     const glm::vec3 pylonAt{400, 0, 0};
-    GameObject* pylon = TriggerAt("Pylon", pylonAt, 1);
-    pylon->AddComponent<TestPylon>();
+    GameObject* pylon = PylonAt(pylonAt, 1);
     GhostSpriteController* wisp = Wisp(pylonAt + glm::vec3(20, -60, 0));
     AttractMove* mover = wisp->mover();
     mover->SetTarget(pylon);
@@ -173,8 +179,7 @@ TEST_F(WispContactTest, APylonDrawsAWispThatBurstsBesideIt) {
     EXPECT_EQ(CountRecords(RecordEventType::enemy_destroy), 1);
     EXPECT_EQ(Count(PrefabPath::waveRedElf), 1);
 
-    GameObject* dark = TriggerAt("Pylon", pylonAt + glm::vec3(0, 500, 0), 1);
-    dark->AddComponent<TestPylon>()->health = 0;
+    PylonAt(pylonAt + glm::vec3(0, 500, 0), 0);
     GhostSpriteController* second = Wisp(pylonAt + glm::vec3(40, 500, 0));
     second->mover()->SetTarget(bird);
     Frames(3);

@@ -283,6 +283,20 @@ TEST_F(CompositionTest, AStarTakenAgainHoldsOneCentrePerArm) {
     }
 }
 
+TEST_F(CompositionTest, AStarWarmedInThePoolHoldsEachArmOnceAtItsFirstUse) {
+    // Warmed before the level lists its wisp kinds, as a scene's warm-up is.
+    const std::vector<std::string> kinds = wispKinds->Prefabs;
+    wispKinds->Prefabs.clear();
+    const std::string path = std::string(PrefabPath::compElementFolder) + "comp7";
+    ASSERT_EQ(pool->Prewarm(path, 1), 1u);
+    Seconds(0.2);
+    wispKinds->Prefabs = kinds;
+    GameObject* star = pool->GetObj(path, {});
+    Seconds(0.2);
+    EXPECT_EQ(ChildrenNamed(*star, PrefabPath::comp5).size(), 4u) << "not the warmed arms and four more on them";
+    EXPECT_EQ(Wisps(*star), 4u);
+}
+
 TEST_F(CompositionTest, CompositionsPlaceTheirWispsWhereTheyBelong) {
     GameObject* line = pool->GetObj(std::string(PrefabPath::compElementFolder) + "comp3", {});
     std::vector<float> ys;

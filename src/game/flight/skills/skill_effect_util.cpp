@@ -1,7 +1,7 @@
 #include "game/flight/skills/skill_effect_util.hpp"
 
 #include "engine/core/engine.hpp"
-#include "game/creatures/attract_move.hpp"
+#include "game/creatures/white_elf_spirit_controller.hpp"
 #include "game/flight/player_hide_module.hpp"
 #include "game/flight/skills/collect_wave.hpp"
 #include "game/flight/skills/pop_controller.hpp"
@@ -10,15 +10,11 @@
 #include "game/frame/gen_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
-#include "game/frame/recycling_helpers.hpp"
-#include "game/frame/rnd_util.hpp"
 #include "game/world/spawn_tables.hpp"
 
 namespace qv {
 
 namespace {
-
-constexpr float kSpiritNear = 200;  // a spirit farther from the bird heads north instead
 
 Transform* Holder() {
     GameObject* holder = GameUtil::GetHolder();
@@ -56,17 +52,8 @@ GameObject* SkillEffectUtil::Stiff(const glm::vec3& pos) {
 
 GameObject* SkillEffectUtil::HurtCloud(const glm::vec3& pos) { return GenUtil::HurtCloud(pos); }
 
-GameObject* SkillEffectUtil::GenWhiteElf(float /*awayTime*/, const glm::vec3& pos, GameObject* owner) {
-    GameObject* spirit = ObjectPool::Instance().GetObj(Holder(), pos, PrefabPath::whiteElf);
-    if (auto* holder = spirit->GetComponent<OwnerHolder>()) holder->SetOwner(owner);
-    if (auto* move = spirit->GetComponentInChildren<AttractMove>(true)) {
-        GameObject* bird = GameUtil::GetPlayer();
-        const bool near = bird && glm::distance(bird->transform().position(), pos) < kSpiritNear;
-        move->SetTarget(near ? bird : GameUtil::GetFarAway());
-        move->MaxSpeed = float(RndUtil::Range(42, 65));
-        move->MaxRotateSpeed = RndUtil::RangeF(0.8f, 1.4f);
-    }
-    return spirit;
+GameObject* SkillEffectUtil::GenWhiteElf(float awayTime, const glm::vec3& pos, GameObject* owner) {
+    return WhiteElfSpiritController::GenWhiteElf(awayTime, pos, owner);
 }
 
 }  // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+namespace qv {
+
+class Engine;
+class GameObject;
+class Resources;
+
+// The pylons the sky's cells place, their broken and large variants, and their pieces.
+struct PylonTemplatePath {
+    static constexpr std::string_view pylon = "Prefabs/Gameplay/03.Items/Pylon";
+    static constexpr std::string_view brokenPylon = "Prefabs/Gameplay/03.Items/BrokenPylon";
+    static constexpr std::string_view bigPylon = "Prefabs/Gameplay/03.Items/BigPylon";
+    static constexpr std::string_view pylonGate = "Prefabs/Gameplay/03.Items/PylonGate";
+};
+
+void RegisterPylonTemplates(Resources& resources);
+
+// A pylon's waves grow to 1500 units across: on a layer of their own they meet only what reacts to
+// them (the bird, pylons, spirits and the wisps' touch triggers), not every cell and wisp body.
+void PutOnPylonWaveLayer(Engine& engine, GameObject& wave);
+
+}  // namespace qv
