@@ -183,6 +183,16 @@ TEST_F(PhysicsTest, SwitchedOffColliderMeetsNothingUntilBackThenEntersAgain) {
     EXPECT_THAT(Take(), IsEmpty());
     EXPECT_FALSE(rayHitsWisp());
     EXPECT_EQ(world.colliderCount(), 1u);
+
+    // Switched off and destroyed before a step has dropped its pairs.
+    GameObject* gem = Sphere("gem", {0.5f, 0, 0}, 1, true, true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird enter gem", "gem enter bird"));
+    gem->SetActive(false);
+    engine.Destroy(gem);
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("bird exit gem"));
+    EXPECT_EQ(world.colliderCount(), 1u);
 }
 
 TEST_F(PhysicsTest, SceneUnloadTellsNobody) {

@@ -43,8 +43,9 @@ public:
 
     void Add(btCollisionObject& object);
     void Remove(btCollisionObject& object);
-    // A parked object stays in the broadphase, so switching it off and on again makes and frees
-    // nothing, but it meets nothing: its pairs are dropped and no pair or ray takes it up again.
+    // A parked object keeps its broadphase proxy, so switching it off and on again makes and
+    // frees nothing, but it meets nothing and costs nothing per step: its pairs are dropped in the
+    // next step's walk over the pairs, and then it leaves the broadphase's trees until unparked.
     void Park(btCollisionObject& object);
     // Back from the parking: at its current place, with every pair it overlaps there found now
     // (the broadphase itself only looks for pairs when a proxy leaves its stretched bounds).
@@ -68,11 +69,17 @@ private:
     class Dispatcher;
     class PairFinder;
 
+    // Where a proxy is: in a tree and in play, in a tree but parked, or out of the trees.
+    enum Place : int { kInPlay = 0, kParking = 1, kStored = 2 };
+    void TakeOutOfTree(btCollisionObject& object);
+    void PutBackInTree(btCollisionObject& object);
+
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     std::unique_ptr<PairFinder> pairFinder_;
+    std::vector<btCollisionObject*> parking_;  // parked since the last step, still in a tree
 };
 
 }  // namespace qv

@@ -152,7 +152,6 @@ void PhysicsWorld::SyncColliders() {
             scene_.Touch(*c->proxy_);
         }
     }
-    for (Collider* c : parked_) scene_.Touch(*c->proxy_);
 }
 
 void PhysicsWorld::OnFixedStep(double dt) {
