@@ -84,7 +84,7 @@ void BM_WispSwarmFrame(benchmark::State& state) {
     if (auto* physics = swarm.engine.GetSystem<PhysicsWorld>()) state.counters["contact_pairs"] = double(physics->contactPairCount());
     state.counters["bursts_per_s"] = benchmark::Counter(double(swarm.made - made) / (double(state.iterations()) * kFrame));
 }
-BENCHMARK(BM_WispSwarmFrame)->Arg(20)->Arg(60)->Arg(150)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_WispSwarmFrame)->Arg(20)->Arg(60)->Arg(150)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 }  // namespace qv

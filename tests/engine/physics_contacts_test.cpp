@@ -334,6 +334,13 @@ TEST_F(PhysicsTest, LayerMatrixSeparatesLayers) {
     world.SetLayerCollision(8, 9, false);
     Step();
     EXPECT_THAT(Take(), ElementsAre("bird exit gem", "gem exit bird"));
+    // So does the object's own layer, both ways.
+    bird->SetLayer(3);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird enter gem", "gem enter bird"));
+    bird->SetLayer(8);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird exit gem", "gem exit bird"));
     EXPECT_THROW(world.SetLayerCollision(32, 0, false), std::out_of_range);
     EXPECT_THROW(world.SetLayerCollision(0, -1, false), std::out_of_range);
 }

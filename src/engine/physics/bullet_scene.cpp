@@ -218,11 +218,11 @@ BulletScene::BulletScene(const PairFilter& filter)
 
 BulletScene::~BulletScene() = default;
 
-void BulletScene::Add(btCollisionObject& object) {
+void BulletScene::Add(btCollisionObject& object, Filter filter) {
     // Nothing here sleeps: every object is tested whenever the broadphase pairs it.
     object.setActivationState(DISABLE_DEACTIVATION);
     object.setUserIndex(kInPlay);
-    world_->addCollisionObject(&object);
+    world_->addCollisionObject(&object, int(filter.layerBit), int(filter.touches));
 }
 
 void BulletScene::Remove(btCollisionObject& object) {
@@ -243,14 +243,18 @@ void BulletScene::Park(btCollisionObject& object) {
     parking_.push_back(&object);
 }
 
-void BulletScene::Unpark(btCollisionObject& object) {
+void BulletScene::Unpark(btCollisionObject& object, Filter filter) {
     if (object.getUserIndex() == kStored) PutBackInTree(object);
     // A proxy parked since the last step is still in its tree: its entry in parking_ is skipped.
     object.setUserIndex(kInPlay);
-    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
-    proxy.m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
-    proxy.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
     world_->updateSingleAabb(&object);
+    Refilter(object, filter);
+}
+
+void BulletScene::Refilter(btCollisionObject& object, Filter filter) {
+    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    proxy.m_collisionFilterGroup = int(filter.layerBit);
+    proxy.m_collisionFilterMask = int(filter.touches);
     pairFinder_->Find(proxy);
 }
 

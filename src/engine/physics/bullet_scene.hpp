@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,14 @@ public:
     BulletScene& operator=(const BulletScene&) = delete;
     ~BulletScene();
 
-    void Add(btCollisionObject& object);
+    // What a proxy meets: the layer bit it carries and the layers it touches. The broadphase
+    // never pairs two proxies whose layers do not touch, so no step walks such pairs.
+    struct Filter {
+        uint32_t layerBit = 0;
+        uint32_t touches = 0;
+    };
+
+    void Add(btCollisionObject& object, Filter filter);
     void Remove(btCollisionObject& object);
     // A parked object keeps its broadphase proxy, so switching it off and on again makes and
     // frees nothing, but it meets nothing and costs nothing per step: its pairs are dropped in the
@@ -49,7 +57,10 @@ public:
     void Park(btCollisionObject& object);
     // Back from the parking: at its current place, with every pair it overlaps there found now
     // (the broadphase itself only looks for pairs when a proxy leaves its stretched bounds).
-    void Unpark(btCollisionObject& object);
+    void Unpark(btCollisionObject& object, Filter filter);
+    // A new filter for an object in play; the pairs it now allows are found at once.
+    void Refilter(btCollisionObject& object, Filter filter);
+    // Parked, or on no layer at all: either way it meets nothing.
     static bool Parked(const btBroadphaseProxy& proxy);
     // A proxy's new box, as Bullet's own update would set it (widened by the contact threshold).
     void SetBounds(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max);
