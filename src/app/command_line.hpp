@@ -35,6 +35,7 @@ struct Options {
     std::optional<uint64_t> afterFrames;  // and then this many frames more
     std::optional<int> lang;            // 0 English, 1 simplified, 2 traditional Chinese
     bool autopilot = false;
+    std::optional<uint64_t> rounds;  // headless: play this many rounds, restarting after each game over
 };
 
 // The options, or why the command line was refused.
