@@ -19,7 +19,10 @@ RunReport::RunReport(const Options& options, const RoundRestarts* rounds)
       rounds_(rounds),
       start_(std::chrono::steady_clock::now()) {}
 
-void RunReport::FrameDone(Engine& engine) { costs_.Add(engine.lastSimulationSeconds()); }
+void RunReport::FrameDone(Engine& engine) {
+    costs_.Add(engine.lastSimulationSeconds());
+    frameStats_.Add(engine);
+}
 
 double RunReport::PlaySeconds() const { return rounds_ ? rounds_->playSeconds() : 0.0; }
 
@@ -31,7 +34,7 @@ double RunReport::WallSeconds() const {
 
 nlohmann::json RunReport::Perf() const {
     const double wall = WallSeconds();
-    return {
+    nlohmann::json perf = {
         {"frames", costs_.count()},
         {"wallSeconds", wall},
         {"simFps", wall > 0 ? double(costs_.count()) / wall : 0.0},
@@ -42,6 +45,8 @@ nlohmann::json RunReport::Perf() const {
         {"rounds", Rounds()},
         {"playSecondsPerWallSecond", wall > 0 ? PlaySeconds() / wall : 0.0},
     };
+    frameStats_.AddTo(perf);
+    return perf;
 }
 
 std::string RunReport::SummaryLine(const Engine& engine) const {
@@ -57,7 +62,7 @@ std::string RunReport::SummaryLine(const Engine& engine) const {
                   wall > 0 ? double(costs_.count()) / wall : 0.0, costs_.PercentileMs(0.50),
                   costs_.PercentileMs(0.99), costs_.MaxMs(), PlaySeconds(), Rounds(),
                   wall > 0 ? PlaySeconds() / wall : 0.0);
-    return line;
+    return line + frameStats_.SummaryFields();
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 
 #include "app/command_line.hpp"
 #include "app/frame_cost.hpp"
+#include "app/frame_statistics.hpp"
 #include "app/round_restarts.hpp"
 #include "app/run_loop.hpp"
 
@@ -32,7 +33,8 @@ public:
 
     // mode, seed, frames, game seconds, distance, score, gems, wisps destroyed, wall seconds,
     // simulated frames per wall second and the frame cost at the median, the 99th percentile and
-    // the maximum; then the game seconds of play, the rounds and play seconds per wall second.
+    // the maximum; then the game seconds of play, the rounds and play seconds per wall second;
+    // then what the frames drew and the shares of their time (FrameStatistics).
     std::string SummaryLine(const Engine& engine) const;
     nlohmann::json Perf() const;
 
@@ -45,6 +47,7 @@ private:
     const RoundRestarts* rounds_;
     std::chrono::steady_clock::time_point start_;
     FrameCostHistogram costs_;
+    FrameStatistics frameStats_;
 };
 
 }  // namespace qv

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "app/run_loop.hpp"
+#include "app/run_report.hpp"
 #include "app/scripted_frames.hpp"
+#include "app/state_dump.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -134,9 +136,14 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
         RunLoop loop(engine, scripted ? static_cast<FrameSource&>(*scripted) : source);
         PresentSink present(*window);
         loop.AddSink(present);
+        RunReport report(options);
+        loop.AddSink(report);
         session.Run(loop);
         if (options.screenshot && !WriteScreenshot(scene, *options.screenshot)) status = 1;
+        StateDump::AddSection("perf", [&report] { return report.Perf(); });
         if (!session.WriteDump()) status = 1;
+        StateDump::RemoveSection("perf");
+        std::printf("%s\n", report.SummaryLine(engine).c_str());
         // The GL objects go while the context is still there.
         scene.SetRenderer(nullptr);
     }
