@@ -50,7 +50,8 @@ struct Swarm {
         managers->AddComponent<ObjectPool>();
         GameUtil::ForgetCached();
         holder = engine.CreateObject("ObjectHolder");
-        target = engine.CreateObject("Target");
+        // Named as the bird is, which every burst asks after (it always flies in play).
+        target = engine.CreateObject("Player");
         // As the loading screen warms the game's pools: each kind's share of the swarm and half as much again.
         for (std::string_view kind : kKinds) ObjectPool::Instance().Prewarm(kind, size_t(count / 8 + 8));
         TopUp();

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include <btBulletCollisionCommon.h>
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/bullet_memory.hpp"
+#include "engine/physics/layered_broadphase.hpp"
 
 namespace qv {
 
@@ -181,39 +181,17 @@ private:
     btManifoldArray manifolds_;
 };
 
-// Pairs one proxy with every proxy whose bounds overlap its own, as the broadphase does for a
-// proxy that left its stretched bounds.
-class BulletScene::PairFinder final : public btDbvt::ICollide {
-public:
-    explicit PairFinder(btDbvtBroadphase& broadphase) : broadphase_(broadphase) {}
-
-    void Find(btBroadphaseProxy& proxy) {
-        const btDbvtNode* leaf = static_cast<btDbvtProxy&>(proxy).leaf;
-        for (btDbvt& tree : broadphase_.m_sets) tree.collideTTpersistentStack(tree.m_root, leaf, *this);
-    }
-
-    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-        if (a == b) return;
-        broadphase_.getOverlappingPairCache()->addOverlappingPair(static_cast<btBroadphaseProxy*>(a->data),
-                                                                  static_cast<btBroadphaseProxy*>(b->data));
-    }
-
-private:
-    btDbvtBroadphase& broadphase_;
-};
-
 BulletScene::BulletScene(const PairFilter& filter)
     : configuration_((BulletMemory::Install(), std::make_unique<btDefaultCollisionConfiguration>())),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get(), filter)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),
-      pairFinder_(std::make_unique<PairFinder>(*broadphase_)) {
+      broadphase_(std::make_unique<LayeredBroadphase>()),
+      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())) {
     // Bounds are brought up to date by hand, for the objects that moved.
     world_->setForceUpdateAllAabbs(false);
     // Stretch each moving leaf ahead of its motion by its own half size, so that a body crossing
     // the sky re-enters the tree every few steps rather than in every one (3x faster with
     // thousands of moving colliders; the extra candidate pairs are cheap to reject).
-    broadphase_->m_prediction = 1;
+    broadphase_->SetPrediction(1);
 }
 
 BulletScene::~BulletScene() = default;
@@ -252,10 +230,16 @@ void BulletScene::Unpark(btCollisionObject& object, Filter filter) {
 }
 
 void BulletScene::Refilter(btCollisionObject& object, Filter filter) {
-    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    if (LayeredBroadphase::PartOf(int(filter.layerBit)) != object.getUserIndex2()) {
+        // Another layer's trees: a new proxy there, paired as it is made.
+        world_->removeCollisionObject(&object);
+        world_->addCollisionObject(&object, int(filter.layerBit), int(filter.touches));
+        return;
+    }
+    auto& proxy = static_cast<btDbvtProxy&>(*object.getBroadphaseHandle());
     proxy.m_collisionFilterGroup = int(filter.layerBit);
     proxy.m_collisionFilterMask = int(filter.touches);
-    pairFinder_->Find(proxy);
+    broadphase_->PairEverywhere(proxy);
 }
 
 namespace {
@@ -278,17 +262,19 @@ void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
 void BulletScene::TakeOutOfTree(btCollisionObject& object) {
     auto& proxy = static_cast<btDbvtProxy&>(*object.getBroadphaseHandle());
     const bool still = proxy.stage == btDbvtBroadphase::STAGECOUNT;  // in the tree of still proxies
-    broadphase_->m_sets[still ? 1 : 0].remove(proxy.leaf);
+    btDbvtBroadphase& part = broadphase_->PartOf(proxy);
+    part.m_sets[still ? 1 : 0].remove(proxy.leaf);
     proxy.leaf = nullptr;
-    Unlink(proxy, broadphase_->m_stageRoots[proxy.stage]);
+    Unlink(proxy, part.m_stageRoots[proxy.stage]);
     object.setUserIndex(kStored);
 }
 
 void BulletScene::PutBackInTree(btCollisionObject& object) {
     auto& proxy = static_cast<btDbvtProxy&>(*object.getBroadphaseHandle());
-    proxy.leaf = broadphase_->m_sets[0].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
-    proxy.stage = broadphase_->m_stageCurrent;
-    Link(proxy, broadphase_->m_stageRoots[proxy.stage]);
+    btDbvtBroadphase& part = broadphase_->PartOf(proxy);
+    proxy.leaf = part.m_sets[0].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
+    proxy.stage = part.m_stageCurrent;
+    Link(proxy, part.m_stageRoots[proxy.stage]);
 }
 
 bool BulletScene::Parked(const btBroadphaseProxy& proxy) { return proxy.m_collisionFilterGroup == 0; }

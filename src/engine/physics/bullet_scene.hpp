@@ -8,13 +8,13 @@
 class btBroadphaseProxy;
 class btCollisionObject;
 class btCollisionWorld;
-class btDbvtBroadphase;
 class btDefaultCollisionConfiguration;
 class btVector3;
 
 namespace qv {
 
 class Collider;
+class LayeredBroadphase;
 
 // Two colliders whose shapes overlap in this step.
 struct ShapeTouch {
@@ -58,7 +58,8 @@ public:
     // Back from the parking: at its current place, with every pair it overlaps there found now
     // (the broadphase itself only looks for pairs when a proxy leaves its stretched bounds).
     void Unpark(btCollisionObject& object, Filter filter);
-    // A new filter for an object in play; the pairs it now allows are found at once.
+    // A new filter for an object in play; the pairs it now allows are found at once. On another
+    // layer the object gets a new proxy.
     void Refilter(btCollisionObject& object, Filter filter);
     // Parked, or on no layer at all: either way it meets nothing.
     static bool Parked(const btBroadphaseProxy& proxy);
@@ -78,7 +79,6 @@ public:
 
 private:
     class Dispatcher;
-    class PairFinder;
 
     // Where a proxy is: in a tree and in play, in a tree but parked, or out of the trees.
     enum Place : int { kInPlay = 0, kParking = 1, kStored = 2 };
@@ -87,9 +87,8 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<Dispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<LayeredBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
-    std::unique_ptr<PairFinder> pairFinder_;
     std::vector<btCollisionObject*> parking_;  // parked since the last step, still in a tree
 };
 

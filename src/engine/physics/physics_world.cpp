@@ -53,12 +53,9 @@ void PhysicsWorld::Register(Collider& c) {
     colliders_.push_back(&c);
     AttachBody(c);
     c.Sync(true);
-    if (parked) {
-        scene_.Unpark(*c.object_, FilterFor(c));
-    } else {
-        scene_.Add(*c.object_, FilterFor(c));
-        c.proxy_ = c.object_->getBroadphaseHandle();
-    }
+    if (parked) scene_.Unpark(*c.object_, FilterFor(c));
+    else scene_.Add(*c.object_, FilterFor(c));
+    c.proxy_ = c.object_->getBroadphaseHandle();
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -151,7 +148,10 @@ void PhysicsWorld::SyncColliders() {
     for (Collider* c : colliders_) {
         // Moved to another parent while enabled: it may belong to another body now.
         if (c->transform().parent() != c->bodyParent_) AttachBody(*c);
-        if (refilterAll || c->gameObject().layer() != c->filterLayer_) scene_.Refilter(*c->object_, FilterFor(*c));
+        if (refilterAll || c->gameObject().layer() != c->filterLayer_) {
+            scene_.Refilter(*c->object_, FilterFor(*c));
+            c->proxy_ = c->object_->getBroadphaseHandle();  // a new one on another layer
+        }
         if (c->Sync(false)) {
             btVector3 min, max;
             c->Bounds(min, max);
