@@ -275,6 +275,7 @@ void BulletScene::PutBackInTree(btCollisionObject& object) {
     proxy.leaf = part.m_sets[0].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
     proxy.stage = part.m_stageCurrent;
     Link(proxy, part.m_stageRoots[proxy.stage]);
+    broadphase_->NotePopulated(object.getUserIndex2());
 }
 
 bool BulletScene::Parked(const btBroadphaseProxy& proxy) { return proxy.m_collisionFilterGroup == 0; }

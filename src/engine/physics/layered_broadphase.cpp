@@ -38,14 +38,19 @@ void LayeredBroadphase::SetPrediction(btScalar prediction) {
 }
 
 void LayeredBroadphase::PairAcross(btDbvtProxy& proxy) {
-    const auto touches = static_cast<unsigned>(proxy.m_collisionFilterMask);
-    const btDbvtBroadphase* own = &PartOf(proxy);
+    const int own = static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserIndex2();
+    unsigned layers = static_cast<unsigned>(proxy.m_collisionFilterMask) & populated_;
+    if (own < kParts - 1) layers &= ~(1u << own);
+    if (layers == 0) return;
     AddPairs add(*pairs_);
-    for (int layer = 0; layer < kParts - 1; ++layer) {
-        btDbvtBroadphase& other = *parts_[size_t(layer)];
-        if (&other == own || (touches & (1u << layer)) == 0 || Empty(other)) continue;
+    for (; layers != 0; layers &= layers - 1) {
+        btDbvtBroadphase& other = *parts_[size_t(std::countr_zero(layers))];
         for (btDbvt& tree : other.m_sets) tree.collideTTpersistentStack(tree.m_root, proxy.leaf, add);
     }
+}
+
+void LayeredBroadphase::NotePopulated(int index) {
+    if (index < kParts - 1) populated_ |= 1u << index;
 }
 
 void LayeredBroadphase::PairEverywhere(btDbvtProxy& proxy) {
@@ -66,6 +71,7 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     auto* proxy = static_cast<btDbvtProxy*>(
         home.createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher));
     lastId_ = home.m_gid;
+    NotePopulated(index);
     PairAcross(*proxy);
     return proxy;
 }
@@ -77,11 +83,13 @@ void LayeredBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dis
 void LayeredBroadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabbMin, const btVector3& aabbMax,
                                 btDispatcher* dispatcher) {
     auto& proxy = static_cast<btDbvtProxy&>(*absProxy);
-    const btDbvtNode* leaf = proxy.leaf;
-    const btDbvtVolume before = leaf->volume;
-    PartOf(proxy).setAabb(&proxy, aabbMin, aabbMax, dispatcher);
-    // Bullet looks for new pairs only when a leaf moved out of its stretched bounds; so do we.
-    if (proxy.leaf != leaf || NotEqual(proxy.leaf->volume, before)) PairAcross(proxy);
+    btDbvtBroadphase& part = PartOf(proxy);
+    // Bullet looks for new pairs only when a leaf left its stretched bounds (it counts that as an
+    // update done) or left the tree of still leaves; so do we.
+    const bool wasStill = proxy.stage == btDbvtBroadphase::STAGECOUNT;
+    const unsigned updates = part.m_updates_done;
+    part.setAabb(&proxy, aabbMin, aabbMax, dispatcher);
+    if (wasStill || part.m_updates_done != updates) PairAcross(proxy);
 }
 
 void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -103,8 +111,11 @@ void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabb
 }
 
 void LayeredBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
-    for (auto& part : parts_) {
-        if (!Empty(*part)) part->calculateOverlappingPairs(dispatcher);
+    populated_ = 0;
+    for (int i = 0; i < kParts; ++i) {
+        if (Empty(*parts_[size_t(i)])) continue;
+        parts_[size_t(i)]->calculateOverlappingPairs(dispatcher);
+        NotePopulated(i);
     }
 }
 

@@ -28,6 +28,8 @@ public:
     // Pairs the proxy with everything it touches in the other layers' trees (its own layer's
     // broadphase pairs it in its own trees when it moves).
     void PairAcross(btDbvtProxy& proxy);
+    // A proxy was put in this part's trees by hand.
+    void NotePopulated(int index);
     // Pairs the proxy with everything it overlaps and touches, in every tree: the broadphase
     // itself only looks for pairs when a proxy leaves its stretched bounds.
     void PairEverywhere(btDbvtProxy& proxy);
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<btHashedOverlappingPairCache> pairs_;
     std::array<std::unique_ptr<btDbvtBroadphase>, kParts> parts_;
     int lastId_ = 0;  // the last proxy number handed out, in any part
+    unsigned populated_ = 0;  // the layers whose parts may hold proxies (no empty one is missed)
 };
 
 }  // namespace qv
