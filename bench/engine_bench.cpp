@@ -102,6 +102,34 @@ void BM_PhysicsStep_PooledSwitching(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep_PooledSwitching)->Unit(benchmark::kMicrosecond);
 
+// The same sky beside a store of switched-off colliders, as warm pools keep them: what the parked
+// ones cost each step (nothing, ideally) and what switching some back on costs.
+void BM_PhysicsStep_WithParked(benchmark::State& state) {
+    Sky sky(2000, 200);
+    const int parked = int(state.range(0));
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> across(-100, 100);
+    std::vector<GameObject*> stored;
+    for (int i = 0; i < parked; ++i) {
+        GameObject* o = sky.engine.CreateObject("stored");
+        o->transform().SetPosition({across(rng), across(rng), 0});
+        o->AddComponent<Rigidbody>();
+        o->AddComponent<SphereCollider>()->isTrigger = i % 2 == 0;
+        stored.push_back(o);
+    }
+    int n = 0;
+    sky.Step(n);
+    for (GameObject* o : stored) o->SetActive(false);
+    for (int i = 0; i < 200; ++i) sky.Step(n);
+    {
+        AllocationCounter allocations(state);
+        for (auto _ : state) sky.Step(n);
+    }
+    state.counters["colliders"] = double(sky.world.colliderCount());
+    state.counters["pairs"] = double(sky.world.contactPairCount());
+}
+BENCHMARK(BM_PhysicsStep_WithParked)->Arg(0)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
 void BM_PhysicsStep_2000Triggers200Solids(benchmark::State& state) { PhysicsStep(state, 2000, 200); }
 BENCHMARK(BM_PhysicsStep_2000Triggers200Solids)->Unit(benchmark::kMicrosecond);
 

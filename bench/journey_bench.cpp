@@ -1,12 +1,14 @@
 // The whole game flown by the pilot, headless, at a fixed seed: ten minutes of Journey (a minute
-// of warm-up, then nine measured), once as the sky comes and once held at Guard mode's level
-// 10000. Figures: the simulation cost of a frame (update and physics) at the median, the 99th
-// percentile and the maximum; the heap allocations per frame once warm (all frames, restarts
-// included, and those of steady play alone); the peak resident memory; the live objects.
+// of warm-up, then nine measured), once as the sky comes, once held at Guard mode's level 10000,
+// and at that level with a crowd of 150 or 300 homing wisps on top. Figures: the simulation cost
+// of a frame (update and physics) at the median, the 99th percentile and the maximum; the heap
+// allocations per frame once warm (all frames, restarts included, and those of steady play
+// alone); the peak resident memory; the live objects.
 #include "allocation_counting.hpp"
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -15,8 +17,13 @@
 #include "app/census.hpp"
 #include "app/piloted_journey.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/handle.hpp"
 #include "game/frame/game_manager.hpp"
+#include "game/creatures/attract_move.hpp"
+#include "game/creatures/ghost_sprite_controller.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/world/spawn_level_controller.hpp"
 
@@ -43,10 +50,43 @@ struct TempDataDir {
     }
 };
 
-void BM_PilotedJourney(benchmark::State& state, std::optional<int> level) {
+// A fixed crowd of homing wisps besides the waves: whenever fewer are chasing the bird, more
+// come from a ring round it, already on its trail.
+class Crowd {
+public:
+    explicit Crowd(int size) : size_(size) {}
+    void TopUp() {
+        GameObject* bird = GameUtil::GetPlayer();
+        GameObject* holder = GameUtil::GetHolder();
+        const GameManager* game = GameManager::instance();
+        if (size_ == 0 || !bird || !holder || !game || !game->IsPlaying()) return;
+        std::erase_if(chasing_, [](const ObjectRef& w) { return !w.Get() || !w.Get()->activeInHierarchy(); });
+        static constexpr std::string_view kinds[] = {PrefabPath::ghost0, PrefabPath::ghost2, PrefabPath::ghost5,
+                                                     PrefabPath::ghost6, PrefabPath::ghost8, PrefabPath::ghost11};
+        for (int live = int(chasing_.size()); live < size_; ++live, ++made_) {
+            const float angle = float(made_) * 2.4f;
+            const glm::vec3 at = bird->transform().position() + glm::vec3(150 * std::cos(angle), 150 * std::sin(angle), 0);
+            GameObject* wisp = ObjectPool::Instance().GetObj(&holder->transform(), at, kinds[made_ % std::size(kinds)]);
+            wisp->GetComponent<GhostSpriteController>()->Init();
+            wisp->GetComponentInChildren<AttractMove>(true)->SetTarget(bird);
+            chasing_.emplace_back(wisp);
+        }
+    }
+
+private:
+    int size_;
+    int made_ = 0;
+    std::vector<ObjectRef> chasing_;
+};
+
+void BM_PilotedJourney(benchmark::State& state, std::optional<int> level, int crowdSize) {
     TempDataDir dir;
     PilotedJourney run({7, dir.path, level});
-    run.Play(kWarmUpSeconds);
+    Crowd crowd(crowdSize);
+    while (!run.inJourney() || run.journeySeconds() < kWarmUpSeconds) {
+        run.Frame();
+        crowd.TopUp();
+    }
     run.ResetCosts();
     // Steady play: a round under way, not its first seconds after a restart's scene load.
     const auto steady = [&run] {
@@ -62,6 +102,7 @@ void BM_PilotedJourney(benchmark::State& state, std::optional<int> level) {
             const long long before = bench::gAllocations.load();
             bench::AllocationStacks::Instance().SetRecording(wasSteady);
             run.Frame();
+            crowd.TopUp();
             bench::AllocationStacks::Instance().SetRecording(false);
             if (wasSteady && steady()) {
                 steadyAllocations += bench::gAllocations.load() - before;
@@ -82,10 +123,17 @@ void BM_PilotedJourney(benchmark::State& state, std::optional<int> level) {
     state.counters["rounds"] = double(run.restarts() + 1);
     state.counters["distance"] = run.distanceFlown();
 }
-BENCHMARK_CAPTURE(BM_PilotedJourney, journey, std::nullopt)
+BENCHMARK_CAPTURE(BM_PilotedJourney, journey, std::nullopt, 0)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000, std::optional<int>(SpawnLevelController::guardLevel))
+BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000, std::optional<int>(SpawnLevelController::guardLevel), 0)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+// The stress: the saturated level (the waves stop growing long before it) and a crowd on top.
+BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000_crowd_150, std::optional<int>(SpawnLevelController::guardLevel), 150)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000_crowd_300, std::optional<int>(SpawnLevelController::guardLevel), 300)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 

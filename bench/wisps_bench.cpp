@@ -8,6 +8,7 @@
 
 #include "content/content.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "game/creatures/attract_move.hpp"
@@ -25,6 +26,9 @@ namespace {
 using bench::AllocationCounter;
 
 constexpr double kFrame = 1.0 / 30;
+constexpr std::string_view kKinds[] = {PrefabPath::ghost0, PrefabPath::ghost1, PrefabPath::ghost2, PrefabPath::ghost3,
+                                       PrefabPath::ghost4, PrefabPath::ghost5, PrefabPath::ghost6, PrefabPath::ghost7,
+                                       PrefabPath::ghost8, PrefabPath::ghost9, PrefabPath::ghost10, PrefabPath::ghost11};
 
 // N wisps of the twelve kinds, chasing a point that circles at 60 units; those that burst on one
 // another are replaced at the edge of the swarm, so every frame has N wisps and a few bursts.
@@ -34,6 +38,7 @@ struct Swarm {
     GameObject* holder = nullptr;
     int count = 0;
     int made = 0;
+    std::vector<ObjectRef> flying;
 
     explicit Swarm(int count) : count(count) {
         Log::SetQuiet(true);
@@ -45,19 +50,23 @@ struct Swarm {
         managers->AddComponent<ObjectPool>();
         GameUtil::ForgetCached();
         holder = engine.CreateObject("ObjectHolder");
-        target = engine.CreateObject("Target");
+        // Named as the bird is, which every burst asks after (it always flies in play).
+        target = engine.CreateObject("Player");
+        // As the loading screen warms the game's pools: each kind's share of the swarm and half as much again.
+        for (std::string_view kind : kKinds) ObjectPool::Instance().Prewarm(kind, size_t(count / 8 + 8));
         TopUp();
     }
-    int Live() const { return int(engine.FindObjectsOfType<GhostSpriteController>().size()); }
+    // The wisps made here still flying: a recycled one's handle reads null (or another's).
+    int Live() {
+        std::erase_if(flying, [](const ObjectRef& w) { return !w.Get() || !w.Get()->activeInHierarchy(); });
+        return int(flying.size());
+    }
     void TopUp() {
-        static constexpr std::string_view kinds[] = {PrefabPath::ghost0, PrefabPath::ghost1, PrefabPath::ghost2,
-                                                     PrefabPath::ghost3, PrefabPath::ghost4, PrefabPath::ghost5,
-                                                     PrefabPath::ghost6, PrefabPath::ghost7, PrefabPath::ghost8,
-                                                     PrefabPath::ghost9, PrefabPath::ghost10, PrefabPath::ghost11};
         for (int live = Live(); live < count; ++live, ++made) {
             const float angle = float(made) * 2.4f;
             const glm::vec3 at{150 * std::cos(angle), 150 * std::sin(angle), float(made % 7)};
-            GameObject* wisp = ObjectPool::Instance().GetObj(&holder->transform(), at, kinds[made % 12]);
+            GameObject* wisp = ObjectPool::Instance().GetObj(&holder->transform(), at, kKinds[made % 12]);
+            flying.emplace_back(wisp);
             auto* ghost = wisp->GetComponent<GhostSpriteController>();
             ghost->Init();
             // No bird gathers the gems here: drops would pile up and be measured instead.
@@ -75,16 +84,18 @@ struct Swarm {
 
 void BM_WispSwarmFrame(benchmark::State& state) {
     Swarm swarm(int(state.range(0)));
-    for (int i = 0; i < 60; ++i) swarm.Tick();
+    for (int i = 0; i < 300; ++i) swarm.Tick();  // ten seconds: the pools grow to what the swarm keeps using
     const int made = swarm.made;
     {
         AllocationCounter allocations(state);
+        bench::AllocationStacks::Instance().SetRecording(true);
         for (auto _ : state) swarm.Tick();
+        bench::AllocationStacks::Instance().SetRecording(false);
     }
     if (auto* physics = swarm.engine.GetSystem<PhysicsWorld>()) state.counters["contact_pairs"] = double(physics->contactPairCount());
     state.counters["bursts_per_s"] = benchmark::Counter(double(swarm.made - made) / (double(state.iterations()) * kFrame));
 }
-BENCHMARK(BM_WispSwarmFrame)->Arg(20)->Arg(60)->Arg(150)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_WispSwarmFrame)->Arg(20)->Arg(60)->Arg(150)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 }  // namespace qv

@@ -136,6 +136,11 @@ const Flag kFlags[] = {
      [](Options& o, std::string_view v) { return ParseCode(v, 0, 12, o.clouds); }},
     {"--weather", "0|1|2", "debug: weather CODE: 0 clear, 1 rain, 2 snow",
      [](Options& o, std::string_view v) { return ParseCode(v, 0, 2, o.weather); }},
+    {"--rounds", "N", "headless, in a mode: after a game over restart as a player would, until N rounds are over",
+     [](Options& o, std::string_view v) {
+         if (std::string wrong = ParseCount(v, o.rounds); !wrong.empty() || *o.rounds == 0) return std::string("a whole number 1 or more");
+         return std::string();
+     }},
 };
 
 const Flag* FindFlag(std::string_view name) {
@@ -195,6 +200,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     // The pilot is there to play: without a mode it would only circle behind the main menu.
     if (result.options.autopilot && !result.options.mode && !result.options.demoScene)
         result.options.mode = StartMode::Journey;
+    if (result.options.rounds && !result.options.headless) return refuse("--rounds needs --headless");
+    if (result.options.rounds && !result.options.mode) return refuse("--rounds needs --mode or --autopilot");
     return result;
 }
 

@@ -43,6 +43,7 @@ struct Options {
     std::optional<float> skyHour;
     std::optional<int> clouds;
     std::optional<int> weather;
+    std::optional<uint64_t> rounds;  // headless: play this many rounds, restarting after each game over
 };
 
 // The options, or why the command line was refused.

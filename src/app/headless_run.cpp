@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/round_restarts.hpp"
 #include "app/run_loop.hpp"
 #include "app/run_report.hpp"
 #include "app/run_session.hpp"
@@ -38,7 +39,12 @@ int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, st
     std::optional<ScriptedFrameSource> scripted;
     if (script) scripted.emplace(frames, session.engine(), input, std::move(*script));
     RunLoop loop(session.engine(), scripted ? static_cast<FrameSource&>(*scripted) : frames);
-    RunReport report(options);
+    // Without --rounds the one round is counted and a game over stays on its panel.
+    std::optional<RoundRestarts> rounds;
+    if (options.mode) rounds.emplace(SceneOf(*options.mode), int(options.rounds.value_or(1)));
+    if (rounds) loop.AddSink(*rounds);
+    if (rounds && options.rounds) loop.AddStopCheck([&rounds] { return rounds->finished(); });
+    RunReport report(options, rounds ? &*rounds : nullptr);
     loop.AddSink(report);
     session.Run(loop);
     StateDump::AddSection("perf", [&report] { return report.Perf(); });

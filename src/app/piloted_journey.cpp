@@ -12,7 +12,6 @@
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/progress/current_play_record_manager.hpp"
-#include "game/ui/ui_manager.hpp"
 
 namespace qv {
 
@@ -31,7 +30,7 @@ Options JourneyOptions(const PilotedJourney::Settings& settings) {
 }  // namespace
 
 PilotedJourney::PilotedJourney(const Settings& settings)
-    : settings_(settings), costs_(std::make_unique<FrameCostHistogram>()) {
+    : settings_(settings), costs_(std::make_unique<FrameCostHistogram>()), rounds_(SceneConst::voyage, std::nullopt) {
     Log::SetQuiet(true);
     SetProgramSeed(settings.seed);
     const Options options = JourneyOptions(settings);
@@ -78,19 +77,12 @@ void PilotedJourney::AfterFrame() {
         round._addLevel = *settings_.level - GameUtil::GetDistanceLevel();
     }
     if (game->IsPlaying()) roundDistance_ = GameUtil::GetDistance();
-    if (!game->IsGameOver()) {
-        overSince_.reset();
-        return;
+    const int rounds = rounds_.rounds();
+    rounds_.FrameDone(engine);
+    if (rounds > 0 && rounds_.rounds() > rounds) {
+        distanceFlown_ += roundDistance_;
+        roundDistance_ = 0;
     }
-    // Real time: the game-over panel may stop the game's clock.
-    if (!overSince_) overSince_ = engine.time().unscaledTime;
-    if (engine.time().unscaledTime - *overSince_ < kRestartAfter) return;
-    overSince_.reset();
-    distanceFlown_ += roundDistance_;
-    roundDistance_ = 0;
-    ++restarts_;
-    if (UIManager* ui = UIManager::Current()) ui->RestartBtn();
-    else game->StartGamePlay();
 }
 
 }  // namespace qv

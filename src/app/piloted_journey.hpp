@@ -6,6 +6,7 @@
 
 #include "app/command_line.hpp"
 #include "app/frame_cost.hpp"
+#include "app/round_restarts.hpp"
 #include "engine/input/input.hpp"
 
 namespace qv {
@@ -19,8 +20,6 @@ class HeadlessFrameSource;
 // been over for a few seconds, so the whole run is play. Optionally held at a difficulty level.
 class PilotedJourney {
 public:
-    static constexpr double kRestartAfter = 3;  // seconds (real time) of GameOver before the restart
-
     struct Settings {
         uint64_t seed = 7;
         std::filesystem::path dataDir;  // a fresh store for the run
@@ -38,7 +37,7 @@ public:
 
     bool inJourney() const;
     double journeySeconds() const;
-    int restarts() const { return restarts_; }
+    int restarts() const { return rounds_.rounds() > 1 ? rounds_.rounds() - 1 : 0; }
     double distanceFlown() const { return distanceFlown_ + roundDistance_; }  // every round's, summed
     const FrameCostHistogram& costs() const { return *costs_; }
     void ResetCosts();
@@ -52,8 +51,7 @@ private:
     std::unique_ptr<HeadlessFrameSource> frames_;
     std::unique_ptr<FrameCostHistogram> costs_;
     std::optional<double> journeyStart_;
-    std::optional<double> overSince_;
-    int restarts_ = 0;
+    RoundRestarts rounds_;
     double distanceFlown_ = 0;
     double roundDistance_ = 0;
 };

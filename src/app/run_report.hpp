@@ -7,6 +7,8 @@
 
 #include "app/command_line.hpp"
 #include "app/frame_cost.hpp"
+#include "app/frame_statistics.hpp"
+#include "app/round_restarts.hpp"
 #include "app/run_loop.hpp"
 
 namespace qv {
@@ -24,22 +26,28 @@ struct RunFigures {
 // gives the one-line summary of a headless run and the "perf" section of the state dump.
 class RunReport final : public FrameSink {
 public:
-    explicit RunReport(const Options& options);
+    // rounds: the run's rounds and seconds of play, where it keeps them.
+    explicit RunReport(const Options& options, const RoundRestarts* rounds = nullptr);
 
     void FrameDone(Engine& engine) override;
 
     // mode, seed, frames, game seconds, distance, score, gems, wisps destroyed, wall seconds,
     // simulated frames per wall second and the frame cost at the median, the 99th percentile and
-    // the maximum.
+    // the maximum; then the game seconds of play, the rounds and play seconds per wall second;
+    // then what the frames drew and the shares of their time (FrameStatistics).
     std::string SummaryLine(const Engine& engine) const;
     nlohmann::json Perf() const;
 
 private:
     double WallSeconds() const;
+    double PlaySeconds() const;
+    int Rounds() const;
 
     std::string mode_;
+    const RoundRestarts* rounds_;
     std::chrono::steady_clock::time_point start_;
     FrameCostHistogram costs_;
+    FrameStatistics frameStats_;
 };
 
 }  // namespace qv

@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/run_loop.hpp"
+#include "app/run_report.hpp"
 #include "app/scripted_frames.hpp"
+#include "app/state_dump.hpp"
 #include "content/sound/sound_players.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -19,6 +23,7 @@
 #include "engine/render/texture.hpp"
 #include "platform/audio/audio_output.hpp"
 #include "platform/gl/gl_renderer.hpp"
+#include "platform/window/debug_overlay.hpp"
 #include "platform/window/sdl_input.hpp"
 #include "platform/window/window.hpp"
 
@@ -31,7 +36,8 @@ using Clock = std::chrono::steady_clock;
 // then the real time since the last frame, paced to the game's target frame rate.
 class WindowFrameSource final : public FrameSource {
 public:
-    WindowFrameSource(Window& window, Engine& engine, Input& input) : window_(window), engine_(engine), input_(input) {
+    WindowFrameSource(Window& window, DebugOverlay& overlay, Engine& engine, Input& input)
+        : window_(window), overlay_(overlay), engine_(engine), input_(input) {
         UpdateSizes();
     }
 
@@ -45,7 +51,7 @@ public:
         input_.BeginFrame(engine_.time().unscaledTime + delta);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (window_.HandleEvent(e)) continue;
+            if (window_.HandleEvent(e) || overlay_.HandleEvent(e)) continue;
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
             sdlInput_.Apply(e, input_);
         }
@@ -76,19 +82,44 @@ private:
     void Pace() { std::this_thread::sleep_until(*last_ + FramePeriod()); }
 
     Window& window_;
+    DebugOverlay& overlay_;
     Engine& engine_;
     Input& input_;
     SdlInput sdlInput_;
     std::optional<Clock::time_point> last_;
 };
 
+// Shows the frame, with the debug overlay over it when that is on.
 class PresentSink final : public FrameSink {
 public:
-    explicit PresentSink(Window& window) : window_(window) {}
-    void FrameDone(Engine&) override { window_.SwapBuffers(); }
+    PresentSink(Window& window, DebugOverlay& overlay) : window_(window), overlay_(overlay) {}
+    void FrameDone(Engine& engine) override {
+        if (overlay_.shown()) overlay_.Draw(OverlayLines(engine));
+        window_.SwapBuffers();
+    }
 
 private:
+    static std::vector<std::string> OverlayLines(const Engine& engine) {
+        const double frame = engine.time().unscaledDeltaTime;
+        const double physics = engine.lastPhysicsSeconds() * 1000;
+        char text[128];
+        std::vector<std::string> lines;
+        std::snprintf(text, sizeof text, "%.0f fps (%.1f ms)", frame > 0 ? 1 / frame : 0.0, frame * 1000);
+        lines.emplace_back(text);
+        std::snprintf(text, sizeof text, "update %.2f ms  physics %.2f ms  render %.2f ms",
+                      engine.lastSimulationSeconds() * 1000 - physics, physics, engine.lastRenderSeconds() * 1000);
+        lines.emplace_back(text);
+        if (const RenderScene* scene = RenderScene::Of(engine)) {
+            const FrameStats& drawn = scene->lastStats();
+            std::snprintf(text, sizeof text, "%d draw calls  %lld instances  %lld triangles", drawn.drawCalls,
+                          static_cast<long long>(drawn.instances), static_cast<long long>(drawn.triangles));
+            lines.emplace_back(text);
+        }
+        return lines;
+    }
+
     Window& window_;
+    DebugOverlay& overlay_;
 };
 
 bool WriteScreenshot(RenderScene& scene, const std::filesystem::path& file) {
@@ -130,17 +161,23 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
         }
         // The music is composed ahead, off the frame loop; leaving waits for what is under way.
         const std::jthread sounds(MakeAllSounds);
-        WindowFrameSource source(*window, engine, input);
+        DebugOverlay overlay(*window);
+        WindowFrameSource source(*window, overlay, engine, input);
         if (setUp) setUp(engine);
         std::optional<ScriptedFrameSource> scripted;
         if (script) scripted.emplace(source, engine, input, std::move(*script));
         RunLoop loop(engine, scripted ? static_cast<FrameSource&>(*scripted) : source);
-        PresentSink present(*window);
+        PresentSink present(*window, overlay);
         loop.AddSink(present);
+        RunReport report(options);
+        loop.AddSink(report);
         session.Run(loop);
         if (options.screenshot && !WriteScreenshot(scene, *options.screenshot)) status = 1;
         if (!session.FinishSound()) status = 1;
+        StateDump::AddSection("perf", [&report] { return report.Perf(); });
         if (!session.WriteDump()) status = 1;
+        StateDump::RemoveSection("perf");
+        std::printf("%s\n", report.SummaryLine(engine).c_str());
         // The GL objects go while the context is still there.
         scene.SetRenderer(nullptr);
     }

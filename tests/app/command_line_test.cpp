@@ -56,6 +56,11 @@ TEST(CommandLineTest, GoodFlagsFillTheOptions) {
          }},
         {{"--lang", "2"}, [](const Options& o) { EXPECT_EQ(o.lang, 2); }},
         {{"--frames", "1", "--frames", "2"}, [](const Options& o) { EXPECT_EQ(o.frames, 2u); }},
+        {{"--headless", "--autopilot", "--rounds", "4"}, [](const Options& o) {
+             EXPECT_EQ(o.rounds, 4u);
+             EXPECT_EQ(o.mode, StartMode::Journey);
+         }},
+        {{"--headless", "--mode", "guard", "--rounds=1"}, [](const Options& o) { EXPECT_EQ(o.rounds, 1u); }},
     };
     for (const GoodCase& c : cases) {
         const ParsedCommandLine parsed = Parse(c.args);
@@ -91,6 +96,10 @@ TEST(CommandLineTest, BadFlagsAndValuesAreRefusedWithTheReason) {
         {{"--after-frames", "5"}, "--after-frames needs --until"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--dump-state", ""}, "--dump-state"},
+        {{"--headless", "--autopilot", "--rounds", "0"}, "--rounds \"0\": expected a whole number 1 or more"},
+        {{"--headless", "--autopilot", "--rounds", "two"}, "--rounds \"two\""},
+        {{"--autopilot", "--rounds", "2"}, "--rounds needs --headless"},
+        {{"--headless", "--rounds", "2"}, "--rounds needs --mode or --autopilot"},
     };
     for (const auto& [args, expected] : cases) {
         const ParsedCommandLine parsed = Parse(args);
@@ -103,7 +112,7 @@ TEST(CommandLineTest, UsageNamesEveryFlag) {
     const std::string usage = Usage();
     for (const char* flag : {"--help", "--headless", "--frames", "--seconds", "--seed", "--data-dir", "--dump-state",
                              "--screenshot", "--script", "--audio-out", "--demo-scene", "--mode", "--until",
-                             "--after-frames", "--lang", "--autopilot"}) {
+                             "--after-frames", "--lang", "--autopilot", "--rounds"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

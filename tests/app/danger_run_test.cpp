@@ -52,5 +52,26 @@ TEST_F(DangerRunTest, FlyingStraightIntoWispsEndsTheRun) {
     EXPECT_TRUE(danger["wisps"].contains("total"));
 }
 
+// With rounds asked for, each game over is followed by a restart until the last round is over;
+// the seconds of play are those of every round, not of the panels between them.
+TEST_F(DangerRunTest, RoundsRestartAfterEachGameOverUntilTheLastIsOver) {
+    options_.until.reset();
+    options_.afterFrames.reset();
+    options_.frames = 30 * 300;
+    for (const uint64_t rounds : {1u, 3u}) {
+        SCOPED_TRACE(rounds);
+        options_.rounds = rounds;
+        ASSERT_EQ(RunHeadless(options_, input_, GameSetUpFor(options_, input_), std::nullopt), 0);
+        const nlohmann::json dump = Dump();
+        EXPECT_EQ(dump["gameState"], "GameOver");
+        EXPECT_LT(dump["frame"].get<int>(), 30 * 300) << "the run ended with its last round";
+        const nlohmann::json& perf = dump["perf"];
+        EXPECT_EQ(perf["rounds"], rounds);
+        const double play = perf["playSeconds"].get<double>();
+        EXPECT_GT(play, 2.0 * double(rounds));
+        EXPECT_LT(play, dump["time"].get<double>());
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "app/headless_fixture.hpp"
 #include "app/headless_run.hpp"
 #include "app/run_loop.hpp"
+#include "content/demo_scene.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
@@ -93,6 +94,23 @@ TEST_F(HeadlessRunTest, ASecondCopyOnOneStoreNeverWritesIt) {
     EXPECT_FALSE(StoreLock::Take(file, outcome, reason));
     first.reset();
     EXPECT_TRUE(StoreLock::Take(file, outcome, reason));
+}
+
+// The null renderer counts what a window would draw; the shares of update, physics and render
+// make up the whole frame.
+TEST_F(HeadlessRunTest, TheDumpTellsWhatTheFramesDrewAndWhereTheirTimeWent) {
+    options_.frames = 30;
+    ASSERT_EQ(RunHeadless(options_, input_, [this](Engine& e) { BuildDemoScene(e, input_); }, std::nullopt), 0);
+    const nlohmann::json perf = Dump()["perf"];
+    EXPECT_GT(perf["drawCalls"].get<double>(), 0);
+    EXPECT_GE(perf["drawCallsMax"].get<double>(), perf["drawCalls"].get<double>());
+    EXPECT_GT(perf["instances"].get<double>(), 0);
+    EXPECT_GT(perf["triangles"].get<double>(), 0);
+    const double shares = perf["updateShare"].get<double>() + perf["physicsShare"].get<double>() +
+                          perf["renderShare"].get<double>();
+    EXPECT_NEAR(shares, 1.0, 1e-9);
+    EXPECT_GT(perf["gameP99_ms"].get<double>(), 0);
+    EXPECT_EQ(perf["rounds"], 0) << "no mode, no rounds";
 }
 
 TEST_F(HeadlessRunTest, AnUnwritableDumpFailsTheRun) {

@@ -183,6 +183,16 @@ TEST_F(PhysicsTest, SwitchedOffColliderMeetsNothingUntilBackThenEntersAgain) {
     EXPECT_THAT(Take(), IsEmpty());
     EXPECT_FALSE(rayHitsWisp());
     EXPECT_EQ(world.colliderCount(), 1u);
+
+    // Switched off and destroyed before a step has dropped its pairs.
+    GameObject* gem = Sphere("gem", {0.5f, 0, 0}, 1, true, true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird enter gem", "gem enter bird"));
+    gem->SetActive(false);
+    engine.Destroy(gem);
+    Step(2);
+    EXPECT_THAT(Take(), ElementsAre("bird exit gem"));
+    EXPECT_EQ(world.colliderCount(), 1u);
 }
 
 TEST_F(PhysicsTest, SceneUnloadTellsNobody) {
@@ -322,6 +332,13 @@ TEST_F(PhysicsTest, LayerMatrixSeparatesLayers) {
     EXPECT_THAT(Take(), ElementsAre("bird enter gem", "gem enter bird"));
     // A layer change under way ends the pair as a leaving would.
     world.SetLayerCollision(8, 9, false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird exit gem", "gem exit bird"));
+    // So does the object's own layer, both ways.
+    bird->SetLayer(3);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("bird enter gem", "gem enter bird"));
+    bird->SetLayer(8);
     Step();
     EXPECT_THAT(Take(), ElementsAre("bird exit gem", "gem exit bird"));
     EXPECT_THROW(world.SetLayerCollision(32, 0, false), std::out_of_range);

@@ -77,13 +77,17 @@ TEST(BulletMemoryDeathTest, TouchingAFreedBlockIsCaught) {
 using BulletMemoryInUse = test::PhysicsTest;
 
 // The broadphase frees and remakes its nodes as leaves move and colliders come and go; a slab
-// handing one block out twice would lose pairs or corrupt the tree.
+// handing one block out twice would lose pairs or corrupt the tree. The colliders sit on four
+// layers, each in trees of its own, and two of the layers never touch.
 TEST_F(BulletMemoryInUse, ManyMovingCollidersPairExactlyAsTheirDistancesSay) {
     constexpr int kCount = 1200;  // several slabs of nodes
+    constexpr int kLayers[] = {0, 3, 7, 12};
+    world.SetLayerCollision(3, 7, false);
     std::vector<GameObject*> spheres;
     for (int i = 0; i < kCount; ++i) {
         GameObject* o = Sphere("s", {float(i % 40) * 1.9f, float(i / 40) * 1.9f, 0}, 1.0f, true, true);
         o->GetComponent<Rigidbody>()->velocity = {float(i % 7) - 3.0f, float(i % 5) - 2.0f, float(i % 3) - 1.0f};
+        o->SetLayer(kLayers[i % 4]);
         spheres.push_back(o);
     }
     for (int round = 0; round < 5; ++round) {
@@ -93,6 +97,7 @@ TEST_F(BulletMemoryInUse, ManyMovingCollidersPairExactlyAsTheirDistancesSay) {
         for (size_t a = 0; a < spheres.size(); ++a) {
             for (size_t b = a + 1; b < spheres.size(); ++b) {
                 if (!spheres[a]->activeSelf() || !spheres[b]->activeSelf()) continue;
+                if (!world.GetLayerCollision(spheres[a]->layer(), spheres[b]->layer())) continue;
                 const float d = glm::length(spheres[a]->transform().position() - spheres[b]->transform().position());
                 // Pairs right at the edge may round either way.
                 if (std::abs(d - 2.0f) < 1e-3f) continue;

@@ -7,6 +7,7 @@
 
 #include "content/creatures/creature_looks.hpp"
 #include "content/creatures/creature_parts.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -27,15 +28,6 @@
 namespace qv {
 
 namespace {
-
-// The layers of a wisp's parts: its solid body, the sensing sphere and the triggers that waves,
-// pops and pylons touch. The sensing sphere, eight times the danger distance wide, looks only for
-// the bird and pylons; the touch triggers have nothing to do with other wisps. Keeping them apart
-// from every wisp and from the sky's cells saves a swarm its pairs by the thousand.
-constexpr int kWispLayer = 8;
-constexpr int kSenseLayer = 9;
-constexpr int kTouchLayer = 10;
-constexpr int kCellLayer = 2;
 
 constexpr float kBodyRadius = 1.2f;     // the solid collider the bird and other wisps hit
 constexpr float kTouchRadius = 1.6f;    // the body trigger waves, pops and pylons reach
@@ -141,13 +133,15 @@ void SetWispLayers(Engine& engine, GameObject& root) {
         stack.pop_back();
         GameObject& part = t->gameObject();
         const Collider* collider = part.GetComponent<Collider>();
-        if (part.GetComponent<TargetDetect4Ghost>()) part.SetLayer(kSenseLayer);
-        else part.SetLayer(collider && collider->isTrigger ? kTouchLayer : kWispLayer);
+        if (part.GetComponent<TargetDetect4Ghost>()) part.SetLayer(PhysicsLayers::wispSense);
+        else part.SetLayer(collider && collider->isTrigger ? PhysicsLayers::wispTouch : PhysicsLayers::wisp);
         for (Transform* child : t->children()) stack.push_back(child);
     }
     if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
-        for (int layer : {kWispLayer, kSenseLayer, kTouchLayer, kCellLayer}) physics->SetLayerCollision(kSenseLayer, layer, false);
-        for (int layer : {kWispLayer, kTouchLayer, kCellLayer}) physics->SetLayerCollision(kTouchLayer, layer, false);
+        using L = PhysicsLayers;
+        for (int layer : {L::wisp, L::wispSense, L::wispTouch, L::cell, L::redWave}) physics->SetLayerCollision(L::wispSense, layer, false);
+        for (int layer : {L::wisp, L::wispTouch, L::cell, L::redWave}) physics->SetLayerCollision(L::wispTouch, layer, false);
+        for (int layer : {L::wisp, L::redWave}) physics->SetLayerCollision(L::redWave, layer, false);
     }
 }
 

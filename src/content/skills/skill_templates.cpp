@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/creatures/pylon_templates.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -117,6 +118,7 @@ GameObject* BuildRedElfWave(Engine& engine) {
     engine.BeginBuild();
     GameObject* root = engine.CreateObject(std::string(PrefabPath::waveRedElf));
     root->SetTag(std::string(TagConstant::RedElfWave));
+    root->SetLayer(PhysicsLayers::redWave);
     Trigger(*root, 1);
     Ring(*root, {1, 0, 0, 0.5f}, 1.2f);
     root->AddComponent<RedElfWave>()->MaxSize = 40;

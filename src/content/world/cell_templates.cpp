@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/creatures/pylon_templates.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -103,7 +104,7 @@ void AddLevel(GameObject& o, const Level& level) {
 
 GameObject* BuildCell(Engine& engine, const Cell& cell) {
     GameObject* root = engine.CreateObject("cell");
-    root->SetLayer(2);  // never in the way of a ray cast
+    root->SetLayer(PhysicsLayers::cell);
     root->AddComponent<SpawnCube>();
     root->AddComponent<BoxCollider>()->isTrigger = true;
     for (const Level& level : cell.root) AddLevel(*root, level);

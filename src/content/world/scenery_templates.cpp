@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/physics_layers.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
@@ -92,7 +93,7 @@ void AddRain(Engine& engine, Transform& show) {
 GameObject* BuildScenery(Engine& engine, const Scenery& scenery) {
     std::minstd_rand& random = LookRandom();
     GameObject* root = engine.CreateObject("scenery");
-    root->SetLayer(2);
+    root->SetLayer(PhysicsLayers::cell);
     root->AddComponent<SpawnCube>()->IsLandSceneView = true;
     root->AddComponent<BoxCollider>()->isTrigger = true;
     GameObject* showObject = engine.CreateObject("OutShow", &root->transform());

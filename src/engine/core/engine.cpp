@@ -450,6 +450,7 @@ void Engine::Tick(double realDelta) {
     // Fixed steps: the step length follows the time scale, so steps come at a steady real rate.
     t.fixedDeltaTime = t.timeScale * Time::kBaseFixedStep;
     fixedAccumulator_ += frameGameDelta;
+    Clock::duration physics{};
     if (t.fixedDeltaTime > 0) {
         const double gameStart = t.time;
         while (fixedAccumulator_ + 1e-9 >= t.fixedDeltaTime) {
@@ -459,7 +460,9 @@ void Engine::Tick(double realDelta) {
             t.fixedTime += t.fixedDeltaTime;
             t.time = t.fixedTime;
             RunPhase(&Component::FixedUpdate, "FixedUpdate");
+            const Clock::time_point stepStart = Clock::now();
             for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(t.fixedDeltaTime);
+            physics += Clock::now() - stepStart;
             t.inFixedStep = false;
         }
         t.time = gameStart;
@@ -482,6 +485,7 @@ void Engine::Tick(double realDelta) {
     ProcessSceneLoads();
     CompactLive();
     lastRenderSeconds_ = std::chrono::duration<double>(renderEnd - renderStart).count();
+    lastPhysicsSeconds_ = std::chrono::duration<double>(physics).count();
     lastSimulationSeconds_ =
         std::chrono::duration<double>((renderStart - frameStart) + (Clock::now() - renderEnd)).count();
 }

@@ -138,6 +138,8 @@ public:
     // Wall-clock seconds the last frame spent on simulation (everything but drawing) and on drawing.
     double lastSimulationSeconds() const { return lastSimulationSeconds_; }
     double lastRenderSeconds() const { return lastRenderSeconds_; }
+    // The part of the simulation spent in the systems' physics steps.
+    double lastPhysicsSeconds() const { return lastPhysicsSeconds_; }
 
     // Errors thrown by component calls are logged and counted; the frame goes on.
     int errorCount() const { return errorCount_; }
@@ -228,6 +230,7 @@ private:
 
     double lastSimulationSeconds_ = 0;
     double lastRenderSeconds_ = 0;
+    double lastPhysicsSeconds_ = 0;
     int errorCount_ = 0;
     std::string lastError_;
 };

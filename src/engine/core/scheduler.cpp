@@ -33,6 +33,7 @@ void Scheduler::Release(uint32_t index) {
     // Moving the payload out first keeps a callback that stops itself from being destroyed mid-call.
     auto fn = std::move(e.fn);
     auto routine = std::move(e.routine);
+    if (e.hasOwner) --ownedAt_[e.owner.Id().index];
     e = Entry();
     e.generation = generation;
     free_.push_back(index);
@@ -46,8 +47,7 @@ RoutineHandle Scheduler::After(double seconds, Callback fn, TimeKind clock, Obje
     e.clock = clock;
     e.due = Now(clock) + seconds;
     e.fn = std::move(fn);
-    e.owner = owner;
-    e.hasOwner = bool(owner);
+    SetOwner(e, owner);
     return HandleOf(i);
 }
 
@@ -58,8 +58,7 @@ RoutineHandle Scheduler::NextFrame(Callback fn, ObjectRef owner) {
     e.framesLeft = 1;
     e.due = -1;
     e.fn = std::move(fn);
-    e.owner = owner;
-    e.hasOwner = bool(owner);
+    SetOwner(e, owner);
     return HandleOf(i);
 }
 
@@ -71,8 +70,7 @@ RoutineHandle Scheduler::Every(double period, Callback fn, TimeKind clock, Objec
     e.period = period;
     e.due = Now(clock) + period;
     e.fn = std::move(fn);
-    e.owner = owner;
-    e.hasOwner = bool(owner);
+    SetOwner(e, owner);
     return HandleOf(i);
 }
 
@@ -82,8 +80,7 @@ RoutineHandle Scheduler::Start(Routine routine, ObjectRef owner, bool endWhenOwn
     {
         Entry& e = entries_[i];
         e.kind = Kind::Coroutine;
-        e.owner = owner;
-        e.hasOwner = bool(owner);
+        SetOwner(e, owner);
         e.endWhenOwnerInactive = endWhenOwnerInactive;
         e.routine = std::move(routine);
     }
@@ -117,7 +114,18 @@ bool Scheduler::Running(uint32_t index, uint32_t generation) const {
            entries_[index].kind != Kind::Free;
 }
 
+void Scheduler::SetOwner(Entry& e, ObjectRef owner) {
+    e.owner = owner;
+    e.hasOwner = bool(owner);
+    if (!e.hasOwner) return;
+    const uint32_t slot = owner.Id().index;
+    if (slot >= ownedAt_.size()) ownedAt_.resize(size_t(slot) + 1, 0);
+    ++ownedAt_[slot];
+}
+
 void Scheduler::StopOwnedBy(ObjectId owner, bool onlyInactiveBound) {
+    // Most objects own nothing: switching a pooled wisp off looks at each of its parts.
+    if (owner.index >= ownedAt_.size() || ownedAt_[owner.index] == 0) return;
     for (uint32_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (e.kind == Kind::Free || !e.hasOwner || e.owner.Id() != owner) continue;

@@ -78,7 +78,10 @@ private:
 
     const Time& time_;
     std::function<void(const std::exception&)> onError_;
+    void SetOwner(Entry& e, ObjectRef owner);
+
     std::vector<Entry> entries_;
+    std::vector<uint32_t> ownedAt_;  // live entries owned by the object in each object slot
     std::vector<uint32_t> free_;
     uint64_t tick_ = 0;
     size_t active_ = 0;

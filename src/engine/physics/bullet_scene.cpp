@@ -1,9 +1,12 @@
 #include "engine/physics/bullet_scene.hpp"
 
+#include <algorithm>
+
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/bullet_memory.hpp"
+#include "engine/physics/layered_broadphase.hpp"
 
 namespace qv {
 
@@ -113,9 +116,27 @@ public:
         return filter_.ShouldTest(ColliderOf(a), ColliderOf(b));
     }
 
+    // The step's one walk over the broadphase's pairs: each pair is tested, and a pair that a
+    // parked proxy is in is dropped on the way.
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info, btDispatcher*) override {
+        PairWalk walk(*this, info);
+        pairs->processAllOverlappingPairs(&walk, this, info);
+    }
+
     std::vector<ShapeTouch>* out = nullptr;
 
 private:
+    struct PairWalk final : btOverlapCallback {
+        PairWalk(Dispatcher& dispatcher, const btDispatcherInfo& info) : dispatcher(dispatcher), info(info) {}
+        bool processOverlap(btBroadphasePair& pair) override {
+            if (Parked(*pair.m_pProxy0) || Parked(*pair.m_pProxy1)) return true;
+            NearCallback(pair, dispatcher, info);
+            return false;
+        }
+        Dispatcher& dispatcher;
+        const btDispatcherInfo& info;
+    };
+
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
         auto& self = static_cast<Dispatcher&>(dispatcher);
         const btBroadphaseProxy& p0 = *pair.m_pProxy0;
@@ -160,64 +181,101 @@ private:
     btManifoldArray manifolds_;
 };
 
-// Pairs one proxy with every proxy whose bounds overlap its own, as the broadphase does for a
-// proxy that left its stretched bounds.
-class BulletScene::PairFinder final : public btDbvt::ICollide {
-public:
-    explicit PairFinder(btDbvtBroadphase& broadphase) : broadphase_(broadphase) {}
-
-    void Find(btBroadphaseProxy& proxy) {
-        const btDbvtNode* leaf = static_cast<btDbvtProxy&>(proxy).leaf;
-        for (btDbvt& tree : broadphase_.m_sets) tree.collideTTpersistentStack(tree.m_root, leaf, *this);
-    }
-
-    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-        if (a == b) return;
-        broadphase_.getOverlappingPairCache()->addOverlappingPair(static_cast<btBroadphaseProxy*>(a->data),
-                                                                  static_cast<btBroadphaseProxy*>(b->data));
-    }
-
-private:
-    btDbvtBroadphase& broadphase_;
-};
-
 BulletScene::BulletScene(const PairFilter& filter)
     : configuration_((BulletMemory::Install(), std::make_unique<btDefaultCollisionConfiguration>())),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get(), filter)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),
-      pairFinder_(std::make_unique<PairFinder>(*broadphase_)) {
+      broadphase_(std::make_unique<LayeredBroadphase>()),
+      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())) {
     // Bounds are brought up to date by hand, for the objects that moved.
     world_->setForceUpdateAllAabbs(false);
     // Stretch each moving leaf ahead of its motion by its own half size, so that a body crossing
     // the sky re-enters the tree every few steps rather than in every one (3x faster with
     // thousands of moving colliders; the extra candidate pairs are cheap to reject).
-    broadphase_->m_prediction = 1;
+    broadphase_->SetPrediction(1);
 }
 
 BulletScene::~BulletScene() = default;
 
-void BulletScene::Add(btCollisionObject& object) {
+void BulletScene::Add(btCollisionObject& object, Filter filter) {
     // Nothing here sleeps: every object is tested whenever the broadphase pairs it.
     object.setActivationState(DISABLE_DEACTIVATION);
-    world_->addCollisionObject(&object);
+    object.setUserIndex(kInPlay);
+    world_->addCollisionObject(&object, int(filter.layerBit), int(filter.touches));
 }
 
-void BulletScene::Remove(btCollisionObject& object) { world_->removeCollisionObject(&object); }
+void BulletScene::Remove(btCollisionObject& object) {
+    // Bullet frees a proxy from its tree: a stored one goes back in first.
+    const int place = object.getUserIndex();
+    if (place == kStored) PutBackInTree(object);
+    else if (place == kParking) std::erase(parking_, &object);
+    object.setUserIndex(kInPlay);
+    world_->removeCollisionObject(&object);
+}
 
 void BulletScene::Park(btCollisionObject& object) {
     btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
     proxy.m_collisionFilterGroup = 0;
     proxy.m_collisionFilterMask = 0;
-    broadphase_->getOverlappingPairCache()->removeOverlappingPairsContainingProxy(&proxy, dispatcher_.get());
+    if (object.getUserIndex() != kInPlay) return;
+    object.setUserIndex(kParking);
+    parking_.push_back(&object);
 }
 
-void BulletScene::Unpark(btCollisionObject& object) {
-    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
-    proxy.m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
-    proxy.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+void BulletScene::Unpark(btCollisionObject& object, Filter filter) {
+    if (object.getUserIndex() == kStored) PutBackInTree(object);
+    // A proxy parked since the last step is still in its tree: its entry in parking_ is skipped.
+    object.setUserIndex(kInPlay);
     world_->updateSingleAabb(&object);
-    pairFinder_->Find(proxy);
+    Refilter(object, filter);
+}
+
+void BulletScene::Refilter(btCollisionObject& object, Filter filter) {
+    if (LayeredBroadphase::PartOf(int(filter.layerBit)) != object.getUserIndex2()) {
+        // Another layer's trees: a new proxy there, paired as it is made.
+        world_->removeCollisionObject(&object);
+        world_->addCollisionObject(&object, int(filter.layerBit), int(filter.touches));
+        return;
+    }
+    auto& proxy = static_cast<btDbvtProxy&>(*object.getBroadphaseHandle());
+    proxy.m_collisionFilterGroup = int(filter.layerBit);
+    proxy.m_collisionFilterMask = int(filter.touches);
+    broadphase_->PairEverywhere(proxy);
+}
+
+namespace {
+// The broadphase's lists of proxies by stage, linked through links[0] (previous) and links[1].
+void Unlink(btDbvtProxy& proxy, btDbvtProxy*& list) {
+    if (proxy.links[0]) proxy.links[0]->links[1] = proxy.links[1];
+    else list = proxy.links[1];
+    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+    proxy.links[0] = proxy.links[1] = nullptr;
+}
+
+void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
+    proxy.links[0] = nullptr;
+    proxy.links[1] = list;
+    if (list) list->links[0] = &proxy;
+    list = &proxy;
+}
+}  // namespace
+
+void BulletScene::TakeOutOfTree(btCollisionObject& object) {
+    auto& proxy = static_cast<btDbvtProxy&>(*object.getBroadphaseHandle());
+    const bool still = proxy.stage == btDbvtBroadphase::STAGECOUNT;  // in the tree of still proxies
+    btDbvtBroadphase& part = broadphase_->PartOf(proxy);
+    part.m_sets[still ? 1 : 0].remove(proxy.leaf);
+    proxy.leaf = nullptr;
+    Unlink(proxy, part.m_stageRoots[proxy.stage]);
+    object.setUserIndex(kStored);
+}
+
+void BulletScene::PutBackInTree(btCollisionObject& object) {
+    auto& proxy = static_cast<btDbvtProxy&>(*object.getBroadphaseHandle());
+    btDbvtBroadphase& part = broadphase_->PartOf(proxy);
+    proxy.leaf = part.m_sets[0].insert(btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax), &proxy);
+    proxy.stage = part.m_stageCurrent;
+    Link(proxy, part.m_stageRoots[proxy.stage]);
+    broadphase_->NotePopulated(object.getUserIndex2());
 }
 
 bool BulletScene::Parked(const btBroadphaseProxy& proxy) { return proxy.m_collisionFilterGroup == 0; }
@@ -237,6 +295,11 @@ void BulletScene::FindTouches(std::vector<ShapeTouch>& out) {
     dispatcher_->dispatchAllCollisionPairs(broadphase_->getOverlappingPairCache(), world_->getDispatchInfo(),
                                            dispatcher_.get());
     dispatcher_->out = nullptr;
+    // Their pairs are gone now; out of the trees, no step looks at them until they come back.
+    for (btCollisionObject* object : parking_) {
+        if (object->getUserIndex() == kParking) TakeOutOfTree(*object);
+    }
+    parking_.clear();
 }
 
 bool BulletScene::Bounds(glm::vec3& min, glm::vec3& max) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -7,13 +8,13 @@
 class btBroadphaseProxy;
 class btCollisionObject;
 class btCollisionWorld;
-class btDbvtBroadphase;
 class btDefaultCollisionConfiguration;
 class btVector3;
 
 namespace qv {
 
 class Collider;
+class LayeredBroadphase;
 
 // Two colliders whose shapes overlap in this step.
 struct ShapeTouch {
@@ -41,14 +42,26 @@ public:
     BulletScene& operator=(const BulletScene&) = delete;
     ~BulletScene();
 
-    void Add(btCollisionObject& object);
+    // What a proxy meets: the layer bit it carries and the layers it touches. The broadphase
+    // never pairs two proxies whose layers do not touch, so no step walks such pairs.
+    struct Filter {
+        uint32_t layerBit = 0;
+        uint32_t touches = 0;
+    };
+
+    void Add(btCollisionObject& object, Filter filter);
     void Remove(btCollisionObject& object);
-    // A parked object stays in the broadphase, so switching it off and on again makes and frees
-    // nothing, but it meets nothing: its pairs are dropped and no pair or ray takes it up again.
+    // A parked object keeps its broadphase proxy, so switching it off and on again makes and
+    // frees nothing, but it meets nothing and costs nothing per step: its pairs are dropped in the
+    // next step's walk over the pairs, and then it leaves the broadphase's trees until unparked.
     void Park(btCollisionObject& object);
     // Back from the parking: at its current place, with every pair it overlaps there found now
     // (the broadphase itself only looks for pairs when a proxy leaves its stretched bounds).
-    void Unpark(btCollisionObject& object);
+    void Unpark(btCollisionObject& object, Filter filter);
+    // A new filter for an object in play; the pairs it now allows are found at once. On another
+    // layer the object gets a new proxy.
+    void Refilter(btCollisionObject& object, Filter filter);
+    // Parked, or on no layer at all: either way it meets nothing.
     static bool Parked(const btBroadphaseProxy& proxy);
     // A proxy's new box, as Bullet's own update would set it (widened by the contact threshold).
     void SetBounds(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max);
@@ -66,13 +79,17 @@ public:
 
 private:
     class Dispatcher;
-    class PairFinder;
+
+    // Where a proxy is: in a tree and in play, in a tree but parked, or out of the trees.
+    enum Place : int { kInPlay = 0, kParking = 1, kStored = 2 };
+    void TakeOutOfTree(btCollisionObject& object);
+    void PutBackInTree(btCollisionObject& object);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<Dispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<LayeredBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
-    std::unique_ptr<PairFinder> pairFinder_;
+    std::vector<btCollisionObject*> parking_;  // parked since the last step, still in a tree
 };
 
 }  // namespace qv

@@ -62,6 +62,7 @@ private:
     const Transform* bodyParent_ = nullptr;  // the parent body_ was found under
     uint32_t serial_ = 0;        // this registration's number; orders the pairs
     size_t worldIndex_ = 0;      // in the world's list of enabled or of parked colliders
+    int filterLayer_ = 0;        // the layer its broadphase filter was made for
     glm::mat4 syncedMatrix_{0.0f};
     glm::vec3 syncedCenter_{0.0f};
     // Bullet's object and shape live inside the collider, not in allocations of their own: one

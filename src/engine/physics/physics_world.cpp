@@ -32,7 +32,12 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     if (!LayerCollisionMatrix::Valid(a) || !LayerCollisionMatrix::Valid(b)) {
         throw std::out_of_range("physics layers are 0 to 31, not " + std::to_string(a) + " and " + std::to_string(b));
     }
-    matrix_.Set(a, b, collide);
+    if (matrix_.Set(a, b, collide)) filtersChanged_ = true;
+}
+
+BulletScene::Filter PhysicsWorld::FilterFor(Collider& c) const {
+    c.filterLayer_ = c.gameObject().layer();
+    return {LayerCollisionMatrix::Bit(c.filterLayer_), matrix_.Row(c.filterLayer_)};
 }
 
 // ---------------------------------------------------------------- membership
@@ -48,12 +53,9 @@ void PhysicsWorld::Register(Collider& c) {
     colliders_.push_back(&c);
     AttachBody(c);
     c.Sync(true);
-    if (parked) {
-        scene_.Unpark(*c.object_);
-    } else {
-        scene_.Add(*c.object_);
-        c.proxy_ = c.object_->getBroadphaseHandle();
-    }
+    if (parked) scene_.Unpark(*c.object_, FilterFor(c));
+    else scene_.Add(*c.object_, FilterFor(c));
+    c.proxy_ = c.object_->getBroadphaseHandle();
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -141,9 +143,15 @@ bool PhysicsWorld::ShouldTest(const Collider& a, const Collider& b) const {
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::SyncColliders() {
+    const bool refilterAll = filtersChanged_;
+    filtersChanged_ = false;
     for (Collider* c : colliders_) {
         // Moved to another parent while enabled: it may belong to another body now.
         if (c->transform().parent() != c->bodyParent_) AttachBody(*c);
+        if (refilterAll || c->gameObject().layer() != c->filterLayer_) {
+            scene_.Refilter(*c->object_, FilterFor(*c));
+            c->proxy_ = c->object_->getBroadphaseHandle();  // a new one on another layer
+        }
         if (c->Sync(false)) {
             btVector3 min, max;
             c->Bounds(min, max);
@@ -152,7 +160,6 @@ void PhysicsWorld::SyncColliders() {
             scene_.Touch(*c->proxy_);
         }
     }
-    for (Collider* c : parked_) scene_.Touch(*c->proxy_);
 }
 
 void PhysicsWorld::OnFixedStep(double dt) {
@@ -167,5 +174,7 @@ void PhysicsWorld::OnFixedStep(double dt) {
 void PhysicsWorld::OnFrame() { unloading_ = false; }
 
 void PhysicsWorld::OnSceneUnloading(int) { unloading_ = true; }
+
+
 
 }  // namespace qv

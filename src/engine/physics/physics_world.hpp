@@ -69,6 +69,8 @@ private:
     template <class T>
     static void SwapRemove(std::vector<T*>& list, size_t index);
     bool ShouldTest(const Collider& a, const Collider& b) const override;
+    // The collider's broadphase filter from its object's layer now (remembered on the collider).
+    BulletScene::Filter FilterFor(Collider& collider) const;
     Rigidbody* FindBody(const Collider& collider) const;
     void AttachBody(Collider& collider) const;
     void RefreshBodies(Transform& subtree);
@@ -85,6 +87,7 @@ private:
     std::vector<ShapeTouch> touches_;
     uint32_t nextSerial_ = 1;
     bool unloading_ = false;
+    bool filtersChanged_ = false;  // the layer matrix changed since the last step
 };
 
 }  // namespace qv

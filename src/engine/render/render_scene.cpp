@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -175,7 +176,10 @@ Light* RenderScene::sun() const {
 }
 
 void RenderScene::OnRender() {
-    renderer_->Render(BuildFrame());
+    const auto start = std::chrono::steady_clock::now();
+    const RenderFrame& frame = BuildFrame();
+    lastGatherSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    renderer_->Render(frame);
 }
 
 const RenderFrame& RenderScene::Gather(bool advance) {

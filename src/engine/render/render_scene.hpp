@@ -56,6 +56,9 @@ public:
     Light* sun() const;
 
     const FrameStats& lastStats() const { return renderer_->stats(); }
+    // Wall-clock seconds the last frame spent gathering its batches (the rest of the render
+    // time is the backend's drawing).
+    double lastGatherSeconds() const { return lastGatherSeconds_; }
     const RenderFrame& lastFrame() const { return frame_; }
 
     // Moves particles and trails on and gathers the frame for the main camera, without drawing
@@ -98,6 +101,7 @@ private:
 
     // Kept from frame to frame so a steady scene allocates nothing.
     RenderFrame frame_;
+    double lastGatherSeconds_ = 0;
     struct SortedInstance {
         float depth;
         const Mesh* mesh;

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qv {
+
+// The physics layers the content puts its parts on. Layers that never meet keep a crowd's pairs
+// out of the broadphase: a swarm's sensing spheres, eighty units wide, would otherwise pair with
+// every wave and with every other wisp's parts.
+struct PhysicsLayers {
+    static constexpr int cell = 2;        // the sky's cells: never in the way of a ray cast
+    static constexpr int wisp = 8;        // a wisp's solid body, which the bird and other wisps hit
+    static constexpr int wispSense = 9;   // its sensing sphere: looks only for the bird and pylons
+    static constexpr int wispTouch = 10;  // the triggers waves, pops and pylons reach
+    static constexpr int redWave = 11;    // the ring a burst wisp leaves: only pylons heed it, no wisp, no other ring
+};
+
+}  // namespace qv
