@@ -26,7 +26,12 @@ int PylonLightChange(GameObject& pylon, Collider& other, bool big) {
     GameObject& o = other.gameObject();
     if (o.CompareTag(T::PlayerGoodTouch)) return 1;
     if (o.CompareTag(T::CollectWave4BigBird)) return 1;
-    if (o.CompareTag(T::PylonWave)) return OwnedByOther(&o, pylon) ? 1 : 0;
+    if (o.CompareTag(T::PylonWave)) {
+        // Two lit pylons would trade their widest waves every 3 s for as long as both stand: a
+        // fully lit pylon takes no light from another's wave, and so sends none back.
+        const auto* light = pylon.GetComponentInChildren<PylonHealthController>(true);
+        return OwnedByOther(&o, pylon) && !(light && light->FullHealt()) ? 1 : 0;
+    }
     if (o.CompareTag(T::RedElfWave)) {
         if (big) return -1;
         const auto* wisp = o.GetComponent<GhostSpriteController>();

@@ -32,7 +32,7 @@ private:
 };
 
 // The light a contact gives or takes, by the other's tag: 0 for none. A wave or spirit released
-// by this very pylon (its owner record) does nothing.
+// by this very pylon (its owner record) does nothing, nor another pylon's wave once it is full.
 int PylonLightChange(GameObject& pylon, Collider& other, bool big);
 
 }  // namespace qv

@@ -23,10 +23,7 @@ namespace {
 
 constexpr float kTiny = 0.00001f;
 
-int FlockSize() {
-    const auto* flock = Engine::Current().FindObjectOfType<SmallBirdGenManager>(true);
-    return flock ? flock->Count() : 0;
-}
+int FlockSize() { return SmallBirdGenManager::Instance().Count(); }
 
 float BirdNormalSpeed() {
     GameObject* bird = GameUtil::GetPlayer();

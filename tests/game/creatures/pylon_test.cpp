@@ -58,9 +58,17 @@ TEST_F(PylonTest, APylonsOwnWaveLeavesItAndAnothersLightsIt) {
     Frames(1);
     EXPECT_EQ(pylon->health, 1);
     Destroy(own);
-    Touch(TagConstant::PylonWave, kNear, &other->gameObject());
+    GameObject* foreign = Touch(TagConstant::PylonWave, kNear, &other->gameObject());
     Frames(1);
     EXPECT_EQ(pylon->health, 2);
+    Destroy(foreign);
+    // Two full pylons do not echo each other's waves for ever.
+    PylonHealthController* full = Pylon(kNear + glm::vec3(0, 0, 40), 4);
+    PastTheWaveGate();
+    Touch(TagConstant::PylonWave, full->transform().position(), &other->gameObject());
+    Frames(1);
+    EXPECT_EQ(Count(PrefabPath::pylonWave), 0);
+    EXPECT_EQ(Count(PrefabPath::pylonWaveSmall), 0);
 }
 
 TEST_F(PylonTest, TwoHitsWithinThreeSecondsMakeOneBigWaveAndTwoSmallOnes) {
