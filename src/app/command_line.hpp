@@ -8,6 +8,7 @@
 
 #include "game/frame/game_state.hpp"
 #include "game/frame/mode_table.hpp"
+#include "platform/service/local_rewarded_video.hpp"
 
 namespace qv {
 
@@ -39,6 +40,8 @@ struct Options {
     std::optional<uint64_t> afterFrames;  // and then this many frames more
     std::optional<int> lang;            // 0 English, 1 simplified, 2 traditional Chinese
     bool autopilot = false;
+    LocalRewardedVideo::Mode ads = LocalRewardedVideo::Mode::Ok;  // the local advertising service's fault
+    bool gameService = false;  // sign in to the local game service and report to its boards
 };
 
 // The options, or why the command line was refused.

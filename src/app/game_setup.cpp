@@ -14,8 +14,11 @@
 #include "engine/render/render_scene.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/ads/offer_buttons.hpp"
+#include "game/creatures/ghost_explosion_controller.hpp"
 #include "game/creatures/ghost_sprite_controller.hpp"
 #include "game/flight/bird_state.hpp"
+#include "game/frame/background_init.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/modes/autopilot/attract_mode.hpp"
@@ -23,6 +26,7 @@
 #include "game/profile/user_setting_manager.hpp"
 #include "game/world/cells_state.hpp"
 #include "game/world/spawn_level_controller.hpp"
+#include "platform/service/local_rewarded_video.hpp"
 #include "platform/service/stand_in_game_service.hpp"
 
 namespace qv {
@@ -36,6 +40,11 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         // The leaderboards' stand-in lives as long as the program.
         static StandInGameService gameService;
         GameService::Install(&gameService);
+        // The local advertising service lives with the engine; headless, nobody presses the
+        // video's close.
+        if (!engine.GetSystem<LocalRewardedVideoFrames>()) {
+            engine.AddSystem<LocalRewardedVideoFrames>(engine, options.ads, options.headless);
+        }
         AudioSystem::Of(engine);
         RegisterContent(engine);
         engine.LoadSceneNow(SceneConst::load);
@@ -46,6 +55,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
             settings.langSelect = *options.lang;
             settings.SaveData();
         }
+        if (options.ads == LocalRewardedVideo::Mode::NoAds) BackGroundInit::Instance().NoAds = true;
         // The pilot flies for --autopilot, and for the main menu's demo flight when it sits idle.
         GameObject* pilot = engine.CreateObject("AutoPilot");
         engine.DontDestroyOnLoad(pilot);
@@ -57,6 +67,8 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("difficulty", DifficultyDump);
         // Wisps draw their strength at the run's difficulty level.
         GhostSpriteController::levelSource = SpawnLevelController::GetLevel;
+        // Bursting wisps drop more while the crystal ball is on.
+        GhostExplosionController::highGemRateActive = [] { return HighGemRateBtn::_active_ball; };
         StateDump::AddSection("danger", DangerDump);
         StateDump::AddSection("cells", CellsState);
         StateDump::AddSection("bird", BirdStateJson);
