@@ -1,5 +1,6 @@
 #include "app/game_setup.hpp"
 
+#include "app/ads_dump.hpp"
 #include "app/danger_dump.hpp"
 #include "app/difficulty_dump.hpp"
 #include "app/frame_dump.hpp"
@@ -65,6 +66,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         if (options.mode) engine.AddSystem<ModeLauncher>(engine, *options.mode);
         RunFigures::distance = [] { return double(GameUtil::GetDistance()); };
         StateDump::AddSection("difficulty", DifficultyDump);
+        StateDump::AddSection("ads", AdsDump);
         // Wisps draw their strength at the run's difficulty level.
         GhostSpriteController::levelSource = SpawnLevelController::GetLevel;
         // Bursting wisps drop more while the crystal ball is on.
