@@ -27,6 +27,7 @@
 #include "game/profile/user_setting_manager.hpp"
 #include "game/world/cells_state.hpp"
 #include "game/world/spawn_level_controller.hpp"
+#include "platform/service/desktop_media_scanner.hpp"
 #include "platform/service/local_rewarded_video.hpp"
 #include "platform/service/stand_in_game_service.hpp"
 
@@ -41,6 +42,8 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         // The leaderboards' stand-in lives as long as the program.
         static StandInGameService gameService;
         GameService::Install(&gameService);
+        static DesktopMediaScanner mediaScanner;
+        MediaScanner::Install(&mediaScanner);
         // The local advertising service lives with the engine; headless, nobody presses the
         // video's close.
         if (!engine.GetSystem<LocalRewardedVideoFrames>()) {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
+#include "game/ui/take_picture_manager.hpp"
 #include "game/creatures/collect_wave_sounds.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/background_init.hpp"
@@ -55,6 +56,7 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<ObjectPool>();
     holder->AddComponent<EventManager>();
     holder->AddComponent<GameWorldManager>();
+    holder->AddComponent<TakePictureManager>();
     GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
     auto* waveSource = waveSound->AddComponent<AudioSource>();
     waveSource->playOnAwake = false;

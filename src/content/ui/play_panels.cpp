@@ -18,6 +18,7 @@
 #include "game/ui/record_txt_shows.hpp"
 #include "game/ui/score_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
+#include "game/ui/take_picture_manager.hpp"
 #include "game/ui/text_show_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -126,6 +127,12 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     ui.ShowHealthAndEnegyBarArea = bars;
     ui.HealthEnegyBar = bar;
     ui.EnegyShowArea = Box(engine, "EnegyShowArea", p, {0.5f, 0}, {0, 110}, {600, 40});
+
+    // The picture area (shown in test mode only): a touch saves the screen.
+    Button* picture = MakeButton(engine, "PictureArea", p, {1, 1}, {-32, -32}, {128, 128}, kPanelSoft, 0, [] {
+        if (TakePictureManager* pictures = TakePictureManager::Instance()) pictures->CaptureScreenshot("");
+    }, "◉", 56);
+    ui.PictureArea = &picture->gameObject();
 
     ui.gameplayUI = play;
     ui.gameplayingUI = play;
