@@ -25,6 +25,7 @@
 #include "game/modes/autopilot/attract_mode.hpp"
 #include "game/modes/autopilot/auto_pilot.hpp"
 #include "game/profile/user_setting_manager.hpp"
+#include "game/ui/game_center_manager.hpp"
 #include "game/world/cells_state.hpp"
 #include "game/world/spawn_level_controller.hpp"
 #include "platform/service/desktop_media_scanner.hpp"
@@ -41,6 +42,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         RenderScene::Install(engine);
         // The leaderboards' stand-in lives as long as the program.
         static StandInGameService gameService;
+        gameService = {};  // each run signs in again
         GameService::Install(&gameService);
         static DesktopMediaScanner mediaScanner;
         MediaScanner::Install(&mediaScanner);
@@ -60,6 +62,9 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
             settings.SaveData();
         }
         if (options.ads == LocalRewardedVideo::Mode::NoAds) BackGroundInit::Instance().NoAds = true;
+        // The leaderboards are not even attempted unless asked for.
+        GameCenterManager::platformHasService = options.gameService;
+        if (options.gameService) BackGroundInit::Instance().android_or_ios = false;
         // The pilot flies for --autopilot, and for the main menu's demo flight when it sits idle.
         GameObject* pilot = engine.CreateObject("AutoPilot");
         engine.DontDestroyOnLoad(pilot);
@@ -70,6 +75,11 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         RunFigures::distance = [] { return double(GameUtil::GetDistance()); };
         StateDump::AddSection("difficulty", DifficultyDump);
         StateDump::AddSection("ads", AdsDump);
+        StateDump::AddSection("leaderboards", [] {
+            return nlohmann::json{{"signedIn", gameService.IsAuthenticated()},
+                                  {"best_distance", gameService.Board("best_distance")},
+                                  {"most_galaxies", gameService.Board("most_galaxies")}};
+        });
         // Wisps draw their strength at the run's difficulty level.
         GhostSpriteController::levelSource = SpawnLevelController::GetLevel;
         // Bursting wisps drop more while the crystal ball is on.

@@ -4,7 +4,11 @@
 #include "app/game_setup.hpp"
 #include "app/headless_fixture.hpp"
 #include "app/headless_run.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/multi_reward_manager.hpp"
+#include "game/frame/background_init.hpp"
+#include "game/progress/current_play_record_manager.hpp"
 #include "game/ads/mediation_ads_manager.hpp"
 #include "game/flight/sprite_health_manager.hpp"
 #include "game/progress/coin_manager.hpp"
@@ -26,8 +30,10 @@ protected:
 
     // The message dialog's head and text, once it shows.
     std::optional<std::pair<std::string, std::string>> message;
-    // The bird flew again after the offer (it may fall again later in the run).
+    // The bird flew again after the offer (it may fall again later in the run), and the account
+    // then (gems gathered later add to it).
     bool flewAgain = false;
+    int coinsOnRevive = -1;
 
     int Run(bool byGems = false) {
         const GameSetUp full = GameSetUpFor(options_, input_);
@@ -50,7 +56,10 @@ protected:
                     else offer->DoAds();
                 }
                 ++step;
-                if (GameManager::Instance().IsPlaying()) flewAgain = true;
+                if (!flewAgain && GameManager::Instance().IsPlaying()) {
+                    flewAgain = true;
+                    coinsOnRevive = CoinManager::Instance().Coins;
+                }
                 if (CancelShow* shown = ui ? ui->cancelShow.Get() : nullptr; shown && shown->IsShown()) {
                     message = std::make_pair(shown->head.Get()->text, shown->msg.Get()->text);
                 }
@@ -64,7 +73,7 @@ TEST_F(OffersRunTest, AFinishedVideoRevivesAndKeepsTheGems) {
     const nlohmann::json dump = Dump();
     EXPECT_TRUE(flewAgain);
     EXPECT_EQ(dump["run"]["revive_cnt"], 1);
-    EXPECT_EQ(dump["coins"], 250);
+    EXPECT_EQ(coinsOnRevive, 250);
     EXPECT_EQ(dump["ads"]["rewardsGranted"], 1);
     EXPECT_EQ(dump["ads"]["service"]["mode"], "ok");
     EXPECT_FALSE(message);
@@ -75,8 +84,37 @@ TEST_F(OffersRunTest, TwoHundredGemsReviveWithoutAVideo) {
     const nlohmann::json dump = Dump();
     EXPECT_TRUE(flewAgain);
     EXPECT_EQ(dump["run"]["revive_cnt"], 1);
-    EXPECT_EQ(dump["coins"], 50);
+    EXPECT_EQ(coinsOnRevive, 50);
     EXPECT_EQ(dump["ads"]["rewardsGranted"], 0);
+}
+
+TEST_F(OffersRunTest, TheMultiplyButtonShowsInTestModeButNeverWithoutAds) {
+    for (const auto mode : {LocalRewardedVideo::Mode::Ok, LocalRewardedVideo::Mode::NoAds}) {
+        const bool noAds = mode == LocalRewardedVideo::Mode::NoAds;
+        SCOPED_TRACE(noAds ? "no-ads" : "ok");
+        TearDown();
+        SetUp();
+        options_.ads = mode;
+        bool multiplyShown = false;
+        const GameSetUp full = GameSetUpFor(options_, input_);
+        ASSERT_EQ(RunHeadless(options_, input_, [&](Engine& engine) {
+                      full(engine);
+                      OnceJourneyPlays(engine, [](GameObject& bird, GameObject&) {
+                          BackGroundInit::Instance().Test = true;  // test mode always offers the multiplier
+                          CurrentPlayRecordManager::Instance().collect = 12;
+                          bird.GetComponentInChildren<PlayerSpriteHealthManager>(true)->OnDamage(100, {});
+                      });
+                      engine.scheduler().Every(0.2, [&] {
+                          const MultiRewardManager* multi = MultiRewardManager::Instance();
+                          const Button* button = multi ? multi->multiButton.Get() : nullptr;
+                          if (button && button->gameObject().activeInHierarchy()) multiplyShown = true;
+                      }, TimeKind::Real);
+                  }, std::nullopt),
+                  0);
+        EXPECT_EQ(Dump()["gameState"], "GameOver");
+        EXPECT_EQ(Dump()["ads"]["noAds"], noAds);
+        EXPECT_EQ(multiplyShown, !noAds);
+    }
 }
 
 // Every fault of the service: the game stays over, no gems go and the fault is told, in English

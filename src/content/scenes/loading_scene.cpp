@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
+#include "game/ui/game_center_manager.hpp"
 #include "game/ui/take_picture_manager.hpp"
 #include "game/creatures/collect_wave_sounds.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
@@ -57,6 +58,7 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<EventManager>();
     holder->AddComponent<GameWorldManager>();
     holder->AddComponent<TakePictureManager>();
+    holder->AddComponent<GameCenterManager>();
     GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
     auto* waveSource = waveSound->AddComponent<AudioSource>();
     waveSource->playOnAwake = false;
