@@ -4,6 +4,7 @@
 #include "game/ads/mediation_ads_manager.hpp"
 #include "game/ads/multi_reward_manager.hpp"
 #include "game/ads/offer_buttons.hpp"
+#include "game/ads/rewarded_ads_manager.hpp"
 #include "game/frame/background_init.hpp"
 #include "platform/service/local_rewarded_video.hpp"
 
@@ -12,7 +13,7 @@ namespace qv {
 nlohmann::json AdsDump() {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return nullptr;
-    nlohmann::json ads = {{"crystalBall", HighGemRateBtn::_active_ball}};
+    nlohmann::json ads = {{"crystalBall", HighGemRateBtn::_active_ball}, {"lastReward", RewardedAdsManager::lastReward}};
     if (auto* frames = engine->GetSystem<LocalRewardedVideoFrames>()) {
         const LocalRewardedVideo& service = frames->video();
         ads["service"] = {{"mode", LocalRewardedVideo::NameOf(service.mode())},

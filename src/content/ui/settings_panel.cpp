@@ -1,3 +1,4 @@
+#include "content/ui/offer_panels.hpp"
 #include "content/ui/panel_parts.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/core/engine.hpp"
@@ -8,6 +9,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/ui/button_manager.hpp"
 #include "game/ui/button_group.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/keyed_txt_shows.hpp"
@@ -168,10 +170,12 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* galaxy = Page(engine, &pages->transform(), 0);
     Header(engine, &galaxy->transform(), D::N200020MetGalaxy);
     Paragraph(engine, &galaxy->transform(), D::N200022_TIP_Galaxy, 200);
+    if (auto* buttons = ui.GetComponent<ButtonManager>()) BuildGalaxyOffers(engine, &galaxy->transform(), *buttons);
 
     GameObject* journey = Page(engine, &pages->transform(), 1);
     Header(engine, &journey->transform(), D::N300090_Journey_Mode_title);
     Paragraph(engine, &journey->transform(), D::N300091_Journey_Mode_desc, 300);
+    if (auto* buttons = ui.GetComponent<ButtonManager>()) BuildJourneyOffers(engine, &journey->transform(), *buttons);
 
     GameObject* options = Page(engine, &pages->transform(), 2);
     Transform* o = &options->transform();

@@ -6,7 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "game/ads/offer_buttons.hpp"
 #include "game/ads/offer_dialog.hpp"
-#include "game/ads/reward_do_manager.hpp"
+#include "game/ads/rewarded_ads_manager.hpp"
 #include "game/ui/button_manager.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/game_over_ui.hpp"
@@ -18,6 +18,10 @@ namespace qv {
 namespace {
 
 using D = DescContent;
+
+MediationRewardVideo::Task RewardOf(const char* kind) {
+    return [kind] { RewardedAdsManager::AdsShowComplete(kind); };
+}
 
 void Bind(Button* button, std::function<void()> handler) {
     if (button) button->onClick.AddListener(std::move(handler));
@@ -56,19 +60,20 @@ void MediationAdsManager::AddLis() {
     }
 }
 
-void MediationAdsManager::GemOrVideo(int head, int message, int price, std::function<void()> reward) {
+void MediationAdsManager::GemOrVideo(int head, int message, int price, const char* kind) {
     if (!_normalReward) return;
+    const auto reward = RewardOf(kind);
     _normalReward->adsCompleteTask = reward;
     ShowGemOrAds(LangManager::GetDesc(head), LangManager::GetDesc(message),
                  [video = std::weak_ptr<MediationRewardVideo>(_normalReward)] {
                      if (auto v = video.lock()) v->ShowRewardAd();
                  },
-                 std::move(reward), price);
+                 reward, price);
 }
 
-void MediationAdsManager::VideoOnly(int head, int message, std::function<void()> reward) {
+void MediationAdsManager::VideoOnly(int head, int message, const char* kind) {
     if (!_normalReward) return;
-    _normalReward->adsCompleteTask = std::move(reward);
+    _normalReward->adsCompleteTask = RewardOf(kind);
     UIManager* ui = UIManager::Current();
     if (!ui) return;
     ui->ShowAlertUIWithTitl(LangManager::GetDesc(head), LangManager::GetDesc(message),
@@ -78,41 +83,41 @@ void MediationAdsManager::VideoOnly(int head, int message, std::function<void()>
 }
 
 void MediationAdsManager::PrepareAds4ToRiddle() {
-    GemOrVideo(D::N700013_near_crystal_title, D::N700014_near_crystal_desc, kRiddlePrice, RewardDoManager::AsyncDoRiddle);
+    GemOrVideo(D::N700013_near_crystal_title, D::N700014_near_crystal_desc, kRiddlePrice, RewardedAdsManager::PID_ToRiddle);
 }
 
 void MediationAdsManager::PrepareAds4NewGalaxy() {
     GemOrVideo(D::N700012_galaxy_rand_title, D::N700012_galaxy_rand_title, kGalaxyPrice,
-               RewardDoManager::AsyncDoNewGalaxy);
+               RewardedAdsManager::PID_NewGalaxy);
 }
 
 void MediationAdsManager::PrepareAds4GemCrystalBallVideo() {
-    VideoOnly(D::_CrystalBall_700008, D::_WatchAdsDesc_700009, RewardDoManager::AsyncHighGemRate);
+    VideoOnly(D::_CrystalBall_700008, D::_WatchAdsDesc_700009, RewardedAdsManager::PID_HighGemRate);
 }
 
 void MediationAdsManager::PrepareAds4showMultiRewardedVideo() {
-    VideoOnly(D::GainGem_700001, D::WatchAdsDesc_700002, RewardDoManager::AsyncDoMulti);
+    VideoOnly(D::GainGem_700001, D::WatchAdsDesc_700002, RewardedAdsManager::PID_MultiReward);
 }
 
 void MediationAdsManager::PrepareAds4LevelUP() {
     GemOrVideo(D::DistanceLevelUpTitle_800010, D::DistanceLevelUpDesc_800011, kLevelUpPrice,
-               RewardDoManager::AsyncDoDistanceLevelUp);
+               RewardedAdsManager::PID_DistanceLevelUp);
 }
 
 void MediationAdsManager::PrepareAds4FindSpecial() {
-    GemOrVideo(D::FindSpecialTitle_800020, D::FindSpecialDesc_800021, kSpecialPrice, RewardDoManager::AsyncDoFindSpecial);
+    GemOrVideo(D::FindSpecialTitle_800020, D::FindSpecialDesc_800021, kSpecialPrice, RewardedAdsManager::PID_FindSpecial);
 }
 
 void MediationAdsManager::PrepareAds4Revive() {
-    GemOrVideo(D::ReviveTitle_800030, D::ReviveDesc_800031, kRevivePrice, RewardDoManager::AsyncDoRevive);
+    GemOrVideo(D::ReviveTitle_800030, D::ReviveDesc_800031, kRevivePrice, RewardedAdsManager::PID_Revive);
 }
 
 void MediationAdsManager::PrepareAds4StraightReward() {
-    VideoOnly(D::GainGem_700001, D::WatchAdsDesc_700002, RewardDoManager::AsyncDoRewardStraight);
+    VideoOnly(D::GainGem_700001, D::WatchAdsDesc_700002, RewardedAdsManager::PID_StraightReward);
 }
 
 void MediationAdsManager::PrepareAds4StraightRewardGameOver() {
-    VideoOnly(D::GainGem_700001, D::WatchAdsDesc_700002, RewardDoManager::AsyncDoRewardStraightGameOver);
+    VideoOnly(D::GainGem_700001, D::WatchAdsDesc_700002, RewardedAdsManager::PID_StraightRewardGameOver);
 }
 
 }  // namespace qv

@@ -32,8 +32,9 @@ public:
     void PrepareAds4StraightRewardGameOver();
 
 private:
-    void GemOrVideo(int head, int message, int price, std::function<void()> reward);
-    void VideoOnly(int head, int message, std::function<void()> reward);
+    // reward: the kind's identifier (RewardedAdsManager).
+    void GemOrVideo(int head, int message, int price, const char* reward);
+    void VideoOnly(int head, int message, const char* reward);
 };
 
 }  // namespace qv

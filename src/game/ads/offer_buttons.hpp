@@ -36,6 +36,8 @@ public:
     ObjectRef _Glow;
 
     void OnPress();
+    // The ball's state outlives the scene: a new button shows it as it is.
+    void Start() override { SetActive(_active_ball); }
     void SetActive(bool active);
     // The ball's cool-down: on for its length, off at its end.
     void BtnBallCooling();

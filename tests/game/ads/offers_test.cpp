@@ -197,13 +197,53 @@ TEST_F(OffersTest, TheMultiplyButtonIsOfferedOnlyToARunWithGemsOnceAndNeverWitho
     EXPECT_FALSE(shown()) << "NoAds hides it whatever was drawn";
 }
 
+// The two straight rewards: a video pays the start-up's gems, once per run at game over, then
+// with a cool-down in the shop.
+TEST_F(OffersTest, StraightRewardsPayTheirGemsForAFinishedVideo) {
+    const auto watchThroughAlert = [&](Button& button) {
+        button.Press();
+        ASSERT_TRUE(Ui().alertShow.Get()->IsShown());
+        Ui().alertShow.Get()->Confirm();
+        ASSERT_NE(video.shown, nullptr);
+        video.shown->OnVideoComplete();
+        video.shown->OnAdClose();
+        video.shown.reset();
+        Tick(2);
+    };
+    CoinManager::Instance().Coins = 5;
+    Ui().ShowShopPanel();
+    engine.FindIncludingInactive("ShopTab1")->GetComponent<Button>()->Press();  // the video rewards
+    Tick();
+    MoreAdsBtn* more = MoreAdsBtn::Instance();
+    ASSERT_NE(more, nullptr);
+    watchThroughAlert(*more->_button.Get());
+    EXPECT_EQ(Gems(), 25);
+    EXPECT_FALSE(more->_button.Get()->interactable) << "the more-gems cool-down runs";
+
+    GameOverWith(0);
+    GameOverUI& over = *engine.FindObjectOfType<GameOverUI>(true);
+    watchThroughAlert(*over.straightGemBtn.Get()->GetComponent<Button>());
+    EXPECT_EQ(Gems(), 20);
+    EXPECT_EQ(Run().straight_add_gem_ads, 1);
+    EXPECT_FALSE(Shown(over.straightGemBtn)) << "one per run";
+}
+
 TEST_F(OffersTest, TheCrystalBallIsOnForItsCoolDown) {
     HighGemRateBtn::_active_ball = false;
-    auto* holder = engine.CreateObject("Ball");
-    auto* ball = holder->AddComponent<HighGemRateBtn>();
-    ball->_button = holder->AddComponent<Button>();
-    ball->BtnBallCooling();
+    Ui().ShowShopPanel();
+    engine.FindIncludingInactive("ShopTab1")->GetComponent<Button>()->Press();
+    Tick();
+    HighGemRateBtn* ball = HighGemRateBtn::Instance();
+    ASSERT_NE(ball, nullptr);
+    ball->_button.Get()->Press();
+    ASSERT_TRUE(Ui().alertShow.Get()->IsShown());
+    Ui().alertShow.Get()->Confirm();
+    ASSERT_NE(video.shown, nullptr);
+    video.shown->OnVideoComplete();
+    video.shown->OnAdClose();
+    Tick(2);
     EXPECT_TRUE(HighGemRateBtn::_active_ball);
+    EXPECT_TRUE(ball->_Glow.Get()->activeSelf());
     EXPECT_FALSE(ball->_button.Get()->interactable);
     Seconds(HighGemRateBtn::kCool + 1);
     EXPECT_FALSE(HighGemRateBtn::_active_ball);
