@@ -27,16 +27,6 @@ constexpr std::array<std::pair<LocalRewardedVideo::Mode, std::string_view>, 8> k
 
 constexpr int kOverlayOrder = 1000;
 
-GameObject* Placed(Engine& engine, const char* name, Transform* parent, glm::vec2 anchor, glm::vec2 offset,
-                 glm::vec2 size) {
-    GameObject* o = CreateUiObject(engine, name, parent);
-    auto* rt = o->GetComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(offset);
-    return o;
-}
-
 Text* Caption(GameObject& o, std::string text, int size) {
     auto* t = o.AddComponent<Text>();
     t->text = std::move(text);
@@ -49,7 +39,7 @@ Text* Caption(GameObject& o, std::string text, int size) {
 
 GameObject* OverlayButton(Engine& engine, const char* name, Transform* parent, glm::vec2 anchor, glm::vec2 offset,
                           const char* label, std::function<void()> press) {
-    GameObject* o = Placed(engine, name, parent, anchor, offset, {260, 110});
+    GameObject* o = CreateUiObjectAt(engine, name, parent, anchor, offset, {260, 110});
     o->AddComponent<Image>()->color = {0.1f, 0.1f, 0.14f, 0.85f};
     o->AddComponent<Button>()->onClick.AddListener(std::move(press));
     GameObject* text = CreateUiObject(engine, "Label", &o->transform());
@@ -153,13 +143,13 @@ void LocalRewardedVideo::Open(Engine& engine) {
     screen->GetComponent<RectTransform>()->StretchToParent();
     // The screen takes every touch, so nothing under the video can be pressed.
     screen->AddComponent<Image>()->color = {0.02f, 0.02f, 0.05f, 1};
-    GameObject* card = Placed(engine, "Card", &screen->transform(), {0.5f, 0.5f}, {0, 80}, {720, 720});
+    GameObject* card = CreateUiObjectAt(engine, "Card", &screen->transform(), {0.5f, 0.5f}, {0, 80}, {720, 720});
     auto* cardImage = card->AddComponent<Image>();
     cardImage->cornerRadius = 60;
     cardImage->raycastTarget = false;
-    GameObject* title = Placed(engine, "Title", &card->transform(), {0.5f, 0.5f}, {0, 0}, {700, 200});
+    GameObject* title = CreateUiObjectAt(engine, "Title", &card->transform(), {0.5f, 0.5f}, {0, 0}, {700, 200});
     Caption(*title, "Quelvar", 96);
-    GameObject* count = Placed(engine, "CountDown", &screen->transform(), {1, 1}, {-40, -40}, {200, 120});
+    GameObject* count = CreateUiObjectAt(engine, "CountDown", &screen->transform(), {1, 1}, {-40, -40}, {200, 120});
     countDown_ = Caption(*count, "", 64);
     skipButton_ = OverlayButton(engine, "Skip", &screen->transform(), {0, 1}, {40, -40}, "Skip", [this] { PressSkip(); });
     closeButton_ =
