@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/wait_inter_controller.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/shop_txt_shows.hpp"
 #include "game/ui/ui_dialogs.hpp"
@@ -66,6 +67,8 @@ void BuildDialogs(Engine& engine, Transform* root, UIManager& ui) {
 
     // The offers: the video on the left, the gems (with their price) on the right.
     auto* offer = Dialog<GemOrAdsShow>(engine, "GemOrAdsShowUI", root);
+    // A touch beside the offer's card sends rings out while the player makes up their mind.
+    offer->gameObject().AddComponent<WaitInterController>();
     DialogButton(engine, offer, "Cancel", 0, kButtonQuiet, D::Cancel_600011, [offer] { offer->DoCancel(); })
         ->GetComponent<RectTransform>()
         ->SetAnchoredPosition({0, 170});

@@ -7,6 +7,8 @@
 #include "game/ads/multi_reward_manager.hpp"
 #include "game/ads/offer_buttons.hpp"
 #include "game/ads/reward_do_manager.hpp"
+#include "game/ads/wait_inter_controller.hpp"
+#include "game/frame/load_ring_show.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/progress/coin_manager.hpp"
 #include "game/progress/current_play_record_manager.hpp"
@@ -248,6 +250,23 @@ TEST_F(OffersTest, TheCrystalBallIsOnForItsCoolDown) {
     Seconds(HighGemRateBtn::kCool + 1);
     EXPECT_FALSE(HighGemRateBtn::_active_ball);
     EXPECT_TRUE(ball->_button.Get()->interactable);
+}
+
+TEST_F(OffersTest, TouchesBesideTheOfferSendRingsAtMostEveryTenthOfASecond) {
+    GameOverWith(0);
+    Ads().PrepareAds4Revive();
+    auto* area = Offer().GetComponent<WaitInterController>();
+    ASSERT_NE(area, nullptr);
+    const auto rings = [&] { return Offer().gameObject().GetComponentsInChildren<LoadRingShow>().size(); };
+    PointerEventData press;
+    press.time = 10;
+    area->OnPointerDown(press);
+    press.time = 10.05;
+    area->OnPointerDown(press);
+    EXPECT_EQ(rings(), 1u);
+    press.time = 10.2;
+    area->OnPointerDown(press);
+    EXPECT_EQ(rings(), 2u);
 }
 
 }  // namespace
