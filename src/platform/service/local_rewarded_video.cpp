@@ -143,11 +143,18 @@ void LocalRewardedVideo::Open(Engine& engine) {
     screen->GetComponent<RectTransform>()->StretchToParent();
     // The screen takes every touch, so nothing under the video can be pressed.
     screen->AddComponent<Image>()->color = {0.02f, 0.02f, 0.05f, 1};
-    GameObject* card = CreateUiObjectAt(engine, "Card", &screen->transform(), {0.5f, 0.5f}, {0, 80}, {720, 720});
+    // The card keeps to the middle of the screen in either orientation.
+    GameObject* card = CreateUiObject(engine, "Card", &screen->transform());
+    auto* cardRect = card->GetComponent<RectTransform>();
+    cardRect->anchorMin = {0.2f, 0.25f};
+    cardRect->anchorMax = {0.8f, 0.75f};
+    cardRect->sizeDelta = {0, 0};
+    cardRect->SetAnchoredPosition({0, 0});
     auto* cardImage = card->AddComponent<Image>();
     cardImage->cornerRadius = 60;
     cardImage->raycastTarget = false;
-    GameObject* title = CreateUiObjectAt(engine, "Title", &card->transform(), {0.5f, 0.5f}, {0, 0}, {700, 200});
+    GameObject* title = CreateUiObject(engine, "Title", &card->transform());
+    title->GetComponent<RectTransform>()->StretchToParent();
     Caption(*title, "Quelvar", 96);
     GameObject* count = CreateUiObjectAt(engine, "CountDown", &screen->transform(), {1, 1}, {-40, -40}, {200, 120});
     countDown_ = Caption(*count, "", 64);
