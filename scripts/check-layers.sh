@@ -6,11 +6,11 @@
 #   game/      includes no SDL, GL, AL or platform/ header, nor content/ or app/
 #   content/   includes no app/ or platform/ header, and only app/ includes content/
 #   inside game/, each folder includes only its own and the folders below it:
-#     frame (the core) < profile < creatures < world < flight < sky < progress < galaxy < ui < modes
+#     frame (the core) < profile < creatures < world < flight < sky < progress < galaxy < ui < ads < modes
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-GAME_ORDER="frame profile creatures world flight sky progress galaxy ui modes"
+GAME_ORDER="frame profile creatures world flight sky progress galaxy ui ads modes"
 
 grep -rn --include='*.hpp' --include='*.cpp' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' . |
 awk -v order="$GAME_ORDER" '

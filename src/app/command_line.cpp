@@ -88,6 +88,19 @@ const Flag kFlags[] = {
      [](Options& o, std::string_view v) { return ParsePath(v, o.screenshot); }},
     {"--script", "FILE", "feed the timed input of the JSON script FILE",
      [](Options& o, std::string_view v) { return ParsePath(v, o.script); }},
+    {"--ads", "MODE", "the local rewarded videos: ok (watched to the end), never-ready, render-fail, skip, fill-fail, "
+                          "show-fail, video-error (the service's faults) or no-ads (no video offers)",
+     [](Options& o, std::string_view v) {
+         const auto mode = LocalRewardedVideo::ModeNamed(v);
+         if (!mode) return "one of " + LocalRewardedVideo::ModeNames();
+         o.ads = *mode;
+         return std::string();
+     }},
+    {"--game-service", "", "sign in to the local game service: the leaderboards get the best runs",
+     [](Options& o, std::string_view) {
+         o.gameService = true;
+         return std::string();
+     }},
     {"--audio-out", "FILE.wav", "mix the sound into FILE.wav instead of a sound device",
      [](Options& o, std::string_view v) { return ParsePath(v, o.audioOut); }},
     {"--demo-scene", "", "show the demonstration scene instead of the game",

@@ -8,6 +8,7 @@
 
 #include "game/frame/game_state.hpp"
 #include "game/frame/mode_table.hpp"
+#include "platform/service/local_rewarded_video.hpp"
 
 namespace qv {
 
@@ -44,6 +45,8 @@ struct Options {
     std::optional<int> clouds;
     std::optional<int> weather;
     std::optional<uint64_t> rounds;  // headless: play this many rounds, restarting after each game over
+    LocalRewardedVideo::Mode ads = LocalRewardedVideo::Mode::Ok;  // the local advertising service's fault
+    bool gameService = false;  // sign in to the local game service and report to its boards
 };
 
 // The options, or why the command line was refused.

@@ -1,5 +1,6 @@
 #include "app/game_setup.hpp"
 
+#include "app/ads_dump.hpp"
 #include "app/danger_dump.hpp"
 #include "app/difficulty_dump.hpp"
 #include "app/frame_dump.hpp"
@@ -18,8 +19,11 @@
 #include "engine/render/render_scene.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/ads/offer_buttons.hpp"
+#include "game/creatures/ghost_explosion_controller.hpp"
 #include "game/creatures/ghost_sprite_controller.hpp"
 #include "game/flight/bird_state.hpp"
+#include "game/frame/background_init.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/modes/autopilot/attract_mode.hpp"
@@ -27,8 +31,11 @@
 #include "game/profile/user_setting_manager.hpp"
 #include "game/sky/math_util4_day_weather.hpp"
 #include "game/sky/sky_debug_pick.hpp"
+#include "game/ui/game_center_manager.hpp"
 #include "game/world/cells_state.hpp"
 #include "game/world/spawn_level_controller.hpp"
+#include "platform/service/desktop_media_scanner.hpp"
+#include "platform/service/local_rewarded_video.hpp"
 #include "platform/service/stand_in_game_service.hpp"
 
 namespace qv {
@@ -41,7 +48,15 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         RenderScene::Install(engine);
         // The leaderboards' stand-in lives as long as the program.
         static StandInGameService gameService;
+        gameService = {};  // each run signs in again
         GameService::Install(&gameService);
+        static DesktopMediaScanner mediaScanner;
+        MediaScanner::Install(&mediaScanner);
+        // The local advertising service lives with the engine; headless, nobody presses the
+        // video's close.
+        if (!engine.GetSystem<LocalRewardedVideoFrames>()) {
+            engine.AddSystem<LocalRewardedVideoFrames>(engine, options.ads, options.headless);
+        }
         AudioSystem::Of(engine);
         RegisterContent(engine);
         // With a seed the sky's choices repeat too; without one they follow the local time.
@@ -54,6 +69,10 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
             settings.langSelect = *options.lang;
             settings.SaveData();
         }
+        if (options.ads == LocalRewardedVideo::Mode::NoAds) BackGroundInit::Instance().NoAds = true;
+        // The leaderboards are not even attempted unless asked for.
+        GameCenterManager::platformHasService = options.gameService;
+        if (options.gameService) BackGroundInit::Instance().android_or_ios = false;
         // The pilot flies for --autopilot, and for the main menu's demo flight when it sits idle.
         GameObject* pilot = engine.CreateObject("AutoPilot");
         engine.DontDestroyOnLoad(pilot);
@@ -71,8 +90,16 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         if (options.mode) engine.AddSystem<ModeLauncher>(engine, *options.mode);
         RunFigures::distance = [] { return double(GameUtil::GetDistance()); };
         StateDump::AddSection("difficulty", DifficultyDump);
+        StateDump::AddSection("ads", AdsDump);
+        StateDump::AddSection("leaderboards", [] {
+            return nlohmann::json{{"signedIn", gameService.IsAuthenticated()},
+                                  {"best_distance", gameService.Board("best_distance")},
+                                  {"most_galaxies", gameService.Board("most_galaxies")}};
+        });
         // Wisps draw their strength at the run's difficulty level.
         GhostSpriteController::levelSource = SpawnLevelController::GetLevel;
+        // Bursting wisps drop more while the crystal ball is on.
+        GhostExplosionController::highGemRateActive = [] { return HighGemRateBtn::_active_ball; };
         StateDump::AddSection("danger", DangerDump);
         StateDump::AddSection("cells", CellsState);
         StateDump::AddSection("bird", BirdStateJson);

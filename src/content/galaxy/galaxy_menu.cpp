@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/ui/button_manager.hpp"
+#include "game/ui/ui_manager.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/meet_galaxy_manager.hpp"
 
@@ -53,17 +54,14 @@ void BuildGalaxyMenu(Engine& engine, Transform* page, float rowWidth) {
     across->childForceExpandHeight = false;
     across->childAlignment = TextAnchor::MiddleCenter;
     const glm::vec2 size{(rowWidth - 16) / 2, kActionH};
-    // The interface's canvas carries the button manager that runs these and cools them down.
-    const Ref<ButtonManager> buttons = page->root()->gameObject().GetComponent<ButtonManager>();
+    // Both are offers: the rewarded videos' manager binds their clicks, and the interface's canvas
+    // carries the button manager that grants them and cools them down.
+    ButtonManager* buttons = page->root()->gameObject().GetComponent<ButtonManager>();
     Button* rnd = MakeButton(engine, "RndGalaxyBtn", &actions->transform(), {0.5f, 0.5f}, {0, 0}, size, kButton,
-                             DescContent::N200010RndGalaxy, [buttons] {
-                                 if (ButtonManager* b = buttons.Get()) b->RandGalaxyDo();
-                             });
+                             DescContent::N200010RndGalaxy, UIManager::ButtonSound);
     Button* tele = MakeButton(engine, "TeleBtn", &actions->transform(), {0.5f, 0.5f}, {0, 0}, size, kButton,
-                              DescContent::N200011Teleport, [buttons] {
-                                  if (ButtonManager* b = buttons.Get()) b->ToRiddleDo();
-                              });
-    if (ButtonManager* b = buttons.Get()) {
+                              DescContent::N200011Teleport, UIManager::ButtonSound);
+    if (ButtonManager* b = buttons) {
         b->_galaxy_btn = rnd;
         b->_tele_btn = tele;
     }

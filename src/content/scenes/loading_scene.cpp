@@ -8,6 +8,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
+#include "game/ui/game_center_manager.hpp"
+#include "game/ui/take_picture_manager.hpp"
 #include "game/creatures/collect_wave_sounds.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/background_init.hpp"
@@ -62,6 +64,8 @@ void BuildLoadingScene(Engine& engine) {
     BuildSoundPlayers(engine, holder->transform());
     // The galaxy spawner of Journey and Flow, on an object of its own that the modes switch.
     engine.CreateObject("GalaxyManager", &holder->transform())->AddComponent<GalaxyManager>();
+    holder->AddComponent<TakePictureManager>();
+    holder->AddComponent<GameCenterManager>();
     GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
     auto* waveSource = waveSound->AddComponent<AudioSource>();
     waveSource->playOnAwake = false;

@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/wait_inter_controller.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/shop_txt_shows.hpp"
 #include "game/ui/ui_dialogs.hpp"
@@ -66,30 +67,21 @@ void BuildDialogs(Engine& engine, Transform* root, UIManager& ui) {
 
     // The offers: the video on the left, the gems (with their price) on the right.
     auto* offer = Dialog<GemOrAdsShow>(engine, "GemOrAdsShowUI", root);
-    DialogButton(engine, offer, "Cancel", 0, kButtonQuiet, D::Cancel_600011, [offer] { offer->Close(); })
+    // A touch beside the offer's card sends rings out while the player makes up their mind.
+    offer->gameObject().AddComponent<WaitInterController>();
+    DialogButton(engine, offer, "Cancel", 0, kButtonQuiet, D::Cancel_600011, [offer] { offer->DoCancel(); })
         ->GetComponent<RectTransform>()
         ->SetAnchoredPosition({0, 170});
-    offer->adsButton = &DialogButton(engine, offer, "Ads", -190, kButton, D::_700004_Watch, [offer] {
-        UIManager::ButtonSound();
-        offer->Close();
-        offer->ConfirmAds();
-    })->gameObject();
-    Button* gems = DialogButton(engine, offer, "Gem", 190, kGold, 0, [offer] {
-        UIManager::ButtonSound();
-        offer->Close();
-        offer->ConfirmGem();
-    });
+    offer->adsButton =
+        &DialogButton(engine, offer, "Ads", -190, kButton, D::_700004_Watch, [offer] { offer->DoAds(); })->gameObject();
+    Button* gems = DialogButton(engine, offer, "Gem", 190, kGold, 0, [offer] { offer->DoGem(); });
     Text* price = Label(engine, "Price", &gems->transform(), 0, 40, kInk);
     offer->gemNeed = price->gameObject().AddComponent<GemNeed>();
     offer->gemButton = &gems->gameObject();
 
     auto* gemOnly = Dialog<GemNoAdsShow>(engine, "GemNoAdsShowUI", root);
-    DialogButton(engine, gemOnly, "Cancel", -190, kButtonQuiet, D::Cancel_600011, [gemOnly] { gemOnly->Close(); });
-    Button* pay = DialogButton(engine, gemOnly, "Gem", 190, kGold, 0, [gemOnly] {
-        UIManager::ButtonSound();
-        gemOnly->Close();
-        gemOnly->ConfirmGem();
-    });
+    DialogButton(engine, gemOnly, "Cancel", -190, kButtonQuiet, D::Cancel_600011, [gemOnly] { gemOnly->DoCancel(); });
+    Button* pay = DialogButton(engine, gemOnly, "Gem", 190, kGold, 0, [gemOnly] { gemOnly->DoGem(); });
     gemOnly->gemNeed = Label(engine, "Price", &pay->transform(), 0, 40, kInk)->gameObject().AddComponent<GemNeed>();
     gemOnly->gemButton = &pay->gameObject();
 

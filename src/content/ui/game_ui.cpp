@@ -2,6 +2,7 @@
 
 #include "content/scenes/screen_canvas.hpp"
 #include "content/ui/panel_parts.hpp"
+#include "game/ads/mediation_ads_manager.hpp"
 #include "engine/core/engine.hpp"
 #include "game/ui/button_group.hpp"
 #include "game/ui/button_manager.hpp"
@@ -21,6 +22,7 @@ void BuildGameUi(Engine& engine) {
     canvas->AddComponent<BigPannelShowControl>();
     auto* ui = canvas->AddComponent<UIManager>();
     canvas->AddComponent<ButtonManager>();
+    canvas->AddComponent<MediationAdsManager>();
     canvas->AddComponent<TestSwitch>();
     Transform* root = &canvas->transform();
 

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "content/ui/offer_panels.hpp"
 #include "content/ui/panel_parts.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/core/engine.hpp"
@@ -7,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/button_manager.hpp"
 #include "game/ui/bird_txt_shows.hpp"
 #include "game/ui/button_group.hpp"
 #include "game/ui/desc_content.hpp"
@@ -145,6 +147,8 @@ GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui) {
         GameObject* page = Fill(engine, "ShopPage" + std::to_string(i), &pages->transform(), 24);
         page->AddComponent<PannelIdx>()->idx = i;
         holder->pannel = page;
+        auto* buttons = ui.GetComponent<ButtonManager>();
+        if (i == 1 && buttons) BuildVideoRewardsPage(engine, &page->transform(), *buttons);
     }
     UIManager* u = &ui;
     MakeButton(engine, "ReturnFromShop", s, {0.5f, 0}, {0, 36}, {300, 112}, kButton, 0,

@@ -6,6 +6,9 @@
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/multi_reward_manager.hpp"
+#include "game/ads/offer_buttons.hpp"
+#include "game/ui/button_manager.hpp"
 #include "game/ui/dec_distance_show.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/game_over_ui.hpp"
@@ -15,6 +18,7 @@
 #include "game/ui/record_txt_shows.hpp"
 #include "game/ui/score_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
+#include "game/ui/take_picture_manager.hpp"
 #include "game/ui/text_show_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -124,6 +128,12 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     ui.HealthEnegyBar = bar;
     ui.EnegyShowArea = Box(engine, "EnegyShowArea", p, {0.5f, 0}, {0, 110}, {600, 40});
 
+    // The picture area (shown in test mode only): a touch saves the screen.
+    Button* picture = MakeButton(engine, "PictureArea", p, {1, 1}, {-32, -32}, {128, 128}, kPanelSoft, 0, [] {
+        if (TakePictureManager* pictures = TakePictureManager::Instance()) pictures->CaptureScreenshot("");
+    }, "◉", 56);
+    ui.PictureArea = &picture->gameObject();
+
     ui.gameplayUI = play;
     ui.gameplayingUI = play;
     play->SetActive(false);
@@ -164,25 +174,25 @@ GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui) {
     SummaryRow<GhostDestroyShow>(engine, &summary->transform(), D::gameOverDestroy_10003);
     SummaryRow<CurrentGemAbtainedByCollect>(engine, &summary->transform(), D::gameOverCoin_10004);
 
-    // The offers: one revive and one straight gem reward per run.
+    // The offers: one revive, one straight gem reward and one multiplied haul per run. The
+    // rewarded videos' manager binds the buttons to their offers.
     auto* offers = panel->AddComponent<GameOverUI>();
-    offers->reviveBtn = &MakeButton(engine, "ReviveBtn", o, {0.5f, 0}, {-200, 200}, {380, 116}, kButton,
-                                    D::ReviveTitle_800030, [u] { u->ReviveOffer(); }, {}, 40)
-                             ->gameObject();
-    offers->straightGemBtn =
-        &MakeButton(engine, "StraightGemBtn", o, {0.5f, 0}, {200, 200}, {380, 116}, kButton, D::GainGem_700001,
-                    [u] {
-                        UIManager::ButtonSound();
-                        u->ShowGemOrAds(LangManager::GetDesc(D::GainGem_700001),
-                                        LangManager::GetDesc(D::WatchAdsDesc_700002),
-                                        [u] {
-                                            u->ShowCancelUIWithTitle(LangManager::GetDesc(D::_700006_ads_fail_title),
-                                                                     LangManager::GetDesc(D::_700007_ads_fail_msg));
-                                        },
-                                        nullptr, 0);
-                    },
-                    {}, 40)
-             ->gameObject();
+    Button* revive = MakeButton(engine, "ReviveBtn", o, {0.5f, 0}, {-200, 200}, {380, 116}, kButton,
+                                D::ReviveTitle_800030, UIManager::ButtonSound, {}, 40);
+    offers->reviveBtn = &revive->gameObject();
+    Button* straight = MakeButton(engine, "StraightGemBtn", o, {0.5f, 0}, {200, 200}, {380, 116}, kButton,
+                                  D::GainGem_700001, UIManager::ButtonSound, {}, 40);
+    straight->gameObject().AddComponent<NoAdsHideController>();
+    offers->straightGemBtn = &straight->gameObject();
+    Button* multiply = MakeButton(engine, "MultiBtn", o, {0.5f, 0}, {0, 330}, {380, 100}, kGold, 0,
+                                  UIManager::ButtonSound, "×2", 48, kInk);
+    auto* multi = panel->AddComponent<MultiRewardManager>();
+    multi->multiButton = multiply;
+    if (Text* label = multiply->gameObject().GetComponentInChildren<Text>()) multi->multiText = &label->gameObject();
+    if (ButtonManager* buttons = ui.GetComponent<ButtonManager>()) {
+        buttons->ReviveButton = revive;
+        buttons->multiBtn = multiply;
+    }
 
     MakeButton(engine, "RestartBtn", o, {0.5f, 0}, {200, 48}, {380, 124}, kGold, 0, [u] {
         UIManager::ButtonSound();

@@ -1,4 +1,5 @@
 #include "content/galaxy/galaxy_menu.hpp"
+#include "content/ui/offer_panels.hpp"
 #include "content/ui/panel_parts.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/core/engine.hpp"
@@ -10,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/flight/direct_stick_manager.hpp"
+#include "game/ui/button_manager.hpp"
 #include "game/ui/button_group.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/keyed_txt_shows.hpp"
@@ -204,6 +206,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* journey = Page(engine, &pages->transform(), 1);
     Header(engine, &journey->transform(), D::N300090_Journey_Mode_title);
     Paragraph(engine, &journey->transform(), D::N300091_Journey_Mode_desc, 300);
+    if (auto* buttons = ui.GetComponent<ButtonManager>()) BuildJourneyOffers(engine, &journey->transform(), *buttons);
 
     GameObject* options = Page(engine, &pages->transform(), 2);
     Transform* o = &options->transform();

@@ -13,12 +13,7 @@ namespace qv::ui_kit {
 
 GameObject* Box(Engine& engine, const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 offset,
                 glm::vec2 size) {
-    GameObject* o = CreateUiObject(engine, name, parent);
-    auto* rt = o->GetComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(offset);
-    return o;
+    return CreateUiObjectAt(engine, name, parent, anchor, offset, size);
 }
 
 GameObject* Fill(Engine& engine, const std::string& name, Transform* parent, float inset) {

@@ -8,7 +8,12 @@ namespace qv {
 class GameService {
 public:
     virtual ~GameService() = default;
+    // Asks the platform to sign the local player in; the answer comes later or never.
+    virtual void Authenticate() {}
+    virtual bool IsAuthenticated() const { return false; }
     virtual void ReportScore(std::string_view board, long long score) = 0;
+    // Opens the platform's leaderboard screen.
+    virtual void ShowLeaderboard() {}
 
     // The installed service, or the null one.
     static GameService& Get();

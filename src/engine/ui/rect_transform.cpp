@@ -83,4 +83,14 @@ GameObject* CreateUiObject(Engine& engine, std::string name, Transform* parent) 
     return o;
 }
 
+GameObject* CreateUiObjectAt(Engine& engine, std::string name, Transform* parent, glm::vec2 anchor, glm::vec2 offset,
+                             glm::vec2 size) {
+    GameObject* o = CreateUiObject(engine, std::move(name), parent);
+    auto* rt = o->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(offset);
+    return o;
+}
+
 }  // namespace qv

@@ -73,5 +73,8 @@ private:
 
 // A new object with a rect transform, under `parent` (a canvas or another widget).
 GameObject* CreateUiObject(Engine& engine, std::string name, Transform* parent);
+// The same, pinned at `anchor` of its parent (also its pivot), moved by offset, of the given size.
+GameObject* CreateUiObjectAt(Engine& engine, std::string name, Transform* parent, glm::vec2 anchor, glm::vec2 offset,
+                             glm::vec2 size);
 
 }  // namespace qv

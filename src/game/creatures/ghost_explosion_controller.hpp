@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.hpp"
+#include "game/frame/constant.hpp"
 
 namespace qv {
 
@@ -15,7 +16,7 @@ class GhostExplosionController : public Component {
 public:
     // Whether the crystal ball's high gem rate is running. The rewarded-video bonus replaces it.
     static inline std::function<bool()> highGemRateActive;
-    static constexpr int highGemRateBonus = 50;
+    static constexpr int highGemRateBonus = Constant::CrystalBallRate;
     static constexpr int boostDropPercent = 5;
     static constexpr float nearDistance = 100;  // x-y distance from the bird of a near kill
 

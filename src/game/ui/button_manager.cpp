@@ -51,6 +51,11 @@ void ButtonManager::RandGalaxyDo() {
 }
 
 void ButtonManager::SpecialSuccess() {
+    CallFellow();
+    AddAndCooling(_special_btn.Get(), kSpecialCool);
+}
+
+void ButtonManager::CallFellow() {
     TagglePause();
     Engine::Current().scheduler().NextFrame([] {
         SmallBirdGenManager::Instance().GenerateOne();
@@ -58,7 +63,6 @@ void ButtonManager::SpecialSuccess() {
         ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, GameUtil::GetPlayerPos(),
                                       PrefabPath::collectWave4BigBird);
     });
-    AddAndCooling(_special_btn.Get(), kSpecialCool);
 }
 
 void ButtonManager::LevelUpSuccess() {

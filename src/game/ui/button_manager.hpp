@@ -29,6 +29,8 @@ public:
 
     void RandGalaxyDo();
     void SpecialSuccess();
+    // Resumes, then a companion bird and a collecting wave at the bird on the next frame.
+    static void CallFellow();
     void LevelUpSuccess();
     void ToRiddleDo();
 

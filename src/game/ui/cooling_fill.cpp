@@ -51,3 +51,20 @@ RoutineHandle StartCoolingFill(Button& button, Image* fill, double seconds, Time
 }
 
 }  // namespace qv
+
+namespace qv {
+
+RoutineHandle StartCoolingWithAlpha(Button* button, double seconds, float startAlpha, float endAlpha,
+                                    std::function<void()> onStart, std::function<void()> onEnd) {
+    if (!button) return {};
+    auto* image = button->GetComponent<Image>();
+    if (image) image->SetAlpha(startAlpha);
+    if (onStart) onStart();
+    return StartCoolingFill(*button, image, seconds, TimeKind::Scaled,
+                            [ref = Ref<Image>(image), endAlpha, onEnd = std::move(onEnd)] {
+                                if (Image* i = ref.Get()) i->SetAlpha(endAlpha);
+                                if (onEnd) onEnd();
+                            });
+}
+
+}  // namespace qv

@@ -15,4 +15,9 @@ class Image;
 RoutineHandle StartCoolingFill(Button& button, Image* fill, double seconds, TimeKind clock,
                                std::function<void()> onEnd = {});
 
+// A cool-down on game time that also dims the button's image: startAlpha while it runs (after
+// onStart), endAlpha at its end (before onEnd). Nothing without a button.
+RoutineHandle StartCoolingWithAlpha(Button* button, double seconds, float startAlpha, float endAlpha,
+                                    std::function<void()> onStart, std::function<void()> onEnd);
+
 }  // namespace qv

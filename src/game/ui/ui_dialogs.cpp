@@ -1,7 +1,9 @@
 #include "game/ui/ui_dialogs.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/progress/coin_manager.hpp"
 #include "game/ui/shop_txt_shows.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -37,12 +39,31 @@ void GemOrAdsShow::Set(Proceed ads, Proceed gem, int gems) {
     if (GameObject* b = gemButton.Get()) b->SetActive(bool(gemProceed));
 }
 
-void GemOrAdsShow::ConfirmAds() {
-    if (adsProceed) adsProceed();
+void GemOrAdsShow::DoAds() {
+    UIManager::ButtonSound();
+    // Kept for the call: the choice may fill this dialog again.
+    const Proceed ads = adsProceed;
+    Close();
+    if (ads) ads();
 }
 
-void GemOrAdsShow::ConfirmGem() {
-    if (gemProceed) gemProceed();
+void GemOrAdsShow::DoGem() {
+    UIManager::ButtonSound();
+    if (!CoinManager::Instance().RemoveCoins(gemCnt)) return;
+    const Proceed gem = gemProceed;
+    Close();
+    if (gem) gem();
+}
+
+void GemOrAdsShow::DoCancel() {
+    UIManager::ButtonSound();
+    Close();
+}
+
+void GemOrAdsShow::Update() {
+    GameObject* pay = gemButton.Get();
+    auto* button = pay ? pay->GetComponent<Button>() : nullptr;
+    if (button) button->interactable = CoinManager::Instance().HasEnough(gemCnt);
 }
 
 }  // namespace qv

@@ -52,8 +52,14 @@ public:
     ObjectRef gemButton;
 
     void Set(Proceed ads, Proceed gem, int gems);
-    void ConfirmAds();
-    void ConfirmGem();
+    // The video: runs the ads choice and closes.
+    void DoAds();
+    // Pays gemCnt gems and runs the gem choice, then closes; without the gems nothing happens and
+    // the dialog stays open.
+    void DoGem();
+    void DoCancel();
+    // The pay button is usable exactly while the account holds the price.
+    void Update() override;
 };
 
 // The same offer for gems only.

@@ -3,7 +3,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scheduler.hpp"
-#include "engine/service/rewarded_video.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
@@ -15,15 +14,12 @@
 #include "engine/input/input.hpp"
 #include "game/flight/desktop_controls.hpp"
 #include "game/flight/double_joystick_manager.hpp"
-#include "game/flight/sprite_act_manager.hpp"
-#include "game/flight/sprite_health_manager.hpp"
 #include "game/frame/mode_table.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/frame/clear_game_data.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
-#include "game/flight/skills/pop_controller.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/progress/round_commit.hpp"
 #include "game/progress/coin_manager.hpp"
@@ -59,10 +55,6 @@ bool IsPlayState(GameState s) {
            s == GameState::Story;
 }
 
-void FlyNorth() {
-    GameObject* bird = GameUtil::GetPlayer();
-    if (auto* act = bird ? bird->GetComponentInChildren<SpriteActManager>() : nullptr) act->Move(GameUtil::GetUp());
-}
 
 Selectable* FirstSelectableIn(const GameObject* root) {
     if (!root || !root->activeInHierarchy()) return nullptr;
@@ -109,8 +101,6 @@ void UIManager::OnDisable() {
 
 void UIManager::OnDestroy() {
     gameOverJob_.Stop();
-    _straightReward.Stop();
-    _BtnBallCooling.Stop();
 }
 
 void UIManager::Update() {
@@ -316,16 +306,6 @@ void UIManager::ShowCancelUIWithTitle(const std::string& title, const std::strin
     RefocusCurrent();
 }
 
-void UIManager::ShowGemOrAds(const std::string& title, const std::string& msg, GemOrAdsShow::Proceed adsProceed,
-                             GemOrAdsShow::Proceed gemProceed, int gemCnt) {
-    GemOrAdsShow* dialog = gemOrAdsShow.Get();
-    if (!dialog) return;
-    dialog->Fill(title, msg);
-    dialog->Set(std::move(adsProceed), std::move(gemProceed), gemCnt);
-    dialog->Show();
-    RefocusCurrent();
-}
-
 void UIManager::ShowNotEnoughEnegy() {
     // The energy display's not-enough blink answers here once the in-play displays exist.
 }
@@ -348,35 +328,7 @@ void UIManager::RandomDay() {
     Engine::Current().scheduler().NextFrame([this] { DiceBtnCooling(); }, ObjectRef(&gameObject()));
 }
 
-void UIManager::CoolWithAlpha(RoutineHandle& running, Button* button, float seconds, float startAlpha,
-                              float endAlpha, std::function<void()> onStart, std::function<void()> onEnd) {
-    if (!button) return;
-    auto* image = button->GetComponent<Image>();
-    if (image) image->SetAlpha(startAlpha);
-    if (onStart) onStart();
-    running = StartCoolingFill(*button, image, seconds, TimeKind::Scaled,
-                               [ref = Ref<Image>(image), endAlpha, onEnd = std::move(onEnd)] {
-                                   if (Image* i = ref.Get()) i->SetAlpha(endAlpha);
-                                   if (onEnd) onEnd();
-                               });
-}
-
-void UIManager::DiceBtnCooling() {
-    RoutineHandle dice;
-    CoolWithAlpha(dice, DiceBtn.Get(), kDiceCool, 0.5f, 1, nullptr, nullptr);
-}
-
-void UIManager::BtnCooling() {
-    _straightReward.Stop();
-    CoolWithAlpha(_straightReward, MoreGemsBtn.Get(), kMoreGemsCool, 0.5f, 1, nullptr, nullptr);
-}
-
-void UIManager::BtnBallCooling() {
-    _BtnBallCooling.Stop();
-    CoolWithAlpha(
-        _BtnBallCooling, CrystalBallBtn.Get(), kCrystalBallCool, 0.8f, 50.0f / 255,
-        [ball = HighGemRateBtn] { SetActive(ball, true); }, [ball = HighGemRateBtn] { SetActive(ball, false); });
-}
+void UIManager::DiceBtnCooling() { StartCoolingWithAlpha(DiceBtn.Get(), kDiceCool, 0.5f, 1, nullptr, nullptr); }
 
 void UIManager::ResetData() {
     ShowAlertUIWithTitl(LangManager::GetDesc(D::resetDataTitle_60001), LangManager::GetDesc(D::resetDataDesc_60002),
@@ -438,32 +390,7 @@ void UIManager::AddHeatScore(int score, int multi) {
     if (HeatScoreUIManager* list = HeatScoreUIManager::Instance()) list->AddScore(score, multi);
 }
 
-// ---- revive and the rest
-
-void UIManager::ReviveOffer() {
-    ButtonSound();
-    // A video watched to its end revives; any other end says the video failed.
-    ShowGemOrAds(LangManager::GetDesc(D::ReviveTitle_800030), LangManager::GetDesc(D::ReviveDesc_800031),
-                 [this] {
-                     RewardedVideo::Get().Show([self = Ref<UIManager>(this)](RewardedVideo::Result result) {
-                         UIManager* ui = self.Get();
-                         if (!ui) return;
-                         if (result == RewardedVideo::Result::Completed) ui->Revive();
-                         else
-                             ui->ShowCancelUIWithTitle(LangManager::GetDesc(D::_700006_ads_fail_title),
-                                                       LangManager::GetDesc(D::_700007_ads_fail_msg));
-                     });
-                 },
-                 nullptr, 0);
-}
-
-void UIManager::Revive() {
-    PopController::ClearArenaPop();
-    GameObject* bird = GameUtil::GetPlayer();
-    if (auto* health = bird ? bird->GetComponentInChildren<PlayerSpriteHealthManager>(true) : nullptr) health->Revive();
-    Music().PlayMain();
-    FlyNorth();
-}
+// ---- the rest
 
 void UIManager::ChangeBackCloud() {
     RandomDay();

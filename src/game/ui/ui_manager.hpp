@@ -19,13 +19,13 @@ class UserSettingManager;
 
 // The panels of the current scene (main menu or play scene): it is the one listener of the game
 // state's changes, switches the panels with the state, shows game over, runs pause, settings,
-// shop and the dialogs, the main menu's buttons and the timed buttons' cool-downs. The hidden
-// test switch is a TestSwitch of its own.
+// shop and the dialogs, the main menu's buttons and the dice's cool-down. The hidden test switch
+// is a TestSwitch of its own; the offers and their cool-downs belong to the rewarded videos.
 class UIManager : public MonoSingletion<UIManager> {
 public:
     static constexpr double kGameOverDelay = 0.6;
     static constexpr int kDicePrice = 10;
-    static constexpr float kDiceCool = 20, kMoreGemsCool = 100, kCrystalBallCool = 1200;
+    static constexpr float kDiceCool = 20;
 
     ObjectRef gameplayUI;
     ObjectRef gameplayingUI;
@@ -46,14 +46,8 @@ public:
     ObjectRef ShowHealthAndEnegyBarArea, PlayStatusArea, EnegyShowArea;
     ObjectRef HealthEnegyBar;
     Ref<Button> DiceBtn;
-    // The reward buttons whose cool-downs run here (their offers belong to the rewarded videos).
-    Ref<Button> MoreGemsBtn;
-    Ref<Button> CrystalBallBtn;
-    ObjectRef HighGemRateBtn;
     ObjectRef PictureArea;
     ObjectRef TestButtonArea, TutorialPanel;
-    RoutineHandle _straightReward;
-    RoutineHandle _BtnBallCooling;
 
     // The scene's manager, or null when the scene has none.
     static UIManager* Current();
@@ -87,8 +81,6 @@ public:
 
     void ShowAlertUIWithTitl(const std::string& title, const std::string& msg, AlertShow::Proceed proceed);
     void ShowCancelUIWithTitle(const std::string& title, const std::string& msg);
-    void ShowGemOrAds(const std::string& title, const std::string& msg, GemOrAdsShow::Proceed adsProceed,
-                      GemOrAdsShow::Proceed gemProceed, int gemCnt);
     void ShowNotEnoughEnegy();
 
     void RtnWeather();
@@ -107,12 +99,7 @@ public:
     void PressPopBtn();
     void HeatScoreClean();
     void AddHeatScore(int score, int multi);
-    void BtnCooling();
-    void BtnBallCooling();
 
-    // The revive offer of the game-over panel; the reward itself comes from a rewarded video.
-    void ReviveOffer();
-    void Revive();
     void ChangeBackCloud();
     void RateAppBtn();
     static void ButtonSound();
@@ -143,8 +130,6 @@ private:
     DialogShow* TopDialog() const;
     GameObject* OpenPanel() const;
     void AfterPlayStart();
-    void CoolWithAlpha(RoutineHandle& running, Button* button, float seconds, float startAlpha, float endAlpha,
-                       std::function<void()> onStart, std::function<void()> onEnd);
 
     Subscription stateChanged_;
     RoutineHandle gameOverJob_;

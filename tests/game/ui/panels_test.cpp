@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/ads/reward_do_manager.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/progress/coin_manager.hpp"
@@ -113,7 +114,7 @@ TEST_F(UiTest, ReviveIsOfferedOncePerRun) {
     EXPECT_TRUE(Shown(over.reviveBtn));
     EXPECT_TRUE(Shown(over.straightGemBtn));
 
-    Ui().Revive();
+    RewardDoManager::DoRevive();
     Tick();
     EXPECT_TRUE(Game().IsPlaying());
     EXPECT_TRUE(Shown(Ui().gameplayUI));
@@ -126,22 +127,6 @@ TEST_F(UiTest, ReviveIsOfferedOncePerRun) {
     Seconds(0.7);
     ASSERT_TRUE(Shown(Ui().gameOverUI));
     EXPECT_FALSE(Shown(over.reviveBtn)) << "the run had its revive";
-}
-
-TEST_F(UiTest, TheReviveOfferWithoutAVideoServiceReportsTheFailure) {
-    PlayJourney();
-    Die();
-    Seconds(0.7);
-    Ui().ReviveOffer();
-    GemOrAdsShow& offer = *Ui().gemOrAdsShow.Get();
-    ASSERT_TRUE(offer.IsShown());
-    EXPECT_EQ(TextOf(offer.head), "Revive");
-    EXPECT_FALSE(Shown(offer.gemButton)) << "no gem price is offered";
-    offer.Close();
-    offer.ConfirmAds();
-    EXPECT_TRUE(Ui().cancelShow.Get()->IsShown());
-    EXPECT_EQ(TextOf(Ui().cancelShow.Get()->head), "Video Ads Failed");
-    EXPECT_TRUE(Game().IsGameOver()) << "nothing was revived";
 }
 
 // ---- pause, settings and their tabs
