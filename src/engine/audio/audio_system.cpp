@@ -14,7 +14,10 @@ constexpr int kChunkFrames = 1024;
 }
 
 AudioSystem::AudioSystem(Engine& engine)
-    : engine_(engine), device_(std::make_unique<NullAudioDevice>()), buffer_(size_t(kChunkFrames) * AudioDevice::kChannels) {}
+    : engine_(engine),
+      device_(std::make_unique<NullAudioDevice>()),
+      buffer_(size_t(kChunkFrames) * AudioDevice::kChannels),
+      limiter_(AudioDevice::kSampleRate) {}
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* s : sources_) s->system_ = nullptr;
@@ -53,7 +56,7 @@ void AudioSystem::MixAndSubmit(int frames) {
     const size_t n = size_t(frames) * AudioDevice::kChannels;
     std::fill_n(buffer_.begin(), n, 0.0f);
     for (AudioSource* s : sources_) s->Mix(buffer_.data(), frames, mixer_);
-    for (size_t i = 0; i < n; ++i) buffer_[i] = std::clamp(buffer_[i], -1.0f, 1.0f);
+    limiter_.Process(std::span<float>(buffer_.data(), n));
     device_->Submit(std::span<const float>(buffer_.data(), n));
 }
 

@@ -1,6 +1,8 @@
 #include "game/ui/user_setting_manager.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/render_scene.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
@@ -32,6 +34,11 @@ void UserSettingManager::ReadAndPrepareData() {
     mode_type = s.GetInt(StoreKey::mode_type);
     view_type = s.GetInt(StoreKey::view_type);
     control_size = s.GetInt(StoreKey::control_size);
+    ApplyPerformance();
+}
+
+void UserSettingManager::ApplyPerformance() const {
+    if (RenderScene* render = RenderScene::Of(Engine::Current())) render->settings.performanceSaving = _PerformSavetOn;
 }
 
 void UserSettingManager::SelectLong(int select) {
@@ -111,6 +118,7 @@ void UserSettingManager::SaveData() {
     s.SetInt(StoreKey::view_type, view_type);
     s.SetInt(StoreKey::control_size, control_size);
     s.Save();
+    ApplyPerformance();
 }
 
 void UserSettingManager::ResetData() {
