@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/soft_limiter.hpp"
+
 #include "audio_test_support.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/null_audio_device.hpp"
@@ -146,10 +148,12 @@ TEST_F(AudioSourceTest, SourcesAddUpAndTheMixIsLimited) {
     other->Play();
     source->PlayOneShot(SineClip(0.1, 441, 1.0f));
     Advance(0.1);
-    EXPECT_FLOAT_EQ(test::Peak(device->Left()), 1.0f);
+    // Three full-scale sines add up to three times full scale; the master bus holds them at its
+    // ceiling, and nothing reaches full scale.
+    EXPECT_NEAR(test::Peak(device->Left()), SoftLimiter::kCeiling, 1e-3f);
     size_t clipped = 0;
     for (float v : device->samples) clipped += std::abs(v) >= 1.0f;
-    EXPECT_GT(clipped, 100u);
+    EXPECT_EQ(clipped, 0u);
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayAlongsideAndEndOnTheirOwn) {
