@@ -1,5 +1,7 @@
 #include "content/world/world_looks.hpp"
 
+#include <algorithm>
+
 #include "engine/render/mesh_builders.hpp"
 
 namespace qv {
@@ -20,13 +22,17 @@ std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range) {
     return m;
 }
 
-// A cloud's look: white where the sun falls, the sky's blue in its shade, a bright rim.
+// A cloud's look: white where the sun falls, the sky's blue in its shade, a bright rim. A veil
+// (alpha below 1) is dense where it faces the eye and fades out toward its silhouette, and
+// lighter in its shade, so veils laid over each other whiten rather than grey.
 std::shared_ptr<Material> Cloud(glm::vec4 body, glm::vec4 shade, float alpha) {
-    auto m = Lit(body, alpha < 1 ? RenderQueue::Transparent : RenderQueue::Opaque);
-    m->SetColor("_BackColor", shade);
+    const bool veil = alpha < 1;
+    auto m = Lit(body, veil ? RenderQueue::Transparent : RenderQueue::Opaque);
+    m->SetColor("_BackColor", veil ? glm::vec4(glm::vec3(shade), shade.a * 0.5f) : shade);
     m->SetColor("_RimColor", glm::vec4(0.3f, 0.33f, 0.4f, 1));
     m->SetFloat("_RimRange", 2.5f);
-    m->SetFloat("_Alpha", alpha);
+    m->SetFloat("_Alpha", veil ? std::min(alpha * 2.2f, 0.9f) : alpha);
+    if (veil) m->SetFloat("_SoftEdge", 0.6f);
     return m;
 }
 

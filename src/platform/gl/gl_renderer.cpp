@@ -290,6 +290,7 @@ void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m) {
         p.Set("uRimColor", glm::vec3(m.GetColor("_RimColor")));
         p.Set("uRimRange", m.GetFloat("_RimRange"));
         p.Set("uBackColor", m.GetColor("_BackColor"));
+        p.Set("uSoftEdge", m.GetFloat("_SoftEdge"));
     } else if (s == "Glow") {
         p.Set("uColor", color);
         p.Set("uStrength", m.GetFloat("_Strength") * m.GetFloat("_Glow"));

@@ -58,6 +58,7 @@ uniform vec3 uRimColor;
 uniform float uRimRange;
 uniform vec4 uBackColor;
 uniform float uOpacity;
+uniform float uSoftEdge;
 void main() {
 #ifdef QV_EMISSION_ONLY
     // The glow buffer's share: the light the surface gives off, nothing it reflects.
@@ -86,7 +87,10 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), max(uRimRange, 0.01));
     c += uRimColor * rim + uEmission;
     c = mix(uFogColor, c, FogFactor(dist));
-    fragColor = vec4(c, albedo.a * uOpacity);
+    // A soft edge fades the silhouette out where the surface turns away from the eye (clouds:
+    // solid in the middle, no hard rim).
+    float edge = uSoftEdge > 0.0 ? smoothstep(0.0, uSoftEdge, abs(dot(n, v))) : 1.0;
+    fragColor = vec4(c, albedo.a * uOpacity * edge);
 }
 )";
 
