@@ -27,7 +27,7 @@ void LoadRingShow::Init(int, float) {
     totalTime = 1;
     loop = false;
     rateTime = 0;
-    if (Image* i = image()) i->color = {1, 1, 1, kInitAlpha};
+    if (Image* i = image()) i->SetAlpha(kInitAlpha);  // the colour is the look's
 }
 
 void LoadRingShow::Update() {
@@ -39,7 +39,7 @@ void LoadRingShow::Update() {
     if (loop) {
         rateTime = 0;
         transform().SetLocalScale(glm::vec3(0.0f));
-        if (Image* i = image()) i->color = {1, 1, 1, 1};
+        if (Image* i = image()) i->SetAlpha(1);
         return;
     }
     gameObject().SetActive(false);
