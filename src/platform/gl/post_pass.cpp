@@ -8,25 +8,6 @@
 namespace qv {
 namespace {
 
-void Make(GLuint& fbo, GLuint& texture, int width, int height) {
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-}
-
-void Free(GLuint& fbo, GLuint& texture) {
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteTextures(1, &texture);
-    fbo = texture = 0;
-}
-
 // The blur's nine taps reach 3.23 texels of their level each way.
 constexpr float kBlurReachTexels = 3.25f;
 
@@ -64,8 +45,8 @@ bool PostPass::Init(std::string& error) {
 
 void PostPass::Resize(int width, int height, int divisor, int levels) {
     for (Level& l : levels_) {
-        Free(l.result.fbo, l.result.texture);
-        Free(l.across.fbo, l.across.texture);
+        l.result.Free();
+        l.across.Free();
         l.width = l.height = 0;
     }
     screenWidth_ = width;
@@ -79,8 +60,8 @@ void PostPass::Resize(int width, int height, int divisor, int levels) {
         Level& l = levels_[size_t(i)];
         l.width = w;
         l.height = h;
-        Make(l.result.fbo, l.result.texture, w, h);
-        Make(l.across.fbo, l.across.texture, w, h);
+        l.result.Make(w, h, GL_LINEAR);
+        l.across.Make(w, h, GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "platform/gl/render_texture.hpp"
 #include "platform/gl/shader_program.hpp"
 
 namespace qv {
@@ -45,11 +46,8 @@ public:
     void DrawScreen(FrameStats& stats);
 
 private:
-    struct Buffer {
-        GLuint fbo = 0, texture = 0;
-    };
     struct Level {
-        Buffer result, across;  // across holds the horizontal blur on the way to result
+        RenderTexture result, across;  // across holds the horizontal blur on the way to result
         int width = 0, height = 0;
     };
     void Resize(int width, int height, int divisor, int levels);

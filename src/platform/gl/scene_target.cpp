@@ -31,9 +31,8 @@ void SceneTarget::Release() {
     glDeleteFramebuffers(1, &multiFbo_);
     glDeleteRenderbuffers(1, &colorBuffer_);
     glDeleteRenderbuffers(1, &depthBuffer_);
-    glDeleteFramebuffers(1, &resolveFbo_);
-    glDeleteTextures(1, &texture_);
-    multiFbo_ = colorBuffer_ = depthBuffer_ = resolveFbo_ = texture_ = 0;
+    resolved_.Free();
+    multiFbo_ = colorBuffer_ = depthBuffer_ = 0;
     width_ = height_ = samples_ = 0;
 }
 
@@ -79,16 +78,7 @@ bool SceneTarget::Make(int width, int height, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
     const bool multiComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &resolveFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    resolved_.Make(width, height, GL_NEAREST);
     const bool resolveComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return multiComplete && resolveComplete && glGetError() == GL_NO_ERROR;
@@ -96,7 +86,7 @@ bool SceneTarget::Make(int width, int height, int samples) {
 
 void SceneTarget::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, multiFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // The samples are not needed once resolved: telling the driver saves it keeping them.
     const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};

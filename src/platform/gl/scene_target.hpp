@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/render_settings.hpp"
+#include "platform/gl/render_texture.hpp"
 
 namespace qv {
 
@@ -31,7 +32,7 @@ public:
     bool Begin(int width, int height, int samples);
     // Resolves the samples into the texture, leaving the screen's frame buffer bound.
     void Resolve();
-    GLuint texture() const { return texture_; }
+    GLuint texture() const { return resolved_.texture; }
     int samples() const { return samples_; }
 
     // What the last fall-back said, empty while there was none (for tests and the log).
@@ -48,7 +49,7 @@ private:
     std::string rendererName_;
     int width_ = 0, height_ = 0, samples_ = 0;
     GLuint multiFbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
-    GLuint resolveFbo_ = 0, texture_ = 0;
+    RenderTexture resolved_;
     bool toldClamp_ = false;
     std::string fallBack_;
 };
