@@ -2,7 +2,8 @@
 # Writes a fixed list of scenes and moments as 1280x720 PNGs, each from an offscreen run at a
 # fixed seed with a fresh saved game, so two sets taken before and after a change compare.
 #   scripts/screenshots.sh [OUT_DIR] [PROGRAM]    (defaults: build/screenshots, build/release/quelvar)
-# Windowed runs go at the game's real pace: the whole set takes about three minutes.
+# Windowed runs go at the game's real pace: the whole set takes about two minutes on a quiet machine
+# (a loaded one slows the frames, and the pilot flies worse at a low frame rate).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
