@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Paths inside the tree are hashed relative to it, so a fresh clone elsewhere reuses the cache.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: deps configure build play test test-asan fuzz crash-test bench soak alloc-stacks clean
+.PHONY: deps configure build play test test-asan fuzz crash-test bench soak alloc-stacks screenshots clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -40,6 +40,11 @@ crash-test: build
 
 bench: build
 	@bash scripts/run-benchmarks.sh
+
+# A fixed list of scenes and moments as PNGs in SHOTS (offscreen runs at fixed seeds).
+SHOTS ?= build/screenshots
+screenshots: build
+	@bash scripts/screenshots.sh $(SHOTS)
 
 # An hour of game time flown by the pilot; fails if live objects, pools or memory keep growing.
 soak: build

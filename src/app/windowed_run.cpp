@@ -123,7 +123,10 @@ private:
 };
 
 bool WriteScreenshot(RenderScene& scene, const std::filesystem::path& file) {
+    // Drawn once to be kept: at the best the context has, however slow.
+    scene.settings.stillFrame = true;
     scene.Redraw();
+    scene.settings.stillFrame = false;
     Texture picture;
     std::string error;
     if (!scene.renderer().ReadFrame(picture)) error = "the frame could not be read back";

@@ -216,6 +216,63 @@ TEST_P(GlRendererTest, TheInterfaceIsDrawnOverTheSceneClippedAndRounded) {
     EXPECT_NEAR(Pixel(frame, 21, 21).r, 26, 2) << "the rounded corner leaves the background";
 }
 
+// Pixels of the middle row neither the background nor the white ball: the smoothed edge.
+int BlendedEdgePixels(const Texture& t) {
+    int blended = 0;
+    for (int x = 0; x < t.width; ++x) {
+        const uint8_t g = t.pixels[(size_t(t.height / 2) * size_t(t.width) + size_t(x)) * 4 + 1];
+        blended += g > 30 && g < 250;
+    }
+    return blended;
+}
+
+// Play on a software rasteriser goes without multisampling and says so; a still frame (a
+// screenshot) is multisampled wherever the context can, and asking more than it has says so.
+TEST_P(GlRendererTest, MultisamplingFallsBackAndSaysSo) {
+    GameObject* ball = engine.CreateObject("Ball");
+    ball->transform().SetPosition({0, 5, 0});
+    ball->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(1)), std::make_shared<Material>("Unlit"));
+    const RenderLimits limits = renderer->sceneTarget().limits();
+
+    scene->settings.multisamples = 4;
+    const Texture play = Capture();
+    if (limits.software) {
+        EXPECT_EQ(renderer->lastSamples(), 1);
+        EXPECT_NE(renderer->sceneTarget().fallBack().find("software"), std::string::npos);
+        EXPECT_EQ(BlendedEdgePixels(play), 0) << "hard edges without samples";
+    }
+    if (limits.maxSamples < 4) GTEST_SKIP() << "the context has no 4x";
+    scene->settings.stillFrame = true;
+    EXPECT_GT(BlendedEdgePixels(Capture()), 0) << "the still frame's edge is smoothed";
+    EXPECT_EQ(renderer->lastSamples(), 4);
+
+    scene->settings.multisamples = limits.maxSamples * 4;
+    Capture();
+    EXPECT_EQ(renderer->lastSamples(), limits.maxSamples);
+    EXPECT_NE(renderer->sceneTarget().fallBack().find("at most"), std::string::npos) << renderer->sceneTarget().fallBack();
+
+    scene->settings.performanceSaving = true;
+    EXPECT_EQ(BlendedEdgePixels(Capture()), 0) << "performance saving draws without samples";
+}
+
+// The glow spreads an additive ball's light past its edge, where without it is background.
+TEST_P(GlRendererTest, GlowSpreadsLightPastAnEmissiveEdge) {
+    auto glow = std::make_shared<Material>("Glow", RenderQueue::Additive);
+    glow->SetColor("_TintColor", {1, 1, 0.5f, 1});
+    GameObject* ball = engine.CreateObject("Ball");
+    ball->transform().SetPosition({0, 5, 0});
+    ball->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f)), glow);
+    scene->settings.glow = {true, 1, 4, 2};
+    // The ball spans about 14 pixels each way of the centre at this distance; 24 is past it.
+    const int x = kWidth / 2 + 24, y = kHeight / 2;
+    const glm::ivec4 lit = Pixel(Capture(), x, y);
+    EXPECT_TRUE(renderer->lastGlow());
+    scene->settings.glow.enabled = false;
+    const glm::ivec4 plain = Pixel(Capture(), x, y);
+    EXPECT_NEAR(plain.r, 26, 2) << "the background";
+    EXPECT_GT(lit.r, plain.r + 8) << "the halo brightens it";
+}
+
 INSTANTIATE_TEST_SUITE_P(Api, GlRendererTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "DesktopGl33" : "PreferGles30"; });
 

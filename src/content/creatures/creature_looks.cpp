@@ -39,6 +39,8 @@ CreatureLooks Make() {
     l.boostSpark = Sparks("Particle", {0.5f, 0.9f, 1, 1}, RenderQueue::Additive);
     l.shard = Sparks("Particle", {0.9f, 0.85f, 0.7f, 1}, RenderQueue::Transparent);
     l.hurtFog = Sparks("Particle", {0.9f, 0.08f, 0.1f, 0.8f}, RenderQueue::Transparent);
+    l.feather = Sparks("Particle", {1, 0.62f, 0.25f, 1}, RenderQueue::Transparent);
+    l.deathLight = Sparks("Particle", {1, 0.88f, 0.6f, 1}, RenderQueue::Additive);
     l.swampBody = std::make_shared<Material>("Lit", RenderQueue::Transparent);
     l.swampBody->SetColor({0.2f, 0.3f, 0.12f, 1});
     l.swampBody->SetFloat("_Alpha", 0.75f);

@@ -25,6 +25,8 @@ struct CreatureLooks {
     std::shared_ptr<Material> boostSpark;
     std::shared_ptr<Material> shard;
     std::shared_ptr<Material> hurtFog;
+    std::shared_ptr<Material> feather;     // the bird's warm feathers, blown apart at its end
+    std::shared_ptr<Material> deathLight;  // the gold-white light that goes with them
     std::shared_ptr<Material> swampBody;
     std::shared_ptr<Material> swampGlow;
     std::shared_ptr<Material> fogRing;

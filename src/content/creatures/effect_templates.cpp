@@ -110,6 +110,19 @@ GameObject* BuildDamageFog(Engine& engine) {
     return root;
 }
 
+// The bird's end: its warm feathers blown out and drifting, a burst of gold-white light and a
+// flash, all within the moment before the game-over panel.
+GameObject* BuildDeathBurst(Engine& engine) {
+    const CreatureLooks& looks = CreatureLook();
+    GameObject* root = EffectRoot(engine, PrefabPath::deathBurst);
+    OneShot(engine, *root, "Feathers", looks.feather,
+            {60, {1.0f, 1.8f}, {6, 20}, {1.2f, 2.4f}, {1, 0.7f, 0.3f, 1}, 0.7f, 0.4f, 0.8f});
+    OneShot(engine, *root, "Light", looks.deathLight, {36, {0.3f, 0.7f}, {14, 30}, {0.4f, 1.0f}, {1, 0.9f, 0.6f, 1}});
+    Flash(engine, *root, looks.deathLight, {1, 0.95f, 0.8f, 1}, 12);
+    root->AddComponent<DamageFogCountDown>()->totalLifeTime = 2;
+    return root;
+}
+
 // A murky pool with a faint green glow; the count-down blooms and shrinks it.
 GameObject* BuildSwamp(Engine& engine) {
     const CreatureLooks& looks = CreatureLook();
@@ -158,6 +171,7 @@ void RegisterEffectTemplates(Resources& resources) {
     resources.Register(std::string(PrefabPath::broken), BuildBroken);
     resources.Register(std::string(PrefabPath::ghostAlertEffect), BuildGhostAlert);
     resources.Register(std::string(PrefabPath::damageFog), BuildDamageFog);
+    resources.Register(std::string(PrefabPath::deathBurst), BuildDeathBurst);
     resources.Register(std::string(PrefabPath::swamp), BuildSwamp);
     resources.Register(std::string(PrefabPath::fogCircle), BuildFogCircle);
     resources.Register(std::string(PrefabPath::dropSound), BuildDropSound);

@@ -14,6 +14,7 @@ namespace {
 // Behind and above the bird (the camera side is -z), looking down at it from 40° off vertical.
 constexpr glm::vec3 kViewOffset{0, -14, -18};
 constexpr float kViewTilt = -38;  // degrees about x: the view leans forward toward north
+constexpr float kTopDownHeight = -40;
 }  // namespace
 
 GameObject* BuildCameraRig(Engine& engine) {
@@ -36,7 +37,11 @@ GameObject* BuildCameraRig(Engine& engine) {
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->fieldOfView = 60;
     camera->farClipPlane = 2000;
-    cameraObject->AddComponent<CameraViewController>()->viewObj = view;
+    auto* viewController = cameraObject->AddComponent<CameraViewController>();
+    viewController->viewObj = view;
+    // The top-down view (Guard, riddles) close enough that the bird stays at least 64 pixels
+    // tall on a 720-pixel screen.
+    viewController->riddleStatePos = {0, 0, kTopDownHeight};
     cameraObject->AddComponent<CameraEffet>()->shake = shake;
     engine.EndBuild();
     return holder;

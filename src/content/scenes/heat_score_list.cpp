@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/scenes/screen_canvas.hpp"
+#include "content/ui/ui_kit.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -21,6 +23,7 @@ constexpr int kScoreSortingOrder = 20;
 constexpr float kColumnWidth = 220;
 constexpr float kLineHeight = 30;
 constexpr float kMargin = 24;
+constexpr float kChipPadding = 18;
 constexpr int kEntryFontSize = 22;
 constexpr int kTotalFontSize = 40;
 
@@ -61,8 +64,19 @@ void BuildScoreCanvas(Engine& engine) {
     TopRight(*total, kMargin, {kColumnWidth, kTotalFontSize + 8.0f});
     total->AddComponent<TotalShowUIShowArea>();
     Text* totalText = Line(engine, "ScoreShow", &total->transform(), kTotalFontSize, kTotalFontSize + 8.0f);
-    totalText->gameObject().GetComponent<RectTransform>()->StretchToParent();
+    auto* totalRect = totalText->gameObject().GetComponent<RectTransform>();
+    totalRect->StretchToParent();
+    totalRect->sizeDelta = {-2 * kChipPadding, 0};
     totalText->gameObject().AddComponent<ScoreShow>();
+    // The score on a chip of its own with a gold star, as the play panel's figures are.
+    ui_kit::Plate(*total, ui_kit::kPanelSoft, (kTotalFontSize + 8.0f) * 0.5f)->raycastTarget = false;
+    Text* star = Line(engine, "ScoreMark", &total->transform(), kTotalFontSize - 8, kTotalFontSize + 8.0f);
+    star->text = "★";
+    star->color = ui_kit::kGold;
+    star->alignment = TextAnchor::MiddleLeft;
+    auto* starRect = star->gameObject().GetComponent<RectTransform>();
+    starRect->StretchToParent();
+    starRect->sizeDelta = {-2 * kChipPadding, 0};
 
     // The list: the combo total and the dash row first, then the entries, newest on top.
     GameObject* list = CreateUiObject(engine, "HeatScoreUIManager", &canvas->transform());

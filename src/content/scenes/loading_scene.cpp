@@ -5,6 +5,7 @@
 #include "content/sound/sound_players.hpp"
 #include "content/templates/frame_templates.hpp"
 #include "content/templates/pool_warm_set.hpp"
+#include "content/ui/ui_kit.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
@@ -73,11 +74,14 @@ void BuildLoadingScene(Engine& engine) {
     waveSource->group = SoundGroup(engine);
     waveSound->AddComponent<CollectWaveSoundController>();
 
-    // The logo screen: a black image over the whole screen, with the rings dropped on it.
+    // The logo screen: the night sky's navy over the whole screen, the title, and the gold rings
+    // dropped under it.
     GameObject* screen = CreateScreenCanvas(engine, "EntryCanvasRoot", kEntrySortingOrder);
     GameObject* canvas = CreateScreenImage(engine, "EntryCanvas", screen);
-    canvas->GetComponent<Image>()->color = {0, 0, 0, 1};
+    canvas->GetComponent<Image>()->color = {0.055f, 0.10f, 0.23f, 1};
     canvas->AddComponent<EntryCanvas>();
+    GameObject* title = ui_kit::Box(engine, "Title", &canvas->transform(), {0.5f, 0.5f}, {0, 260}, {820, 220});
+    ui_kit::Label(engine, "Text", &title->transform(), 0, 150, ui_kit::kTextLight, "Quelvar");
 
     // The loading ring cycles for as long as the menu is loading: it sits beside the logo image,
     // which switches itself off at 3 s whether or not a slow device has loaded by then.

@@ -17,6 +17,7 @@ LoadRingShow* CreateLoadingRing(Engine& engine, Transform* parent) {
     ring->GetComponent<RectTransform>()->sizeDelta = {kRingSize, kRingSize};
     auto* image = ring->AddComponent<Image>();
     image->cornerRadius = kRingSize / 2;
+    image->color = {1.0f, 0.79f, 0.30f, 1};  // the warm gold of the game's primary actions
     image->raycastTarget = false;
     return ring->AddComponent<LoadRingShow>();
 }

@@ -56,6 +56,7 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/04.Material/UI/HeatScoreTextUI", 15},  // 12
     {"Prefabs/Gameplay/05.Effect/Broken", 2},  // 1
     {"Prefabs/Gameplay/05.Effect/DamageFog", 7},  // 6
+    {"Prefabs/Gameplay/05.Effect/DeathBurst", 1},
     {"Prefabs/Gameplay/05.Effect/ExplosionBoost", 4},  // 3
     {"Prefabs/Gameplay/05.Effect/GhostAlertEffect", 17},  // 13
     {"Prefabs/Gameplay/05.Effect/GhostExplosion", 10},  // 8

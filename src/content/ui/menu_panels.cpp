@@ -71,7 +71,7 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
 
     // Everything is placed from the middle of the screen, so it fits a landscape window (1080 units
     // high) as well as an upright phone (1920).
-    GameObject* titleBox = Box(engine, "Title", m, {0.5f, 0.5f}, {0, 330}, {820, 230});
+    GameObject* titleBox = Box(engine, "Title", m, {0.5f, 0.5f}, {0, 385}, {820, 230});
     Plate(*titleBox, kButtonQuiet, 115);
     // The hidden test switch: taps on the title count, a tap on the gem count checks them.
     auto* cheat = titleBox->AddComponent<Button>();
@@ -83,7 +83,7 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
     Label(engine, "GameName", &titleSlide->transform(), D::gameTitle_10000, 160, kTextLight);
 
     // The mode switch: the name cycles forward, the arrows either way.
-    GameObject* modeRow = Box(engine, "ModeSelector", m, {0.5f, 0.5f}, {0, 90}, {760, 130});
+    GameObject* modeRow = Box(engine, "ModeSelector", m, {0.5f, 0.5f}, {0, 180}, {760, 130});
     auto* selector = modeRow->AddComponent<ModeSelector>();
     Button* name = MakeButton(engine, "ModeName", &modeRow->transform(), {0.5f, 0.5f}, {0, 0}, {440, 124},
                               kButtonQuiet, 0, [selector] {
@@ -103,12 +103,12 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
                }, "▶", 44);
 
     UIManager* u = &ui;
-    Button* play = MakeButton(engine, "PlayBtn", m, {0.5f, 0.5f}, {0, -110}, {620, 160}, kGold, D::startBtn_10005,
+    Button* play = MakeButton(engine, "PlayBtn", m, {0.5f, 0.5f}, {0, -180}, {620, 160}, kGold, D::startBtn_10005,
                               [u] { u->PlayBtn(); }, {}, 64, kInk);
     play->transform().SetSiblingIndex(0);  // the keyboard focus starts on it
 
     // The corners: settings, the gem altar and the birds.
-    GameObject* row = Box(engine, "MenuButtons", m, {0.5f, 0.5f}, {0, -340}, {980, 130});
+    GameObject* row = Box(engine, "MenuButtons", m, {0.5f, 0.5f}, {0, -400}, {980, 130});
     MakeButton(engine, "SettingBtn", &row->transform(), {0, 0.5f}, {0, 0}, {300, 124}, kButton, 0,
                [u] { u->ShowMainSetting(); }, "≡", 64);
     MakeButton(engine, "ShopBtn", &row->transform(), {0.5f, 0.5f}, {0, 0}, {300, 124}, kButton, D::ShopHead_30000,

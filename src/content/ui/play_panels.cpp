@@ -115,7 +115,7 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     Column(*status, 12);
     status->GetComponent<VerticalLayoutGroup>()->childAlignment = TextAnchor::UpperLeft;
     auto* byState = status->AddComponent<StatusPannel4State>();
-    byState->_hard_level = Chip<HardLevelShow>(engine, "HardLevel", &status->transform(), "★", kTextLight);
+    byState->_hard_level = Chip<HardLevelShow>(engine, "HardLevel", &status->transform(), "▲", kTextLight);
     byState->_destroy_status = Chip<GhostDestroyShow>(engine, "Destroyed", &status->transform(), "×", {1, 0.55f, 0.55f, 1});
     byState->_gem_collect = Chip<CurrentGemAbtainedByCollect>(engine, "Gems", &status->transform(), "◆", kGold);
     ui.PlayStatusArea = status;
@@ -152,6 +152,7 @@ void BuildMessageBoard(Engine& engine, Transform* root) {
     auto* controller = board->AddComponent<TextShowController>();
     controller->_text_board = text;
     controller->_backing = backing;
+    controller->backingAlpha = kButtonQuiet.a;
     board->AddComponent<TutorialShow>();
 }
 

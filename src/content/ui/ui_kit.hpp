@@ -18,10 +18,11 @@ class Transform;
 // 1080 x 1920 reference; every control is at least 96 units (48 pixels on the smallest screen).
 namespace ui_kit {
 
-inline constexpr glm::vec4 kPanel{0.07f, 0.11f, 0.24f, 0.86f};
-inline constexpr glm::vec4 kPanelSoft{0.12f, 0.18f, 0.34f, 0.72f};
-inline constexpr glm::vec4 kButton{0.25f, 0.47f, 0.82f, 0.96f};
-inline constexpr glm::vec4 kButtonQuiet{0.07f, 0.11f, 0.24f, 0.55f};
+// Deep navy (#16213F) nearly opaque: nothing behind a panel muddies it or shows through.
+inline constexpr glm::vec4 kPanel{0.086f, 0.129f, 0.247f, 0.95f};
+inline constexpr glm::vec4 kPanelSoft{0.13f, 0.19f, 0.35f, 0.93f};
+inline constexpr glm::vec4 kButton{0.243f, 0.451f, 0.816f, 1};
+inline constexpr glm::vec4 kButtonQuiet{0.086f, 0.129f, 0.247f, 0.92f};
 inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.36f, 1};
 inline constexpr glm::vec4 kInk{0.07f, 0.10f, 0.22f, 1};
 inline constexpr glm::vec4 kTextLight{0.97f, 0.98f, 1, 1};

@@ -5,11 +5,13 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/world/glint.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/billboard.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "game/creatures/flow_movers.hpp"
 #include "game/frame/count_down_effects.hpp"
@@ -93,7 +95,7 @@ GameObject* BuildBoost(Engine& engine) {
     Transform& spin = Spinning(engine, *root, 90);
     LookPart(engine, spin, looks.ring, looks.boostRing, {}, glm::vec3(6.0f));
     LookPart(engine, spin, looks.sphere, looks.boostCore, {}, glm::vec3(1.4f));
-    LookPart(engine, spin, looks.sphere, looks.gemHalo, {}, glm::vec3(3.5f));
+    LookPart(engine, spin, looks.sphere, looks.boostHalo, {}, glm::vec3(3.5f));
     return root;
 }
 
@@ -115,13 +117,23 @@ GameObject* BuildCage(Engine& engine) {
     return root;
 }
 
-// A crystal that turns and shines.
+// A crystal that turns slowly, shines and glints every second or two, large enough to be seen
+// at a glance from the bird's height.
 GameObject* BuildGem(Engine& engine) {
     const WorldLooks& looks = Looks();
     GameObject* root = ItemRoot(engine, TagConstant::Crystal);
     Trigger(*root, 2);
-    LookPart(engine, Spinning(engine, *root, 120), looks.gem, looks.gemBody, {}, {2.2f, 2.2f, 3.2f});
-    LookPart(engine, root->transform(), looks.sphere, looks.gemHalo, {}, glm::vec3(5.0f));
+    LookPart(engine, Spinning(engine, *root, 70), looks.gem, looks.gemBody, {}, {2.8f, 2.8f, 4.0f});
+    LookPart(engine, root->transform(), looks.sphere, looks.gemHalo, {}, glm::vec3(6.0f));
+    // The glint: a four-pointed star that faces the camera, off the crystal's top.
+    GameObject* glint = engine.CreateObject("Glint", &root->transform());
+    glint->transform().SetLocalPosition({0.6f, 0.4f, -1.6f});
+    glint->AddComponent<Billboard>();
+    auto* flash = glint->AddComponent<Glint>();
+    flash->size = 4.5f;
+    flash->phase = Uniform(LookRandom(), 0, flash->period);
+    LookPart(engine, glint->transform(), looks.bar, looks.gemSparkle, {}, {0.08f, 1, 0.02f});
+    LookPart(engine, glint->transform(), looks.bar, looks.gemSparkle, {}, {1, 0.08f, 0.02f});
     return root;
 }
 

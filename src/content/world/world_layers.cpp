@@ -101,9 +101,12 @@ void BuildDaylightStandIn(Engine& engine) {
     render->settings.fog = true;
     render->settings.fogMode = FogMode::Linear;
     render->settings.fogColor = kDaySky;
-    render->settings.fogStartDistance = 40;
-    render->settings.fogEndDistance = 700;
+    render->settings.fogStartDistance = 60;
+    render->settings.fogEndDistance = 480;
     render->settings.ambientLight = {0.36f, 0.4f, 0.5f, 1};
+    render->settings.glow = {true, 0.9f, 8, 2};
+    render->settings.backgroundGradient = 0.08f;
+    render->settings.vignette = 0.12f;
     for (Camera* camera : engine.FindObjectsOfType<Camera>(true)) camera->backgroundColor = kDaySky;
 }
 

@@ -1,5 +1,7 @@
 #include "content/world/world_looks.hpp"
 
+#include <algorithm>
+
 #include "content/world/look_materials.hpp"
 #include "engine/render/mesh_builders.hpp"
 
@@ -13,13 +15,17 @@ std::shared_ptr<Material> Lit(glm::vec4 colour, RenderQueue queue = RenderQueue:
 
 std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range) { return GlowMaterial(tint, strength, range); }
 
-// A cloud's look: white where the sun falls, the sky's blue in its shade, a bright rim.
+// A cloud's look: white where the sun falls, the sky's blue in its shade, a bright rim. A veil
+// (alpha below 1) is dense where it faces the eye and fades out toward its silhouette, and
+// lighter in its shade, so veils laid over each other whiten rather than grey.
 std::shared_ptr<Material> Cloud(glm::vec4 body, glm::vec4 shade, float alpha) {
-    auto m = Lit(body, alpha < 1 ? RenderQueue::Transparent : RenderQueue::Opaque);
-    m->SetColor("_BackColor", shade);
+    const bool veil = alpha < 1;
+    auto m = Lit(body, veil ? RenderQueue::Transparent : RenderQueue::Opaque);
+    m->SetColor("_BackColor", veil ? glm::vec4(glm::vec3(shade), shade.a * 0.5f) : shade);
     m->SetColor("_RimColor", glm::vec4(0.3f, 0.33f, 0.4f, 1));
     m->SetFloat("_RimRange", 2.5f);
-    m->SetFloat("_Alpha", alpha);
+    m->SetFloat("_Alpha", veil ? std::min(alpha * 2.2f, 0.9f) : alpha);
+    if (veil) m->SetFloat("_SoftEdge", 0.6f);
     return m;
 }
 
@@ -45,16 +51,20 @@ WorldLooks Make() {
     w.rain = std::make_shared<Material>("Particle", RenderQueue::Transparent);
     w.rain->SetColor("_TintColor", glm::vec4(0.75f, 0.82f, 0.95f, 0.55f));
 
-    // Gems: a bright crystal in a halo of its own light.
-    w.gemBody = Lit({0.5f, 0.95f, 0.88f, 1});
-    w.gemBody->SetColor("_EmissionColor", glm::vec4(0.2f, 0.55f, 0.5f, 1));
-    w.gemBody->SetColor("_RimColor", glm::vec4(0.75f, 1, 0.95f, 1));
-    w.gemBody->SetFloat("_RimRange", 1.8f);
-    w.gemHalo = Glow({0.45f, 1, 0.85f, 0.8f}, 1.6f, 2.2f);
+    // Gems: a faceted cyan-white crystal in a halo of its own light, with a white glint; boosts
+    // gold, so the two never read alike.
+    w.gemBody = Lit({0.62f, 0.96f, 1, 1});
+    w.gemBody->SetColor("_EmissionColor", glm::vec4(0.3f, 0.6f, 0.68f, 1));
+    w.gemBody->SetColor("_RimColor", glm::vec4(0.9f, 1, 1, 1));
+    w.gemBody->SetFloat("_RimRange", 1.5f);
+    w.gemHalo = Glow({0.62f, 0.96f, 1, 0.85f}, 1.8f, 2.2f);
+    w.gemSparkle = std::make_shared<Material>("Unlit", RenderQueue::Additive);
+    w.gemSparkle->SetColor({1, 1, 1, 1});
 
-    w.boostRing = Glow({0.55f, 0.85f, 1, 0.9f}, 1.8f, 1.2f);
-    w.boostCore = Lit({0.85f, 0.95f, 1, 1});
-    w.boostCore->SetColor("_EmissionColor", glm::vec4(0.5f, 0.7f, 0.9f, 1));
+    w.boostRing = Glow({1, 0.83f, 0.42f, 0.9f}, 1.8f, 1.2f);
+    w.boostCore = Lit({1, 0.88f, 0.55f, 1});
+    w.boostCore->SetColor("_EmissionColor", glm::vec4(0.75f, 0.55f, 0.2f, 1));
+    w.boostHalo = Glow({1, 0.8f, 0.35f, 0.8f}, 1.6f, 2.2f);
 
     w.cageBars = Lit({0.78f, 0.6f, 0.32f, 1});
     w.cageBars->SetColor("_EmissionColor", glm::vec4(0.18f, 0.12f, 0.04f, 1));

@@ -28,8 +28,10 @@ struct WorldLooks {
     std::shared_ptr<Material> rain;
     std::shared_ptr<Material> gemBody;
     std::shared_ptr<Material> gemHalo;
+    std::shared_ptr<Material> gemSparkle;  // the white star of a gem's glint
     std::shared_ptr<Material> boostRing;
     std::shared_ptr<Material> boostCore;
+    std::shared_ptr<Material> boostHalo;
     std::shared_ptr<Material> cageBars;
     std::shared_ptr<Material> captive;
     std::array<std::shared_ptr<Material>, 4> wispCores;

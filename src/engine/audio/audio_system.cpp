@@ -14,7 +14,10 @@ constexpr int kChunkFrames = 1024;
 }
 
 AudioSystem::AudioSystem(Engine& engine)
-    : engine_(engine), device_(std::make_unique<NullAudioDevice>()), buffer_(size_t(kChunkFrames) * AudioDevice::kChannels) {}
+    : engine_(engine),
+      device_(std::make_unique<NullAudioDevice>()),
+      buffer_(size_t(kChunkFrames) * AudioDevice::kChannels),
+      limiter_(AudioDevice::kSampleRate) {}
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* s : sources_) s->system_ = nullptr;
@@ -49,25 +52,11 @@ void AudioSystem::OnLateFrame() {
     for (int left = int(whole) - skipped; left > 0; left -= kChunkFrames) MixAndSubmit(std::min(left, kChunkFrames));
 }
 
-void AudioSystem::Limit(int frames) {
-    // A peak over the ceiling turns the gain down at once; it comes back up over about 50 ms.
-    static const float kRelease = 1 - std::exp(-1.0f / (0.05f * float(AudioDevice::kSampleRate)));
-    for (int i = 0; i < frames; ++i) {
-        float& l = buffer_[size_t(2 * i)];
-        float& r = buffer_[size_t(2 * i + 1)];
-        const float peak = std::max(std::abs(l), std::abs(r));
-        const float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
-        limiterGain_ = needed < limiterGain_ ? needed : limiterGain_ + (1 - limiterGain_) * kRelease;
-        l *= std::min(limiterGain_, needed);
-        r *= std::min(limiterGain_, needed);
-    }
-}
-
 void AudioSystem::MixAndSubmit(int frames) {
     const size_t n = size_t(frames) * AudioDevice::kChannels;
     std::fill_n(buffer_.begin(), n, 0.0f);
     for (AudioSource* s : sources_) s->Mix(buffer_.data(), frames, mixer_);
-    Limit(frames);
+    limiter_.Process(std::span<float>(buffer_.data(), n));
     device_->Submit(std::span<const float>(buffer_.data(), n));
 }
 

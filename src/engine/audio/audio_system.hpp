@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/soft_limiter.hpp"
 #include "engine/core/engine_system.hpp"
 
 namespace qv {
@@ -12,14 +13,12 @@ class AudioSource;
 class Engine;
 
 // Mixes every playing source into stereo once a frame, after the late frame calls, and hands
-// the result to the device. The frame's real time decides how much sound is made, so sources
+// the result, through the master bus's limiter, to the device. The frame's real time decides how much sound is made, so sources
 // move on with the engine clock whatever the device is (the null device when none was set).
 class AudioSystem : public EngineSystem {
 public:
     // Sound beyond this in one frame (a stall) is skipped over rather than made.
     static constexpr double kMaxMixSeconds = 0.5;
-    // The mix never goes past this: louder moments are turned down rather than clipped.
-    static constexpr float kCeiling = 0.95f;
 
     explicit AudioSystem(Engine& engine);
     ~AudioSystem() override;
@@ -39,15 +38,14 @@ public:
 
 private:
     void MixAndSubmit(int frames);
-    void Limit(int frames);
 
     Engine& engine_;
     AudioMixer mixer_;
     std::unique_ptr<AudioDevice> device_;
     std::vector<AudioSource*> sources_;
     std::vector<float> buffer_;
+    SoftLimiter limiter_;
     double pendingFrames_ = 0;  // the fraction of a frame left over from the last engine frame
-    float limiterGain_ = 1;
 };
 
 }  // namespace qv

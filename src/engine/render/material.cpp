@@ -74,6 +74,16 @@ glm::vec4 Material::GetColor(std::string_view name) const {
     return v ? *v : glm::vec4(0.0f);
 }
 
+float Material::GlowWeight() const {
+    if (const float* bloom = Find(floats_, "_Bloom")) return *bloom;
+    if (drawQueue() == RenderQueue::Additive || shader_ == "Glow") return 1;
+    if (shader_ == "Lit") {
+        const glm::vec3 emission = glm::vec3(GetColor("_EmissionColor")) * GetFloat("_Glow");
+        return emission.r + emission.g + emission.b > 0 ? 1.0f : 0.0f;
+    }
+    return 0;
+}
+
 Material& OwnMaterial::Of(std::shared_ptr<Material>& slot) {
     if (own_ && slot == own_) return *own_;
     if (own_ && own_.use_count() == 1) {

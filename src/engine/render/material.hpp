@@ -46,6 +46,10 @@ public:
     glm::vec4 color() const { return GetColor("_Color"); }
     void SetColor(const glm::vec4& value) { SetColor("_Color", value); }
 
+    // How much of its light goes into the glow: "_Bloom" when the material has one; else all of
+    // an additive or "Glow" material's and of a lit one's emission; nothing of the rest.
+    float GlowWeight() const;
+
     uint64_t id() const { return serial_.value(); }
 
     // A copy with its own identity (a renderer's private material).

@@ -5,7 +5,17 @@ namespace qv {
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
-// Scene-wide looks: the fog that blends far objects into the sky, and the ambient light.
+// The halo that emissive things (additive and "Glow" materials, lit emission) spread round
+// themselves, blurred at a fraction of the screen's resolution.
+struct GlowSettings {
+    bool enabled = false;
+    float intensity = 1;  // how much of the blurred light is added back
+    int divisor = 4;      // the glow buffer's size as a fraction of the screen's
+    int blurPasses = 2;   // each one a horizontal and a vertical blur, the second at half the size again
+};
+
+// Scene-wide looks: the fog that blends far objects into the sky, the ambient light, the glow,
+// the background's tint and the edge smoothing.
 struct RenderSettings {
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
@@ -14,6 +24,41 @@ struct RenderSettings {
     float fogStartDistance = 0;
     float fogEndDistance = 300;
     glm::vec4 ambientLight{0.2f, 0.2f, 0.2f, 1};
+
+    GlowSettings glow;
+    // A solid background graded from top to bottom of the screen: the top this much toward
+    // white, the bottom as much toward the background's own deeper shade. 0 is flat.
+    float backgroundGradient = 0;
+    // Darkening of the solid background toward the screen's corners, 0 none.
+    float vignette = 0;
+    // Samples per pixel asked of the multisampled scene; the context may give fewer.
+    int multisamples = 4;
+    // The player's choice for slow machines: the glow and the multisampling step down.
+    bool performanceSaving = false;
+    // A frame drawn once to be kept (a screenshot): multisampled even where that is too slow for
+    // play.
+    bool stillFrame = false;
 };
+
+// What the drawing context can do.
+struct RenderLimits {
+    int maxSamples = 1;
+    // A software rasteriser shades every sample's worth of memory on the CPU: multisampling
+    // costs it several times the frame, so it gets none in play.
+    bool software = false;
+};
+
+// What the backend draws for the settings within the limits: the asked sample count within what
+// the context has (1 means none), none on a software rasteriser except for a still frame;
+// performance saving turns the multisampling off and coarsens the glow by one step (a buffer
+// half the size, one blur level fewer).
+struct RenderQuality {
+    int samples = 1;
+    bool glow = false;
+    int glowDivisor = 4;
+    int blurPasses = 2;
+    float glowIntensity = 1;
+};
+RenderQuality QualityFor(const RenderSettings& settings, const RenderLimits& limits);
 
 }  // namespace qv

@@ -10,7 +10,8 @@ const std::vector<ShaderInfo>& Shaders() {
     static const std::vector<ShaderInfo> shaders = {
         {"Lit",
          {C("_Color", glm::vec4(1)), C("_EmissionColor", {0, 0, 0, 1}), C("_RimColor", {0, 0, 0, 1}),
-          F("_RimRange", 3), C("_BackColor", {0, 0, 0, 0}), F("_Alpha", 1), F("_Dense", 1), F("_Glow", 1)}},
+          F("_RimRange", 3), C("_BackColor", {0, 0, 0, 0}), F("_Alpha", 1), F("_Dense", 1), F("_Glow", 1),
+          F("_SoftEdge", 0)}},
         {"Unlit", {C("_Color", glm::vec4(1)), F("_Alpha", 1)}},
         {"Glow",
          {C("_Color", glm::vec4(1)), C("_TintColor", glm::vec4(1)), F("_Strength", 1), F("_Glow", 1),

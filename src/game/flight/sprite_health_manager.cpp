@@ -128,7 +128,17 @@ void PlayerSpriteHealthManager::Die() {
     if (manager.IsStory()) return;
     HealthSignals::died.Invoke();
     manager.GameOver();
+    DeathEffect();
     SetAlive(false);
+}
+
+void PlayerSpriteHealthManager::DeathEffect() {
+    // The moment before the game-over panel: a hard shake and the bird bursting where it was.
+    if (CameraEffet* camera = CameraEffet::Instance()) camera->AsynShake(1.2f);
+    GameObject* holder = GameUtil::GetHolder();
+    GameObject* burst =
+        ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, transform().position(), PrefabPath::deathBurst);
+    if (auto* life = burst->GetComponent<CountDownLiftCycle>()) life->StartCountDown();
 }
 
 void PlayerSpriteHealthManager::Revive() {

@@ -51,6 +51,7 @@ public:
 
 private:
     void DamageEffect(glm::vec3 point);
+    void DeathEffect();
     void SetAlive(bool alive);
     EnegyController* Enegy();
 };

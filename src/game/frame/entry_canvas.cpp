@@ -17,7 +17,6 @@ namespace qv {
 
 namespace {
 constexpr double kRingDrops[] = {0.2, 0.5, 0.7, 0.8, 1.0};
-constexpr glm::vec4 kBlack{0, 0, 0, 1};
 }  // namespace
 
 Image* EntryCanvas::image() const { return GetComponent<Image>(); }
@@ -40,11 +39,11 @@ void EntryCanvas::Update() {
     Image* i = image();
     if (darkTime > 0) {
         darkTime -= dt;
-        if (i) i->color = kBlack;
+        if (i) i->SetAlpha(1);  // the screen's colour is the look's
         return;
     }
     elapsed_ += dt;
-    if (i) i->color = {0, 0, 0, 1 - std::clamp(elapsed_ / fadeTime, 0.0f, 1.0f)};
+    if (i) i->SetAlpha(1 - std::clamp(elapsed_ / fadeTime, 0.0f, 1.0f));
 }
 
 void EntryCanvas::DropRing() {

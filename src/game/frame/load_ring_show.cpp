@@ -27,7 +27,7 @@ void LoadRingShow::Init(int, float) {
     totalTime = 1;
     loop = false;
     rateTime = 0;
-    if (Image* i = image()) i->color = {1, 1, 1, kInitAlpha};
+    if (Image* i = image()) i->SetAlpha(kInitAlpha);  // the colour is the look's
 }
 
 void LoadRingShow::Update() {
@@ -36,7 +36,7 @@ void LoadRingShow::Update() {
     if (loop && rateTime > totalTime) {
         rateTime = 0;
         transform().SetLocalScale(glm::vec3(0.0f));
-        if (Image* i = image()) i->color = {1, 1, 1, 1};
+        if (Image* i = image()) i->SetAlpha(1);
     }
     rateTime += float(Time::Get().deltaTime);
     const float fraction = std::clamp(rateTime / totalTime, 0.0f, 1.0f);

@@ -92,6 +92,8 @@ struct PrefabPath {
     static constexpr std::string_view heatScoreTextUI = "Prefabs/Gameplay/04.Material/UI/HeatScoreTextUI";
     static constexpr std::string_view broken = "Prefabs/Gameplay/05.Effect/Broken";
     static constexpr std::string_view damageFog = "Prefabs/Gameplay/05.Effect/DamageFog";
+    // The bird's end: feathers and light burst where it was.
+    static constexpr std::string_view deathBurst = "Prefabs/Gameplay/05.Effect/DeathBurst";
     static constexpr std::string_view damageTail = "Prefabs/Gameplay/05.Effect/DamageTail";
     static constexpr std::string_view explosionBoost = "Prefabs/Gameplay/05.Effect/ExplosionBoost";
     static constexpr std::string_view ghostAlertEffect = "Prefabs/Gameplay/05.Effect/GhostAlertEffect";

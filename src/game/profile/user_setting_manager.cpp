@@ -1,5 +1,7 @@
 #include "game/profile/user_setting_manager.hpp"
 
+#include "engine/core/engine.hpp"
+#include "engine/render/render_scene.hpp"
 #include "game/frame/data_owners.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/store_key.hpp"
@@ -39,7 +41,14 @@ void UserSettingManager::AwakeInit() {
     ReadAndPrepareData();
 }
 
-void UserSettingManager::ReadAndPrepareData() { ReadFields<UserSettingManager>(*this, kFields); }
+void UserSettingManager::ReadAndPrepareData() {
+    ReadFields<UserSettingManager>(*this, kFields);
+    ApplyPerformance();
+}
+
+void UserSettingManager::ApplyPerformance() const {
+    if (RenderScene* render = RenderScene::Of(Engine::Current())) render->settings.performanceSaving = _PerformSavetOn;
+}
 
 void UserSettingManager::SelectLong(int select) {
     langSelect = select;
@@ -95,6 +104,7 @@ void UserSettingManager::ChangeControlSize() {
 void UserSettingManager::SaveData() {
     WriteFields<UserSettingManager>(*this, kFields);
     StoreManager::instance().Save();
+    ApplyPerformance();
 }
 
 void UserSettingManager::ResetData() {

@@ -51,6 +51,10 @@ public:
     void SaveData() override;
     void ResetData() override;
 
+private:
+    // The renderer steps its glow and multisampling down while performance saving is on.
+    void ApplyPerformance() const;
+
 protected:
     void AwakeInit() override;
 };

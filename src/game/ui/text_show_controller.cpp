@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ui/galaxy_message_board.hpp"
+#include "game/frame/game_manager.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
 
@@ -57,6 +58,10 @@ void TextShowController::ChangeState(bool showOrFade) {
 }
 
 void TextShowController::ChangeAlpha(float a) {
+    // Under the game-over and pause panels the board keeps its place in the queue but shows
+    // nothing, so it never muddies the panel over it.
+    const GameManager* game = GameManager::instance();
+    if ((game && game->IsGameOver()) || Time::Get().timeScale <= 0) a = 0;
     Text* t = _text_board.Get();
     if (t) t->SetAlpha(a);
     // An empty board shows no plate.

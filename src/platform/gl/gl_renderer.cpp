@@ -1,6 +1,7 @@
 #include "platform/gl/gl_renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -48,6 +49,15 @@ void BindInstanceMatrices(GLuint buffer, size_t offset) {
     }
 }
 
+float Opacity(const Material& m) {
+    return m.GetFloat("_Alpha") * (m.HasProperty("_Dense") ? m.GetFloat("_Dense") : 1.0f);
+}
+
+float MaxScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
@@ -62,15 +72,21 @@ bool GlRenderer::Init(std::string& error) {
         const char* defines = colored ? "#define QV_VERTEX_COLOR\n" : "";
         if (!lit_[colored].Build("lit", kMeshVertex, kLitFragment, error, defines) ||
             !unlit_[colored].Build("unlit", kMeshVertex, kUnlitFragment, error, defines) ||
-            !glow_[colored].Build("glow", kMeshVertex, kGlowFragment, error, defines)) {
+            !glow_[colored].Build("glow", kMeshVertex, kGlowFragment, error, defines) ||
+            !emission_[colored].Build("emission", kMeshVertex, kLitFragment, error,
+                                      colored ? "#define QV_VERTEX_COLOR\n#define QV_EMISSION_ONLY\n"
+                                              : "#define QV_EMISSION_ONLY\n")) {
             return false;
         }
     }
     if (!ribbon_.Build("ribbon", kRibbonVertex, kRibbonFragment, error) ||
         !particle_.Build("particle", kParticleVertex, kParticleFragment, error) ||
-        !sky_.Build("sky", kSkyVertex, kSkyFragment, error) || !ui_.Init(error)) {
+        !sky_.Build("sky", kSkyVertex, kSkyFragment, error) ||
+        !backdrop_.Build("backdrop", kScreenVertex, kBackdropFragment, error) || !ui_.Init(error) ||
+        !post_.Init(error)) {
         return false;
     }
+    target_ = std::make_unique<SceneTarget>();
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &skyVao_);
 
@@ -124,7 +140,37 @@ void GlRenderer::Render(const RenderFrame& frame) {
     stats_ = {};
     width_ = frame.width;
     height_ = frame.height;
+    const RenderLimits limits = target_->limits();
+    const RenderQuality quality = QualityFor(frame.settings, limits);
+    if (limits.software && quality.samples == 1 && frame.settings.multisamples > 1 && !frame.settings.performanceSaving) {
+        target_->TellSoftware(frame.settings.multisamples);
+    }
+    if (quality.samples > 1 && frame.settings.multisamples > limits.maxSamples) target_->TellClamped(frame.settings.multisamples);
+    lastGlow_ = frame.hasCamera && quality.glow;
+    if (frame.hasCamera) UploadInstances(frame);
+    // The glow goes first: blurring reads what was drawn, which makes a software rasteriser wait
+    // for everything queued before it, and that should not be the whole scene.
+    if (lastGlow_) {
+        post_.BeginGlow(frame.width, frame.height, quality.glowDivisor, quality.blurPasses);
+        DrawGlowSources(frame);
+        post_.BlurGlow(stats_);
+    }
+    const bool multisampled = frame.hasCamera && target_->Begin(frame.width, frame.height, quality.samples);
+    if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    lastSamples_ = multisampled ? target_->samples() : 1;
     glViewport(0, 0, frame.width, frame.height);
+    DrawScene(frame);
+    if (multisampled) target_->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.width, frame.height);
+    post_.Compose(multisampled ? target_->texture() : 0, lastGlow_, quality.glowIntensity,
+                  lastGlow_ ? glowTiles_.Rects() : noRects_, frame.width, frame.height, stats_);
+    if (frame.ui) ui_.Draw(*frame.ui, frame.width, frame.height, cache_, stats_);
+    glBindVertexArray(0);
+    cache_.EndFrame();
+}
+
+void GlRenderer::DrawScene(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     const glm::vec4 bg = frame.hasCamera ? frame.camera.backgroundColor : glm::vec4(0, 0, 0, 1);
@@ -135,39 +181,57 @@ void GlRenderer::Render(const RenderFrame& frame) {
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
     }
-    if (frame.hasCamera && frame.camera.clearFlags == CameraClearFlags::Skybox) DrawSky(frame);
-    if (frame.hasCamera) {
-        // All instance matrices of the frame go up in one upload.
-        instanceStaging_.clear();
-        for (const auto* list : {&frame.opaque, &frame.transparent, &frame.additive}) {
-            for (const MeshBatch& b : *list) instanceStaging_.insert(instanceStaging_.end(), b.instances.begin(), b.instances.end());
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceStaging_.size() * sizeof(glm::mat4)), instanceStaging_.data(),
-                     GL_STREAM_DRAW);
-
-        // The camera looks down its +z with GL's view flipped, so outward faces wind clockwise.
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CW);
-        size_t offset = 0;
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-        DrawMeshes(frame, frame.opaque, offset);
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        DrawMeshes(frame, frame.transparent, offset);
-        DrawMeshes(frame, frame.additive, offset);
-        glDisable(GL_CULL_FACE);
-        DrawRibbons(frame);
-        DrawParticles(frame);
-        glDepthMask(GL_TRUE);
+    if (!frame.hasCamera) return;
+    if (frame.camera.clearFlags == CameraClearFlags::Skybox) DrawSky(frame);
+    // The camera looks down its +z with GL's view flipped, so outward faces wind clockwise.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    size_t offset = 0;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    DrawMeshes(frame, frame.opaque, offset);
+    // The graded background after the opaque meshes, behind them: the pixels they cover are
+    // never shaded twice.
+    if (frame.camera.clearFlags == CameraClearFlags::SolidColor &&
+        (frame.settings.backgroundGradient > 0 || frame.settings.vignette > 0)) {
+        DrawBackdrop(frame);
     }
-    if (frame.ui) ui_.Draw(*frame.ui, frame.width, frame.height, cache_, stats_);
-    glBindVertexArray(0);
-    cache_.EndFrame();
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawMeshes(frame, frame.transparent, offset);
+    DrawMeshes(frame, frame.additive, offset);
+    glDisable(GL_CULL_FACE);
+    DrawRibbons(frame, false);
+    DrawParticles(frame, false);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::UploadInstances(const RenderFrame& frame) {
+    // All instance matrices of the frame go up in one upload.
+    instanceStaging_.clear();
+    for (const auto* list : {&frame.opaque, &frame.transparent, &frame.additive}) {
+        for (const MeshBatch& b : *list) instanceStaging_.insert(instanceStaging_.end(), b.instances.begin(), b.instances.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceStaging_.size() * sizeof(glm::mat4)), instanceStaging_.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawBackdrop(const RenderFrame& frame) {
+    const glm::vec3 bg(frame.camera.backgroundColor);
+    const float g = std::clamp(frame.settings.backgroundGradient, 0.0f, 1.0f);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    backdrop_.Use();
+    backdrop_.Set("uTop", glm::mix(bg, glm::vec3(1), g));
+    backdrop_.Set("uBottom", bg * (1 - g));
+    backdrop_.Set("uVignette", frame.settings.vignette);
+    post_.DrawScreen(stats_);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawSky(const RenderFrame& frame) {
@@ -219,13 +283,14 @@ void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m) {
     const std::string& s = m.shader();
     glm::vec4 color = m.GetColor("_Color");
     if (m.HasProperty("_TintColor")) color *= m.GetColor("_TintColor");
-    p.Set("uOpacity", m.GetFloat("_Alpha") * (m.HasProperty("_Dense") ? m.GetFloat("_Dense") : 1.0f));
+    p.Set("uOpacity", Opacity(m));
     if (s == "Lit") {
         p.Set("uColor", color);
         p.Set("uEmission", glm::vec3(m.GetColor("_EmissionColor")) * m.GetFloat("_Glow"));
         p.Set("uRimColor", glm::vec3(m.GetColor("_RimColor")));
         p.Set("uRimRange", m.GetFloat("_RimRange"));
         p.Set("uBackColor", m.GetColor("_BackColor"));
+        p.Set("uSoftEdge", m.GetFloat("_SoftEdge"));
     } else if (s == "Glow") {
         p.Set("uColor", color);
         p.Set("uStrength", m.GetFloat("_Strength") * m.GetFloat("_Glow"));
@@ -249,24 +314,76 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatc
         }
         SetMaterialUniforms(p, *b.material);
         SetBlend(*b.material);
-        BindInstanceMatrices(instanceBuffer_, instanceOffset * sizeof(glm::mat4));
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
+        DrawInstances(b, gpu, instanceOffset);
         instanceOffset += b.instances.size();
-        ++stats_.drawCalls;
-        stats_.instances += int64_t(b.instances.size());
-        stats_.triangles += int64_t(b.mesh->TriangleCount() * b.instances.size());
     }
 }
 
-void GlRenderer::DrawRibbons(const RenderFrame& frame) {
+void GlRenderer::DrawInstances(const MeshBatch& b, const GpuCache::GpuMesh& gpu, size_t instanceOffset) {
+    BindInstanceMatrices(instanceBuffer_, instanceOffset * sizeof(glm::mat4));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
+    ++stats_.drawCalls;
+    stats_.instances += int64_t(b.instances.size());
+    stats_.triangles += int64_t(b.mesh->TriangleCount() * b.instances.size());
+}
+
+void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
+    // Light only adds up here; nothing hides it (the halo of a gem behind a cloud shows through
+    // it as a brighter patch, as light in mist does).
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glEnable(GL_CULL_FACE);
+    const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
+    glowTiles_.Begin(frame.width, frame.height, viewProjection, frame.camera.projection[1][1] * float(frame.height) * 0.5f,
+                     post_.GlowReach());
+    ShaderProgram* current = nullptr;
+    size_t offset = 0;
+    for (const auto* list : {&frame.opaque, &frame.transparent, &frame.additive}) {
+        for (const MeshBatch& b : *list) {
+            const float weight = b.material->GlowWeight();
+            if (weight > 0) {
+                const Mesh::Bounds bounds = b.mesh->bounds();
+                for (const glm::mat4& m : b.instances) {
+                    glowTiles_.AddSphere(glm::vec3(m * glm::vec4(bounds.center, 1)), bounds.radius * MaxScale(m));
+                }
+                const GpuCache::GpuMesh& gpu = cache_.BindMesh(*b.mesh);
+                ShaderProgram& p = b.material->shader() == "Lit" ? emission_[gpu.hasColors ? 1 : 0]
+                                                                 : ProgramFor(*b.material, gpu.hasColors);
+                if (&p != current) {
+                    p.Use();
+                    SetSceneUniforms(p, frame);
+                    current = &p;
+                }
+                SetMaterialUniforms(p, *b.material);
+                p.Set("uOpacity", Opacity(*b.material) * weight);
+                DrawInstances(b, gpu, offset);
+            }
+            offset += b.instances.size();
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    DrawRibbons(frame, true);
+    DrawParticles(frame, true);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawRibbons(const RenderFrame& frame, bool glowPass) {
     if (frame.ribbons.empty()) return;
     ribbon_.Use();
     SetSceneUniforms(ribbon_, frame);
     glBindVertexArray(ribbonVao_);
     for (const RibbonBatch& b : frame.ribbons) {
+        const float weight = glowPass ? b.material->GlowWeight() : 1.0f;
+        if (weight <= 0) continue;
+        if (glowPass) {
+            for (const RibbonVertex& v : b.vertices) glowTiles_.AddSphere(v.position, 0);
+        }
         SetMaterialUniforms(ribbon_, *b.material);
-        ribbon_.Set("uAdditive", b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
-        SetBlend(*b.material);
+        ribbon_.Set("uAdditive", glowPass || b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
+        if (glowPass) ribbon_.Set("uOpacity", Opacity(*b.material) * weight);
+        else SetBlend(*b.material);
         glBindBuffer(GL_ARRAY_BUFFER, ribbonVertices_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(RibbonVertex)), b.vertices.data(),
                      GL_STREAM_DRAW);
@@ -278,7 +395,7 @@ void GlRenderer::DrawRibbons(const RenderFrame& frame) {
     }
 }
 
-void GlRenderer::DrawParticles(const RenderFrame& frame) {
+void GlRenderer::DrawParticles(const RenderFrame& frame, bool glowPass) {
     if (frame.particles.empty()) return;
     particle_.Use();
     SetSceneUniforms(particle_, frame);
@@ -288,11 +405,17 @@ void GlRenderer::DrawParticles(const RenderFrame& frame) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(particleVao_);
     for (const ParticleBatch& b : frame.particles) {
+        const float weight = glowPass ? b.material->GlowWeight() : 1.0f;
+        if (weight <= 0) continue;
+        if (glowPass) {
+            for (const ParticleInstance& q : b.particles) glowTiles_.AddSphere(glm::vec3(q.positionSize), q.positionSize.w * 0.5f);
+        }
         SetMaterialUniforms(particle_, *b.material);
-        particle_.Set("uAdditive", b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
+        particle_.Set("uAdditive", glowPass || b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
         particle_.Set("uTextured", b.material->mainTexture ? 1 : 0);
         if (b.material->mainTexture) cache_.BindTexture(*b.material->mainTexture);
-        SetBlend(*b.material);
+        if (glowPass) particle_.Set("uOpacity", Opacity(*b.material) * weight);
+        else SetBlend(*b.material);
         glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.particles.size() * sizeof(ParticleInstance)), b.particles.data(),
                      GL_STREAM_DRAW);

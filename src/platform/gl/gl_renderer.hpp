@@ -5,9 +5,12 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/glow_tiles.hpp"
 #include "engine/render/render_frame.hpp"
 #include "engine/render/renderer.hpp"
 #include "platform/gl/gpu_cache.hpp"
+#include "platform/gl/post_pass.hpp"
+#include "platform/gl/scene_target.hpp"
 #include "platform/gl/shader_program.hpp"
 #include "platform/gl/ui_pass.hpp"
 
@@ -17,7 +20,9 @@ class Material;
 
 // Draws render frames with OpenGL ES 3.0 / GL 3.3 core in the current context: lit, unlit and
 // glow meshes instanced (one call per batch), camera-facing ribbons, particles as instanced
-// sprites, then the interface. Needs a current context for its whole life.
+// sprites, into a multisampled buffer when the settings ask for one; then the emissive things
+// again into the glow buffer, the screen's composition and the interface. Needs a current context
+// for its whole life.
 class GlRenderer : public Renderer {
 public:
     // Null, with the reason in error, when the shaders do not build.
@@ -28,24 +33,40 @@ public:
     const FrameStats& stats() const override { return stats_; }
     bool ReadFrame(Texture& out) override;
 
+    // The samples per pixel of the last frame's scene (1: none) and whether it had a glow.
+    int lastSamples() const { return lastSamples_; }
+    bool lastGlow() const { return lastGlow_; }
+    const SceneTarget& sceneTarget() const { return *target_; }
+
 private:
     GlRenderer() = default;
     bool Init(std::string& error);
+    void UploadInstances(const RenderFrame& frame);
+    void DrawScene(const RenderFrame& frame);
     void DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatch>& batches, size_t& instanceOffset);
+    void DrawInstances(const MeshBatch& batch, const GpuCache::GpuMesh& gpu, size_t instanceOffset);
+    void DrawGlowSources(const RenderFrame& frame);
+    void DrawBackdrop(const RenderFrame& frame);
     ShaderProgram& ProgramFor(const Material& material, bool vertexColors);
     void SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame);
     void SetMaterialUniforms(ShaderProgram& p, const Material& material);
     void DrawSky(const RenderFrame& frame);
-    void DrawRibbons(const RenderFrame& frame);
-    void DrawParticles(const RenderFrame& frame);
+    void DrawRibbons(const RenderFrame& frame, bool glowPass);
+    void DrawParticles(const RenderFrame& frame, bool glowPass);
     void SetBlend(const Material& material);
 
     // The mesh programs by whether the mesh has vertex colours: [0] without, [1] with.
-    ShaderProgram lit_[2], unlit_[2], glow_[2];
-    ShaderProgram ribbon_, particle_, sky_;
+    ShaderProgram lit_[2], unlit_[2], glow_[2], emission_[2];
+    ShaderProgram ribbon_, particle_, sky_, backdrop_;
     GpuCache cache_;
     UiPass ui_;
+    PostPass post_;
+    std::unique_ptr<SceneTarget> target_;
+    GlowTiles glowTiles_;
+    const std::vector<glm::ivec4> noRects_;
     FrameStats stats_;
+    int lastSamples_ = 1;
+    bool lastGlow_ = false;
     int width_ = 0;
     int height_ = 0;
 

@@ -58,7 +58,13 @@ uniform vec3 uRimColor;
 uniform float uRimRange;
 uniform vec4 uBackColor;
 uniform float uOpacity;
+uniform float uSoftEdge;
 void main() {
+#ifdef QV_EMISSION_ONLY
+    // The glow buffer's share: the light the surface gives off, nothing it reflects.
+    fragColor = vec4(uEmission * FogFactor(length(uEye - vWorld)), uOpacity);
+    return;
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = uEye - vWorld;
@@ -81,7 +87,10 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), max(uRimRange, 0.01));
     c += uRimColor * rim + uEmission;
     c = mix(uFogColor, c, FogFactor(dist));
-    fragColor = vec4(c, albedo.a * uOpacity);
+    // A soft edge fades the silhouette out where the surface turns away from the eye (clouds:
+    // solid in the middle, no hard rim).
+    float edge = uSoftEdge > 0.0 ? smoothstep(0.0, uSoftEdge, abs(dot(n, v))) : 1.0;
+    fragColor = vec4(c, albedo.a * uOpacity * edge);
 }
 )";
 
@@ -228,6 +237,77 @@ void main() {
     // A narrow haze band at the horizon, deepening quickly above and below it.
     vec3 c = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.4)) : mix(uHorizon, uNadir, pow(-up, 0.5));
     fragColor = vec4(c, 1.0);
+}
+)";
+
+// Rectangles of the screen given in its normalised coordinates, with the screen's texture
+// coordinates.
+const char* const kScreenVertex = R"(
+layout(location = 0) in vec2 aPosition;
+out vec2 vUv;
+void main() {
+    vUv = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 1.0, 1.0);
+}
+)";
+
+// The solid background graded from the top of the screen to the bottom and darkened toward the
+// corners.
+const char* const kBackdropFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec3 uTop;
+uniform vec3 uBottom;
+uniform float uVignette;
+void main() {
+    vec2 c = vUv - 0.5;
+    fragColor = vec4(mix(uBottom, uTop, vUv.y) * (1.0 - uVignette * dot(c, c) * 2.0), 1.0);
+}
+)";
+
+// A nine-tap Gaussian along uStep in five bilinear fetches (each fetch between two taps reads
+// both at once).
+const char* const kBlurFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+void main() {
+    vec3 c = texture(uSource, vUv).rgb * 0.2270270;
+    c += (texture(uSource, vUv + uStep * 1.3846154).rgb + texture(uSource, vUv - uStep * 1.3846154).rgb) * 0.3162162;
+    c += (texture(uSource, vUv + uStep * 3.2307692).rgb + texture(uSource, vUv - uStep * 3.2307692).rgb) * 0.0702703;
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
+void main() {
+    fragColor = vec4(texture(uSource, vUv).rgb, 1.0);
+}
+)";
+
+// The screen: the resolved scene with the blurred glow laid on as a screen blend
+// (1 - (1 - a)(1 - b)), so light brightens without burning to white. Without a scene texture
+// the glow alone is written and the blend unit lays it on the scene drawn in place.
+const char* const kComposeFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uScene;
+uniform sampler2D uGlow;
+uniform int uHasScene;
+uniform int uHasGlow;
+uniform float uGlowIntensity;
+void main() {
+    vec3 glow = uHasGlow == 1 ? min(texture(uGlow, vUv).rgb * uGlowIntensity, vec3(1.0)) : vec3(0.0);
+    if (uHasScene == 0) {
+        fragColor = vec4(glow, 1.0);
+        return;
+    }
+    vec3 scene = texture(uScene, vUv).rgb;
+    fragColor = vec4(1.0 - (1.0 - scene) * (1.0 - glow), 1.0);
 }
 )";
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/soft_limiter.hpp"
+
 #include "audio_test_support.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/null_audio_device.hpp"
@@ -146,10 +148,10 @@ TEST_F(AudioSourceTest, SourcesAddUpAndTheMixIsLimited) {
     other->Play();
     source->PlayOneShot(SineClip(0.1, 441, 1.0f));
     Advance(0.1);
-    // Three full-scale sines would reach 3: the mix is turned down to its ceiling, never clipped.
-    EXPECT_NEAR(test::Peak(device->Left()), AudioSystem::kCeiling, 1e-4);
+    // Three full-scale sines would reach 3: the master bus holds them at its ceiling, never clipped.
+    EXPECT_NEAR(test::Peak(device->Left()), SoftLimiter::kCeiling, 1e-3f);
     size_t clipped = 0;
-    for (float v : device->samples) clipped += std::abs(v) > AudioSystem::kCeiling + 1e-6f;
+    for (float v : device->samples) clipped += std::abs(v) > SoftLimiter::kCeiling + 1e-6f;
     EXPECT_EQ(clipped, 0u);
 }
 
@@ -163,7 +165,7 @@ TEST_F(AudioSourceTest, TheLimiterLetsGoAfterALoudMoment) {
     Advance(0.5);
     device->samples.clear();
     Advance(0.2);
-    EXPECT_NEAR(test::Peak(device->Left()), 0.5f, 2e-3) << "a quiet sound after it is untouched";
+    EXPECT_NEAR(test::Peak(device->Left()), 0.5f, 5e-3) << "a quiet sound after it is (all but) untouched";
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayAlongsideAndEndOnTheirOwn) {

@@ -17,6 +17,7 @@
 #include "game/ui/text_show_controller.hpp"
 #include "game/ui/volume_show.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/render/render_scene.hpp"
 #include "ui_fixture.hpp"
 
 namespace qv::test {
@@ -401,6 +402,16 @@ TEST_F(UiTest, TheTitleSlidesUpIntoPlace) {
     Seconds(20);
     EXPECT_NEAR(o->transform().localPosition().y, 0.0f, 0.01f);
     EXPECT_GE(slide->_lastTime, float(slide->_totalTime));
+}
+
+// The settings' performance switch reaches the renderer, which steps its glow and samples down.
+TEST_F(UiTest, PerformanceSavingReachesTheRenderer) {
+    RenderScene& render = RenderScene::Install(engine);
+    const bool before = UserSettingManager::Instance()._PerformSavetOn;
+    Ui().TagglePerformance();
+    EXPECT_EQ(render.settings.performanceSaving, !before);
+    Ui().TagglePerformance();
+    EXPECT_EQ(render.settings.performanceSaving, before);
 }
 
 }  // namespace

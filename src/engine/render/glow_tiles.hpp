@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace qv {
+
+// The part of the screen a frame's glow can reach, in square tiles: each emissive thing marks
+// the tiles under its bounds widened by the blur's reach, and the marks come out as rectangles
+// (runs of tiles along a row), so laying the glow on the screen shades only where there is some.
+// A software rasteriser pays for every pixel a full-screen pass touches.
+class GlowTiles {
+public:
+    static constexpr int kTileSize = 64;
+
+    // focalPixels: the projection's scale in pixels at unit depth (projection[1][1] * height / 2).
+    void Begin(int width, int height, const glm::mat4& viewProjection, float focalPixels, float reachPixels);
+    // A sphere in the world; one that reaches behind the camera marks the whole screen.
+    void AddSphere(const glm::vec3& centre, float radius);
+
+    // Pixel rectangles (x0, y0, x1, y1), from the bottom left as GL's window coordinates are,
+    // clipped to the screen.
+    const std::vector<glm::ivec4>& Rects();
+    bool empty() const { return marked_ == 0; }
+
+private:
+    void Mark(int x0, int y0, int x1, int y1);
+
+    int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+    glm::mat4 viewProjection_{1.0f};
+    float focal_ = 1, reach_ = 0;
+    std::vector<uint8_t> marks_;
+    int marked_ = 0;
+    std::vector<glm::ivec4> rects_;
+};
+
+}  // namespace qv
