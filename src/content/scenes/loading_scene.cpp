@@ -25,6 +25,7 @@
 #include "game/progress/record_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
 #include "game/profile/upgradable_data_provider.hpp"
+#include "game/ui/consume_coin_controller.hpp"
 #include "game/ui/lang_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
 
@@ -44,6 +45,7 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<LangManager>();
     holder->AddComponent<UpgradableDataProvider>();
     holder->AddComponent<CoinManager>();
+    holder->AddComponent<ConsumeCoinController>();
     holder->AddComponent<GameScoreManager>();
     holder->AddComponent<RecordManager>();
     holder->AddComponent<RoundScoreManager>();

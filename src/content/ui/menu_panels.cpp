@@ -14,6 +14,8 @@
 #include "game/ui/record_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
 #include "game/ui/test_switch.hpp"
+#include "game/ui/setting_ui_manager.hpp"
+#include "game/ui/shop_panel_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -106,13 +108,15 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
     play->transform().SetSiblingIndex(0);  // the keyboard focus starts on it
 
     // The corners: settings, the gem altar and the birds.
+    auto* settings = ui.GetComponent<SettingUIManager>();
+    auto* shop = ui.GetComponent<ShopPanelManager>();
     GameObject* row = Box(engine, "MenuButtons", m, {0.5f, 0.5f}, {0, -340}, {980, 130});
     MakeButton(engine, "SettingBtn", &row->transform(), {0, 0.5f}, {0, 0}, {300, 124}, kButton, 0,
-               [u] { u->ShowMainSetting(); }, "≡", 64);
+               [settings] { settings->ShowMainSetting(); }, "≡", 64);
     MakeButton(engine, "ShopBtn", &row->transform(), {0.5f, 0.5f}, {0, 0}, {300, 124}, kButton, D::ShopHead_30000,
-               [u] { u->ShowShopPanel(); }, {}, 40);
+               [shop] { shop->ShowShopPanel(); }, {}, 40);
     Button* roles = MakeButton(engine, "RoleBtn", &row->transform(), {1, 0.5f}, {0, 0}, {300, 124}, kButton, 0,
-                               [u] { u->RoleTypeUI(); }, " ", 36);
+                               [settings] { settings->RoleTypeUI(); }, " ", 36);
     roles->gameObject().GetComponentInChildren<Text>(true)->gameObject().AddComponent<BirdTitleShow>();
 
     GemCount(engine, m, {1, 1}, {-32, -32}, [testSwitch = ui.GetComponent<TestSwitch>()] { testSwitch->CheatCheck(); });
@@ -127,7 +131,7 @@ GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui) {
     head->gameObject().GetComponent<RectTransform>()->anchorMin = {0, 0.88f};
     GemCount(engine, s, {1, 1}, {-36, -150});
 
-    // Two tabs: the altar's upgrades and the video rewards; their pages come with the altar.
+    // Two tabs: the altar's upgrades and the video rewards.
     GameObject* tabs = Box(engine, "ShopTabs", s, {0, 1}, {36, -150}, {560, 104});
     auto* group = tabs->AddComponent<ButtonGroup>();
     group->type = ButtonGroup::kShop;
@@ -145,10 +149,11 @@ GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui) {
         GameObject* page = Fill(engine, "ShopPage" + std::to_string(i), &pages->transform(), 24);
         page->AddComponent<PannelIdx>()->idx = i;
         holder->pannel = page;
+        if (i == 0) BuildAltarPage(engine, &page->transform());
     }
-    UIManager* u = &ui;
+    auto* manager = ui.GetComponent<ShopPanelManager>();
     MakeButton(engine, "ReturnFromShop", s, {0.5f, 0}, {0, 36}, {300, 112}, kButton, 0,
-               [u] { u->ReturnToMainFromMainShop(); }, "←", 56);
+               [manager] { manager->ReturnToMainFromMainShop(); }, "←", 56);
     if (auto* big = ui.GetComponent<BigPannelShowControl>()) big->shopPannel = shop;
     ui.gameShopUI = shop;
     shop->SetActive(false);
@@ -169,9 +174,9 @@ GameObject* BuildRolePanel(Engine& engine, Transform* root, UIManager& ui) {
     auto* hintRt = hint->gameObject().GetComponent<RectTransform>();
     hintRt->anchorMin = {0.06f, 0.16f};
     hintRt->anchorMax = {0.94f, 0.36f};
-    UIManager* u = &ui;
+    auto* settings = ui.GetComponent<SettingUIManager>();
     MakeButton(engine, "ReturnFromRole", r, {0.5f, 0}, {0, 36}, {300, 112}, kButton, 0,
-               [u] { u->ReturnToMainFromRole(); }, "←", 56);
+               [settings] { settings->ReturnToMainFromRole(); }, "←", 56);
     ui.roleUI = roles;
     roles->SetActive(false);
     return roles;

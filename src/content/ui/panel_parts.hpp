@@ -15,6 +15,8 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui);
 GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui);
 GameObject* BuildRolePanel(Engine& engine, Transform* root, UIManager& ui);
 GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui);
+// The gem altar's page of the shop: a row for each upgrade.
+void BuildAltarPage(Engine& engine, Transform* page);
 void BuildDialogs(Engine& engine, Transform* root, UIManager& ui);
 
 // The in-play message board, high in the middle of the screen.

@@ -14,6 +14,7 @@
 #include "game/ui/lang_checker.hpp"
 #include "game/ui/record_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
+#include "game/ui/setting_ui_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/volume_show.hpp"
 
@@ -106,6 +107,8 @@ void LanguageRow(Engine& engine, Transform* page) {
     across->childForceExpandWidth = false;
     across->childForceExpandHeight = false;
     across->childAlignment = TextAnchor::MiddleCenter;
+    // One group: choosing a language turns the others' selected look off at once.
+    auto* group = row->AddComponent<ToggleGroup>();
     const char* names[] = {"English", "简体中文", "繁體中文"};
     for (int lang = 0; lang < 3; ++lang) {
         GameObject* o = CreateUiObject(engine, std::string("Lang") + std::to_string(lang), &row->transform());
@@ -113,6 +116,7 @@ void LanguageRow(Engine& engine, Transform* page) {
         Image* plate = Plate(*o, LangChecker::offColor, 28);
         auto* toggle = o->AddComponent<Toggle>();
         toggle->targetGraphic = plate;
+        toggle->SetGroup(group);
         FocusGlow(engine, *o, 28);
         Text* word = Label(engine, "Word", &o->transform(), 0, 36, kTextLight, names[lang]);
         auto* checker = o->AddComponent<LangChecker>();
@@ -158,6 +162,7 @@ Component* Add(GameObject& o) {
 
 GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     UIManager* u = &ui;
+    auto* sui = ui.GetComponent<SettingUIManager>();
     GameObject* panel = CentredPanel(engine, "GameSettingUI", root, kPanelW, kPanelH);
     Transform* p = &panel->transform();
 
@@ -183,17 +188,17 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     Column(*list, kRowGap);
     auto* byState = list->AddComponent<GameStateBtnShow>();
     Transform* l = &list->transform();
-    byState->healthBtn = RowOf(RowButton(engine, "HealthBtn", l, D::bar_20003, [u] { u->TaggleBar(); }));
+    byState->healthBtn = RowOf(RowButton(engine, "HealthBtn", l, D::bar_20003, [sui] { sui->TaggleBar(); }));
     byState->detailScoreBtn =
-        RowOf(RowButton(engine, "DetailScoreBtn", l, D::_200001_scoreDetail, [u] { u->TaggleCombo(); }));
-    byState->viewTypeBtn = RowOf(RowShowButton<ViewSetDesc>(engine, "ViewTypeBtn", l, [u] { u->ChangeViewType(); }));
+        RowOf(RowButton(engine, "DetailScoreBtn", l, D::_200001_scoreDetail, [sui] { sui->TaggleCombo(); }));
+    byState->viewTypeBtn = RowOf(RowShowButton<ViewSetDesc>(engine, "ViewTypeBtn", l, [sui] { sui->ChangeViewType(); }));
     byState->stickTypeBtn =
-        RowOf(RowButton(engine, "StickTypeBtn", l, D::n210010_control_size, [u] { u->ChangeControlSize(); }));
-    RowShowButton<PerformanceDesc>(engine, "PerformanceBtn", l, [u] { u->TagglePerformance(); });
-    byState->tutorialBtn = RowOf(RowButton(engine, "TutorialBtn", l, D::_20005_tutorial, [u] { u->ShowTutorial(); }));
+        RowOf(RowButton(engine, "StickTypeBtn", l, D::n210010_control_size, [sui] { sui->ChangeControlSize(); }));
+    RowShowButton<PerformanceDesc>(engine, "PerformanceBtn", l, [sui] { sui->TagglePerformance(); });
+    byState->tutorialBtn = RowOf(RowButton(engine, "TutorialBtn", l, D::_20005_tutorial, [sui] { sui->ShowTutorial(); }));
     GameObject* deleteArea = Row(engine, "DeleteDataArea", l);
     MakeButton(engine, "DeleteBtn", &deleteArea->transform(), {0.5f, 0.5f}, {0, 0}, {kRowW, kRowH},
-               {0.62f, 0.22f, 0.28f, 0.9f}, D::data_20004, [u] { u->ResetData(); }, {}, 38);
+               {0.62f, 0.22f, 0.28f, 0.9f}, D::data_20004, [sui] { sui->ResetData(); }, {}, 38);
     byState->deleteBtn = deleteArea;
     ui.DeleteDataArea = deleteArea;
 
@@ -250,7 +255,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* navi = Box(engine, "NaviBtns", p, {0.5f, 0}, {0, 32}, {kPanelW - 48, 120});
     auto* naviBtns = navi->AddComponent<NaviBtns>();
     naviBtns->_returnFromMain = &MakeButton(engine, "ReturnFromMain", &navi->transform(), {0.5f, 0.5f}, {0, 0},
-                                            {340, 116}, kButton, 0, [u] { u->ReturnToMainFromMainSetting(); }, "←", 56)
+                                            {340, 116}, kButton, 0, [sui] { sui->ReturnToMainFromMainSetting(); }, "←", 56)
                                      ->gameObject();
     naviBtns->_return = &MakeButton(engine, "Return", &navi->transform(), {0.5f, 0.5f}, {190, 0}, {340, 116}, kGold, 0,
                                     [u] { u->TagglePause(); }, "▶", 52, kInk)

@@ -10,8 +10,6 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/frame/music.hpp"
-#include "game/frame/sky.hpp"
-#include "game/creatures/small_bird_gen_manager.hpp"
 #include "engine/input/input.hpp"
 #include "game/flight/desktop_controls.hpp"
 #include "game/flight/double_joystick_manager.hpp"
@@ -20,13 +18,11 @@
 #include "game/frame/mode_table.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/background_init.hpp"
-#include "game/frame/clear_game_data.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/flight/skills/pop_controller.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/progress/round_commit.hpp"
-#include "game/progress/coin_manager.hpp"
 #include "game/ui/heat_score_ui_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
@@ -35,7 +31,8 @@
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
-#include "game/ui/volume_show.hpp"
+#include "game/ui/setting_ui_manager.hpp"
+#include "game/ui/shop_panel_manager.hpp"
 
 namespace qv {
 
@@ -259,44 +256,6 @@ void UIManager::TagglePause() {
     RefocusCurrent();
 }
 
-void UIManager::ShowMainSetting() {
-    ButtonSound();
-    if (BigPannelShowControl* big = Big()) big->ShowSetting(true);
-    RefocusCurrent();
-}
-
-void UIManager::ReturnToMainFromMainSetting() {
-    SetActive(gameSettingUI, false);
-    SetActive(gameEntryUI, true);
-    RefocusCurrent();
-}
-
-void UIManager::ReturnToMainFromMainShop() {
-    SetActive(gameShopUI, false);
-    SetActive(gameEntryUI, true);
-    RefocusCurrent();
-}
-
-void UIManager::ReturnToMainFromRole() {
-    ButtonSound();
-    SetActive(roleUI, false);
-    SetActive(gameEntryUI, true);
-    RefocusCurrent();
-}
-
-void UIManager::RoleTypeUI() {
-    ButtonSound();
-    SetActive(gameEntryUI, false);
-    SetActive(roleUI, true);
-    RefocusCurrent();
-}
-
-void UIManager::ShowShopPanel() {
-    ButtonSound();
-    if (BigPannelShowControl* big = Big()) big->ShowShop();
-    RefocusCurrent();
-}
-
 // ---- dialogs
 
 void UIManager::ShowAlertUIWithTitl(const std::string& title, const std::string& msg, AlertShow::Proceed proceed) {
@@ -330,24 +289,6 @@ void UIManager::ShowNotEnoughEnegy() {
     // The energy display's not-enough blink answers here once the in-play displays exist.
 }
 
-// ---- weather dice and clear game data
-
-void UIManager::RtnWeather() {
-    if (!CoinManager::Instance().HasEnough(kDicePrice)) {
-        ShowCancelUIWithTitle(LangManager::GetDesc(D::GetDiceTitle_60008), LangManager::GetDesc(D::notEnoughCoin_60005));
-        return;
-    }
-    ShowAlertUIWithTitl(LangManager::GetDesc(D::ChangeDayTitle_60009), LangManager::GetDesc(D::consumingCoin_60003, kDicePrice),
-                        [this] { RandomDay(); });
-}
-
-void UIManager::RandomDay() {
-    // The jump of the sky clock to a random hour and the random clouds and weather join with the
-    // day cycle and the weather.
-    CoinManager::Instance().RemoveCoins(kDicePrice);
-    Engine::Current().scheduler().NextFrame([this] { DiceBtnCooling(); }, ObjectRef(&gameObject()));
-}
-
 void UIManager::CoolWithAlpha(RoutineHandle& running, Button* button, float seconds, float startAlpha,
                               float endAlpha, std::function<void()> onStart, std::function<void()> onEnd) {
     if (!button) return;
@@ -361,11 +302,6 @@ void UIManager::CoolWithAlpha(RoutineHandle& running, Button* button, float seco
                                });
 }
 
-void UIManager::DiceBtnCooling() {
-    RoutineHandle dice;
-    CoolWithAlpha(dice, DiceBtn.Get(), kDiceCool, 0.5f, 1, nullptr, nullptr);
-}
-
 void UIManager::BtnCooling() {
     _straightReward.Stop();
     CoolWithAlpha(_straightReward, MoreGemsBtn.Get(), kMoreGemsCool, 0.5f, 1, nullptr, nullptr);
@@ -376,54 +312,6 @@ void UIManager::BtnBallCooling() {
     CoolWithAlpha(
         _BtnBallCooling, CrystalBallBtn.Get(), kCrystalBallCool, 0.8f, 50.0f / 255,
         [ball = HighGemRateBtn] { SetActive(ball, true); }, [ball = HighGemRateBtn] { SetActive(ball, false); });
-}
-
-void UIManager::ResetData() {
-    ShowAlertUIWithTitl(LangManager::GetDesc(D::resetDataTitle_60001), LangManager::GetDesc(D::resetDataDesc_60002),
-                        [this] { DoClean(); });
-}
-
-void UIManager::DoClean() {
-    ClearGameData();
-    RefreshVolumn();
-}
-
-// ---- settings buttons
-
-void UIManager::TaggleBar() {
-    UserSettingManager::Instance().TaggleBar();
-    ButtonSound();
-}
-
-void UIManager::TaggleCombo() {
-    const bool on = UserSettingManager::Instance().TaggleCombo();
-    if (HeatScoreUIManager* list = HeatScoreUIManager::Instance()) list->UpdateAllColorAlpha(on ? 1.0f : 0.0f);
-    ButtonSound();
-}
-
-void UIManager::TagglePerformance() {
-    UserSettingManager::Instance().TagglePerform();
-    Sky().PerformanceChanged();
-    ButtonSound();
-}
-
-void UIManager::ChangeViewType() {
-    UserSettingManager::Instance().ChangeViewType();
-    ButtonSound();
-}
-
-void UIManager::ChangeControlSize() {
-    UserSettingManager::Instance().ChangeControlSize();
-    ButtonSound();
-}
-
-void UIManager::ShowTutorial() {
-    UserSettingManager::Instance().SetTutorial(true);
-    ButtonSound();
-}
-
-void UIManager::RefreshVolumn() {
-    for (VolumeShow* slider : Engine::Current().FindObjectsOfType<VolumeShow>(true)) slider->Refresh();
 }
 
 void UIManager::PressPopBtn() {
@@ -463,11 +351,6 @@ void UIManager::Revive() {
     if (auto* health = bird ? bird->GetComponentInChildren<PlayerSpriteHealthManager>(true) : nullptr) health->Revive();
     Music().PlayMain();
     FlyNorth();
-}
-
-void UIManager::ChangeBackCloud() {
-    RandomDay();
-    SmallBirdGenManager::Instance().SmallBird();
 }
 
 void UIManager::RateAppBtn() {
@@ -520,9 +403,11 @@ void UIManager::OnBack() {
         if (PauseManager::Instance().GetPaused() && IsActive(gameSettingUI)) TagglePause();
         return;
     }
-    if (IsActive(gameSettingUI)) ReturnToMainFromMainSetting();
-    else if (IsActive(gameShopUI)) ReturnToMainFromMainShop();
-    else if (IsActive(roleUI)) ReturnToMainFromRole();
+    SettingUIManager* settings = SettingUIManager::Instance();
+    ShopPanelManager* shop = ShopPanelManager::Instance();
+    if (IsActive(gameSettingUI) && settings) settings->ReturnToMainFromMainSetting();
+    else if (IsActive(gameShopUI) && shop) shop->ReturnToMainFromMainShop();
+    else if (IsActive(roleUI) && settings) settings->ReturnToMainFromRole();
 }
 
 void UIManager::OnPauseKey() {

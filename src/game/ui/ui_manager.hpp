@@ -18,14 +18,14 @@ class Image;
 class UserSettingManager;
 
 // The panels of the current scene (main menu or play scene): it is the one listener of the game
-// state's changes, switches the panels with the state, shows game over, runs pause, settings,
-// shop and the dialogs, the main menu's buttons and the timed buttons' cool-downs. The hidden
-// test switch is a TestSwitch of its own.
+// state's changes, switches the panels with the state, shows game over, runs pause and the
+// dialogs, the main menu's buttons and the timed buttons' cool-downs. The settings and role
+// panels are SettingUIManager's, the gem altar ShopPanelManager's, the hidden test switch a
+// TestSwitch of its own.
 class UIManager : public MonoSingletion<UIManager> {
 public:
     static constexpr double kGameOverDelay = 0.6;
-    static constexpr int kDicePrice = 10;
-    static constexpr float kDiceCool = 20, kMoreGemsCool = 100, kCrystalBallCool = 1200;
+    static constexpr float kMoreGemsCool = 100, kCrystalBallCool = 1200;
 
     ObjectRef gameplayUI;
     ObjectRef gameplayingUI;
@@ -45,7 +45,6 @@ public:
     ObjectRef DeleteDataArea;
     ObjectRef ShowHealthAndEnegyBarArea, PlayStatusArea, EnegyShowArea;
     ObjectRef HealthEnegyBar;
-    Ref<Button> DiceBtn;
     // The reward buttons whose cool-downs run here (their offers belong to the rewarded videos).
     Ref<Button> MoreGemsBtn;
     Ref<Button> CrystalBallBtn;
@@ -77,13 +76,6 @@ public:
     void ReturnToMain();
 
     void TagglePause();
-    // The settings panel straight from the main menu (the menu keeps running).
-    void ShowMainSetting();
-    void ReturnToMainFromMainSetting();
-    void ReturnToMainFromMainShop();
-    void ReturnToMainFromRole();
-    void RoleTypeUI();
-    void ShowShopPanel();
 
     void ShowAlertUIWithTitl(const std::string& title, const std::string& msg, AlertShow::Proceed proceed);
     void ShowCancelUIWithTitle(const std::string& title, const std::string& msg);
@@ -91,19 +83,6 @@ public:
                       GemOrAdsShow::Proceed gemProceed, int gemCnt);
     void ShowNotEnoughEnegy();
 
-    void RtnWeather();
-    void RandomDay();
-    void DiceBtnCooling();
-    void ResetData();
-    void DoClean();
-
-    void TaggleBar();
-    void TaggleCombo();
-    void TagglePerformance();
-    void ChangeViewType();
-    void ChangeControlSize();
-    void ShowTutorial();
-    void RefreshVolumn();
     void PressPopBtn();
     void HeatScoreClean();
     void AddHeatScore(int score, int multi);
@@ -113,7 +92,6 @@ public:
     // The revive offer of the game-over panel; the reward itself comes from a rewarded video.
     void ReviveOffer();
     void Revive();
-    void ChangeBackCloud();
     void RateAppBtn();
     static void ButtonSound();
     void NativeShareBtn() {}

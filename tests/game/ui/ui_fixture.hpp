@@ -14,6 +14,8 @@
 #include "game/frame/game_manager.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/scene_const.hpp"
+#include "game/ui/setting_ui_manager.hpp"
+#include "game/ui/shop_panel_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
 
@@ -33,6 +35,8 @@ protected:
     }
 
     static UIManager& Ui() { return UIManager::Instance(); }
+    static SettingUIManager& SettingsUi() { return *SettingUIManager::Instance(); }
+    static ShopPanelManager& ShopUi() { return *ShopPanelManager::Instance(); }
     static GameManager& Game() { return GameManager::Instance(); }
     static bool Shown(const ObjectRef& panel) { return panel.Get() && panel.Get()->activeInHierarchy(); }
     bool ShownNamed(std::string_view name) const {
