@@ -23,6 +23,7 @@
 #include "game/progress/current_play_record_tracker.hpp"
 #include "game/progress/game_score_manager.hpp"
 #include "game/progress/record_manager.hpp"
+#include "game/progress/task_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
 #include "game/profile/upgradable_data_provider.hpp"
 #include "game/ui/consume_coin_controller.hpp"
@@ -56,6 +57,7 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<PauseManager>();
     holder->AddComponent<ObjectPool>();
     holder->AddComponent<EventManager>();
+    holder->AddComponent<TaskManager>();
     holder->AddComponent<GameWorldManager>();
     GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
     auto* waveSource = waveSound->AddComponent<AudioSource>();

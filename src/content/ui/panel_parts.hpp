@@ -19,6 +19,9 @@ GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui);
 void BuildAltarPage(Engine& engine, Transform* page);
 void BuildDialogs(Engine& engine, Transform* root, UIManager& ui);
 
+// The two mission lines, in a column under parent.
+void BuildMissionLines(Engine& engine, Transform* parent);
+
 // The in-play message board, high in the middle of the screen.
 void BuildMessageBoard(Engine& engine, Transform* root);
 

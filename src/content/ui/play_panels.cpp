@@ -16,6 +16,7 @@
 #include "game/ui/score_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
 #include "game/ui/text_show_controller.hpp"
+#include "game/ui/mission_line_show.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -124,10 +125,25 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     ui.HealthEnegyBar = bar;
     ui.EnegyShowArea = Box(engine, "EnegyShowArea", p, {0.5f, 0}, {0, 110}, {600, 40});
 
+    // The current missions, at the right edge.
+    GameObject* missions = Box(engine, "MissionLines", p, {1, 0.5f}, {-32, 260}, {320, 2 * 56 + 24});
+    Plate(*missions, kButtonQuiet, 28)->raycastTarget = false;
+    BuildMissionLines(engine, &missions->transform());
+
     ui.gameplayUI = play;
     ui.gameplayingUI = play;
     play->SetActive(false);
     return play;
+}
+
+void BuildMissionLines(Engine& engine, Transform* parent) {
+    Column(parent->gameObject(), 8, 12);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* line = CreateUiObject(engine, "MissionLine" + std::to_string(i), parent);
+        line->GetComponent<RectTransform>()->sizeDelta = {280, 48};
+        PlainText(*line, 36, kTextLight, TextAnchor::MiddleLeft);
+        line->AddComponent<MissionLineShow>()->missionLineIndex = i;
+    }
 }
 
 void BuildMessageBoard(Engine& engine, Transform* root) {

@@ -177,6 +177,8 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* journey = Page(engine, &pages->transform(), 1);
     Header(engine, &journey->transform(), D::N300090_Journey_Mode_title);
     Paragraph(engine, &journey->transform(), D::N300091_Journey_Mode_desc, 300);
+    GameObject* missions = Row(engine, "MissionLines", &journey->transform(), 2 * 56 + 24);
+    BuildMissionLines(engine, &missions->transform());
 
     GameObject* options = Page(engine, &pages->transform(), 2);
     Transform* o = &options->transform();
