@@ -3,6 +3,7 @@
 #include "app/danger_dump.hpp"
 #include "app/difficulty_dump.hpp"
 #include "app/frame_dump.hpp"
+#include "app/goals_dump.hpp"
 #include "app/mode_launcher.hpp"
 #include "app/progress_report.hpp"
 #include "app/run_report.hpp"
@@ -62,6 +63,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("bird", BirdStateJson);
         AddFrameDumpSections();
         ReportProgress();
+        AddGoalsDumpSections();
     };
 }
 

@@ -1,5 +1,6 @@
 #include "content/creatures/pickup_effects.hpp"
 #include "content/scenes/scene_builders.hpp"
+#include "content/ui/bird_portrait.hpp"
 #include "content/scenes/screen_canvas.hpp"
 #include "content/templates/frame_templates.hpp"
 #include "content/templates/pool_warm_set.hpp"
@@ -28,6 +29,7 @@
 #include "game/profile/upgradable_data_provider.hpp"
 #include "game/ui/consume_coin_controller.hpp"
 #include "game/ui/lang_manager.hpp"
+#include "game/ui/role_type_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
@@ -58,6 +60,8 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<ObjectPool>();
     holder->AddComponent<EventManager>();
     holder->AddComponent<TaskManager>();
+    auto* roles = holder->AddComponent<RoleTypeManager>();
+    roles->texture.fill(BirdPortrait());
     holder->AddComponent<GameWorldManager>();
     GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
     auto* waveSource = waveSound->AddComponent<AudioSource>();

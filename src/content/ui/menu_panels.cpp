@@ -163,17 +163,18 @@ GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui) {
 GameObject* BuildRolePanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* roles = CentredPanel(engine, "RoleUI", root, 980, 1040);
     Transform* r = &roles->transform();
-    // The chosen bird; the cards to choose from come with the bird roles.
-    Text* title = Show<BirdTitleShow>(engine, "RoleTitle", r, 72, kGold)->GetComponent<Text>();
-    title->gameObject().GetComponent<RectTransform>()->anchorMin = {0, 0.86f};
-    Text* desc = Show<BirdDescShow>(engine, "RoleDesc", r, 40, kTextLight)->GetComponent<Text>();
+    // The chosen bird's name and story over the cards to choose from.
+    Text* title = Show<BirdTitleShow>(engine, "RoleTitle", r, 64, kGold)->GetComponent<Text>();
+    title->gameObject().GetComponent<RectTransform>()->anchorMin = {0, 0.88f};
+    Text* desc = Show<BirdDescShow>(engine, "RoleDesc", r, 34, kTextLight)->GetComponent<Text>();
     auto* descRt = desc->gameObject().GetComponent<RectTransform>();
-    descRt->anchorMin = {0.06f, 0.5f};
-    descRt->anchorMax = {0.94f, 0.84f};
-    Text* hint = Show<BirdBottomDesc>(engine, "RoleHint", r, 32, kTextDim)->GetComponent<Text>();
+    descRt->anchorMin = {0.06f, 0.70f};
+    descRt->anchorMax = {0.94f, 0.87f};
+    BuildRoleCards(engine, r);
+    Text* hint = Show<BirdBottomDesc>(engine, "RoleHint", r, 30, kTextDim)->GetComponent<Text>();
     auto* hintRt = hint->gameObject().GetComponent<RectTransform>();
-    hintRt->anchorMin = {0.06f, 0.16f};
-    hintRt->anchorMax = {0.94f, 0.36f};
+    hintRt->anchorMin = {0.06f, 0.15f};
+    hintRt->anchorMax = {0.94f, 0.27f};
     auto* settings = ui.GetComponent<SettingUIManager>();
     MakeButton(engine, "ReturnFromRole", r, {0.5f, 0}, {0, 36}, {300, 112}, kButton, 0,
                [settings] { settings->ReturnToMainFromRole(); }, "←", 56);

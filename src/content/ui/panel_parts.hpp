@@ -19,6 +19,9 @@ GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui);
 void BuildAltarPage(Engine& engine, Transform* page);
 void BuildDialogs(Engine& engine, Transform* root, UIManager& ui);
 
+// The role cards, two rows of four across the middle of the role panel.
+void BuildRoleCards(Engine& engine, Transform* panel);
+
 // The two mission lines, in a column under parent.
 void BuildMissionLines(Engine& engine, Transform* parent);
 
