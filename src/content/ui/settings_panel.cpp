@@ -14,6 +14,7 @@
 #include "game/ui/lang_checker.hpp"
 #include "game/ui/record_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
+#include "game/ui/setting_shows.hpp"
 #include "game/ui/setting_ui_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/volume_show.hpp"
@@ -63,6 +64,37 @@ Button* RowShowButton(Engine& engine, const std::string& name, Transform* parent
     text->raycastTarget = false;
     label->AddComponent<T>();
     return b;
+}
+
+// A switch at the button's right end: a gold track with the knob right while on, a dim one with
+// the knob left while off; the display T shows the one that fits.
+template <class T>
+void Switch(Engine& engine, Button* b) {
+    GameObject* box = Box(engine, "Switch", &b->transform(), {1, 0.5f}, {-20, 0}, {84, 44});
+    auto* show = b->gameObject().AddComponent<T>();
+    for (const bool on : {true, false}) {
+        GameObject* look = Fill(engine, on ? "On" : "Off", &box->transform());
+        Plate(*look, on ? kGold : kButtonQuiet, 22)->raycastTarget = false;
+        GameObject* knob = Box(engine, "Knob", &look->transform(), {on ? 1.0f : 0.0f, 0.5f}, {on ? -4.0f : 4.0f, 0},
+                               {36, 36});
+        Plate(*knob, kTextLight, 18)->raycastTarget = false;
+        (on ? show->onBtn : show->offBtn) = look;
+    }
+}
+
+// Three marks at the button's right end, growing in size; the display T lights the chosen one.
+template <class T>
+void ThreeMarks(Engine& engine, Button* b) {
+    auto* show = b->gameObject().AddComponent<T>();
+    for (int i = 0; i < 3; ++i) {
+        const float size = 18.0f + 6.0f * float(i);
+        GameObject* mark = Box(engine, "Mark" + std::to_string(i), &b->transform(), {1, 0.5f},
+                               {-20.0f - float(2 - i) * 40.0f, 0}, {size, size});
+        Plate(*mark, kButtonQuiet, size / 2)->raycastTarget = false;
+        GameObject* lit = Fill(engine, "Lit", &mark->transform());
+        Plate(*lit, kGold, size / 2)->raycastTarget = false;
+        show->choices[std::size_t(i)] = lit;
+    }
 }
 
 void Header(Engine& engine, Transform* page, int key) {
@@ -190,13 +222,20 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     Column(*list, kRowGap);
     auto* byState = list->AddComponent<GameStateBtnShow>();
     Transform* l = &list->transform();
-    byState->healthBtn = RowOf(RowButton(engine, "HealthBtn", l, D::bar_20003, [sui] { sui->TaggleBar(); }));
-    byState->detailScoreBtn =
-        RowOf(RowButton(engine, "DetailScoreBtn", l, D::_200001_scoreDetail, [sui] { sui->TaggleCombo(); }));
-    byState->viewTypeBtn = RowOf(RowShowButton<ViewSetDesc>(engine, "ViewTypeBtn", l, [sui] { sui->ChangeViewType(); }));
-    byState->stickTypeBtn =
-        RowOf(RowButton(engine, "StickTypeBtn", l, D::n210010_control_size, [sui] { sui->ChangeControlSize(); }));
-    RowShowButton<PerformanceDesc>(engine, "PerformanceBtn", l, [sui] { sui->TagglePerformance(); });
+    Button* bars = RowButton(engine, "HealthBtn", l, D::bar_20003, [sui] { sui->TaggleBar(); });
+    Switch<HealthBarBtnShow>(engine, bars);
+    byState->healthBtn = RowOf(bars);
+    Button* combo = RowButton(engine, "DetailScoreBtn", l, D::_200001_scoreDetail, [sui] { sui->TaggleCombo(); });
+    Switch<ComboListBtnShow>(engine, combo);
+    byState->detailScoreBtn = RowOf(combo);
+    Button* view = RowShowButton<ViewSetDesc>(engine, "ViewTypeBtn", l, [sui] { sui->ChangeViewType(); });
+    ThreeMarks<ShowViewTypeController>(engine, view);
+    byState->viewTypeBtn = RowOf(view);
+    Button* size = RowButton(engine, "StickTypeBtn", l, D::n210010_control_size, [sui] { sui->ChangeControlSize(); });
+    ThreeMarks<ShowControlSize>(engine, size);
+    byState->stickTypeBtn = RowOf(size);
+    Button* perform = RowShowButton<PerformanceDesc>(engine, "PerformanceBtn", l, [sui] { sui->TagglePerformance(); });
+    Switch<PerformListBtnShow>(engine, perform);
     byState->tutorialBtn = RowOf(RowButton(engine, "TutorialBtn", l, D::_20005_tutorial, [sui] { sui->ShowTutorial(); }));
     GameObject* deleteArea = Row(engine, "DeleteDataArea", l);
     MakeButton(engine, "DeleteBtn", &deleteArea->transform(), {0.5f, 0.5f}, {0, 0}, {kRowW, kRowH},

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/flight/input_size_controller.hpp"
 #include "game/frame/clear_game_data.hpp"
 #include "game/frame/sky.hpp"
 #include "game/profile/user_setting_manager.hpp"
@@ -102,6 +103,7 @@ void SettingUIManager::ChangeViewType() {
 
 void SettingUIManager::ChangeControlSize() {
     Settings().ChangeControlSize();
+    InputSizeController::UpdateSize(Settings().control_size);
     UIManager::ButtonSound();
 }
 
