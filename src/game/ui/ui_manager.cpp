@@ -31,6 +31,7 @@
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
+#include "game/ui/not_enough_enegy.hpp"
 #include "game/ui/setting_ui_manager.hpp"
 #include "game/ui/shop_panel_manager.hpp"
 
@@ -286,7 +287,7 @@ void UIManager::ShowGemOrAds(const std::string& title, const std::string& msg, G
 }
 
 void UIManager::ShowNotEnoughEnegy() {
-    // The energy display's not-enough blink answers here once the in-play displays exist.
+    for (NotEnoughEnegy* blink : Engine::Current().FindObjectsOfType<NotEnoughEnegy>()) blink->DoNotEnoughEnegy();
 }
 
 void UIManager::CoolWithAlpha(RoutineHandle& running, Button* button, float seconds, float startAlpha,
