@@ -6,6 +6,7 @@
 #include "content/scenes/scenes.hpp"
 #include "content/skills/skill_templates.hpp"
 #include "content/templates/frame_templates.hpp"
+#include "content/ui/bird_portrait.hpp"
 #include "content/world/world_templates.hpp"
 #include "engine/core/engine.hpp"
 
@@ -17,6 +18,7 @@ void RegisterContent(Engine& engine) {
     RegisterCreatureTemplates(engine.resources());
     RegisterPickupTemplates(engine.resources());
     RegisterSkillTemplates(engine.resources());
+    RegisterBirdDisplays(engine.resources());
     RegisterLangTables();
     RegisterScenes(engine);
 }

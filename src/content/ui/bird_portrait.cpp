@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/engine.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/ui/over_bird_display.hpp"
 
 namespace qv {
 
@@ -52,6 +58,29 @@ std::shared_ptr<const Texture> BirdPortrait() {
         return t;
     }();
     return portrait;
+}
+
+namespace {
+
+// A pooled picture of the portrait, size units square, with its display T.
+template <class T>
+GameObject* BirdPicture(Engine& engine, const char* name, float size) {
+    GameObject* o = CreateUiObject(engine, name, nullptr);
+    o->GetComponent<RectTransform>()->sizeDelta = {size, size};
+    auto* image = o->AddComponent<Image>();
+    image->sprite = Sprite{BirdPortrait().get(), {0, 0}, {1, 1}};
+    image->raycastTarget = false;
+    o->AddComponent<T>();
+    return o;
+}
+
+}  // namespace
+
+void RegisterBirdDisplays(Resources& resources) {
+    resources.Register(std::string(PrefabPath::bigBirdDisplay),
+                       [](Engine& engine) { return BirdPicture<BigBirdDisplay>(engine, "BigBirdDisplay", 130); });
+    resources.Register(std::string(PrefabPath::smallBirdDisplay),
+                       [](Engine& engine) { return BirdPicture<SmallBirdDisplay>(engine, "SmallBirdDisplay", 70); });
 }
 
 }  // namespace qv

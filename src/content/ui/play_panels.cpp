@@ -20,6 +20,7 @@
 #include "game/ui/gem_flash_show.hpp"
 #include "game/ui/mission_line_show.hpp"
 #include "game/ui/not_enough_enegy.hpp"
+#include "game/ui/over_bird_display.hpp"
 #include "game/ui/unit_rows.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -237,6 +238,15 @@ GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui) {
     SummaryRow<DecDistanceShow>(engine, &summary->transform(), D::gameOverFlyDis_10002);
     SummaryRow<GhostDestroyShow>(engine, &summary->transform(), D::gameOverDestroy_10003);
     SummaryRow<CurrentGemAbtainedByCollect>(engine, &summary->transform(), D::gameOverCoin_10004);
+
+    // The run's bird and the companions it freed.
+    GameObject* birds = Box(engine, "OverBirds", o, {0.5f, 0}, {0, 262}, {760, 130});
+    auto* across = birds->AddComponent<HorizontalLayoutGroup>();
+    across->spacing = 12;
+    across->childForceExpandWidth = false;
+    across->childForceExpandHeight = false;
+    across->childAlignment = TextAnchor::MiddleCenter;
+    birds->AddComponent<OverBirdDisplayShow>();
 
     // The offers: one revive and one straight gem reward per run.
     auto* offers = panel->AddComponent<GameOverUI>();

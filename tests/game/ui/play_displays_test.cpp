@@ -12,6 +12,11 @@
 #include "game/ui/dec_distance_show.hpp"
 #include "game/ui/gem_flash_show.hpp"
 #include "game/ui/not_enough_enegy.hpp"
+#include "game/ui/over_bird_display.hpp"
+#include "game/ui/role_type_manager.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/frame/color_util.hpp"
+#include "game/progress/record_manager.hpp"
 #include "game/ui/scroll_center.hpp"
 #include "game/ui/unit_rows.hpp"
 #include "ui_fixture.hpp"
@@ -86,6 +91,23 @@ TEST_F(PlayDisplaysTest, TheNotEnoughBlinkRunsASecondThenClears) {
     EXPECT_FLOAT_EQ(blink.lastTime, 1.0f);
     Seconds(1.2);
     EXPECT_FLOAT_EQ(blink.GetComponent<Image>()->color.a, 0.0f);
+}
+
+TEST_F(PlayDisplaysTest, TheGameOverScreenShowsTheBirdAndItsThreeCompanions) {
+    RecordManager::Instance().total_distance = 100000;
+    RoleTypeManager::SetType(3);
+    PlayJourney();
+    for (int i = 0; i < 3; ++i) SmallBirdGenManager::Instance().SmallBird();
+    Die();
+    Seconds(UIManager::kGameOverDelay + 0.1);
+    OverBirdDisplayShow& birds = Display<OverBirdDisplayShow>();
+    ASSERT_TRUE(birds.gameObject().activeInHierarchy());
+    const std::vector<Transform*>& shown = birds.transform().children();
+    ASSERT_EQ(shown.size(), 4u);
+    auto* big = shown[0]->gameObject().GetComponent<BigBirdDisplay>();
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->image.Get()->color, ColorUtil::DimColor(RoleTypeManager::GetColorByType(3)));
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_NE(shown[i]->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
 }
 
 // A horizontal list of three 100-wide children, 20 apart, in a 300-wide view.

@@ -6,6 +6,7 @@
 #include "content/creatures/pickup_templates.hpp"
 #include "content/lang/lang_tables.hpp"
 #include "content/skills/skill_templates.hpp"
+#include "content/ui/bird_portrait.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -30,6 +31,7 @@ protected:
         RegisterCreatureTemplates(engine.resources());
         RegisterPickupTemplates(engine.resources());
         RegisterSkillTemplates(engine.resources());
+        RegisterBirdDisplays(engine.resources());
         StartToMenu();
         UserSettingManager::Instance().SelectLong(0);
     }
