@@ -19,16 +19,11 @@ namespace qv {
 
 namespace {
 
-template <class T>
-const T* Find() {
-    const Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->FindObjectOfType<T>(true) : nullptr;
-}
 
 nlohmann::json Shop() {
-    const auto* upgrades = Find<UpgradableDataProvider>();
-    const auto* settings = Find<UserSettingManager>();
-    if (!upgrades || !settings || !Find<CoinManager>() || !Find<RecordManager>()) return nullptr;
+    const auto* upgrades = StateDump::Find<UpgradableDataProvider>();
+    const auto* settings = StateDump::Find<UserSettingManager>();
+    if (!upgrades || !settings || !StateDump::Find<CoinManager>() || !StateDump::Find<RecordManager>()) return nullptr;
     using C = ConsumeCoinController;
     // A price is offered while its purchase is still open.
     auto offer = [](bool open, int price) { return open ? nlohmann::json(price) : nlohmann::json(nullptr); };
@@ -53,7 +48,7 @@ nlohmann::json Shop() {
 }
 
 nlohmann::json Missions() {
-    const auto* tasks = Find<TaskManager>();
+    const auto* tasks = StateDump::Find<TaskManager>();
     if (!tasks) return nullptr;
     nlohmann::json lines = nlohmann::json::array();
     if (tasks->cur_missions) {
@@ -76,12 +71,12 @@ nlohmann::json SkillName(const SkillManager* skills, int slot) {
 }
 
 nlohmann::json Role() {
-    if (!Find<UserSettingManager>() || !Find<RecordManager>()) return nullptr;
+    if (!StateDump::Find<UserSettingManager>() || !StateDump::Find<RecordManager>()) return nullptr;
     nlohmann::json unlocked = nlohmann::json::array();
     for (int role = 0; role < RoleTypeManager::kRoleCount; ++role) {
         if (RoleTypeManager::UnLockCheck(role)) unlocked.push_back(role);
     }
-    const auto* skills = Find<SkillManager>();
+    const auto* skills = StateDump::Find<SkillManager>();
     return {{"selected", RoleTypeManager::GetType()},
             {"unlocked", unlocked},
             {"skills",
