@@ -17,7 +17,9 @@
 #include "game/ui/score_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
 #include "game/ui/text_show_controller.hpp"
+#include "game/ui/dice_ui_show.hpp"
 #include "game/ui/gem_flash_show.hpp"
+#include "game/ui/shop_panel_manager.hpp"
 #include "game/ui/mission_line_show.hpp"
 #include "game/ui/not_enough_enegy.hpp"
 #include "game/ui/over_bird_display.hpp"
@@ -183,6 +185,25 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     Plate(*gems, HasCoinShow4PlayStatus::kYellow, 44)->raycastTarget = false;
     Label(engine, "Count", &gems->transform(), 0, 48, kInk, "0");
     gems->AddComponent<HasCoinShow4PlayStatus>();
+
+    // The weather dice under the missions, once it is bought.
+    GameObject* diceArea = Box(engine, "DiceArea", p, {1, 0.5f}, {-32, 120}, {128, 128});
+    auto* shop = ui.GetComponent<ShopPanelManager>();
+    Button* dice = MakeButton(engine, "DiceBtn", &diceArea->transform(), {0.5f, 0.5f}, {0, 0}, {128, 128}, kPanelSoft, 0,
+                              [shop] {
+                                  UIManager::ButtonSound();
+                                  shop->RtnWeather();
+                              });
+    dice->GetComponent<Image>()->cornerRadius = 32;
+    // A die's five: a white face with four corner pips and a middle one.
+    GameObject* face = Box(engine, "Face", &dice->transform(), {0.5f, 0.5f}, {0, 0}, {76, 76});
+    Plate(*face, kTextLight, 16)->raycastTarget = false;
+    for (const glm::vec2 at : {glm::vec2(-20, -20), glm::vec2(20, -20), glm::vec2(0, 0), glm::vec2(-20, 20), glm::vec2(20, 20)}) {
+        GameObject* pip = Box(engine, "Pip", &face->transform(), {0.5f, 0.5f}, at, {14, 14});
+        Plate(*pip, kInk, 7)->raycastTarget = false;
+    }
+    shop->DiceBtn = dice;
+    diceArea->AddComponent<DiceUIShow>()->buttonGo = &dice->gameObject();
 
     // The current missions, at the right edge.
     GameObject* missions = Box(engine, "MissionLines", p, {1, 0.5f}, {-32, 260}, {320, 2 * 56 + 24});
