@@ -6,6 +6,7 @@
 #include "app/frame_dump.hpp"
 #include "app/galaxy_dump.hpp"
 #include "app/friends_dump.hpp"
+#include "app/goals_dump.hpp"
 #include "app/mode_launcher.hpp"
 #include "app/progress_report.hpp"
 #include "app/run_report.hpp"
@@ -111,6 +112,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("spirits", SpiritsDump);
         AddFrameDumpSections();
         ReportProgress();
+        AddGoalsDumpSections();
     };
 }
 

@@ -11,15 +11,9 @@ namespace qv {
 
 namespace {
 
-// Managers are looked up, not demanded: a dump may be taken before the loading scene ran.
-template <class T>
-const T* Find() {
-    const Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->FindObjectOfType<T>(true) : nullptr;
-}
 
 nlohmann::json Score() {
-    const auto* score = Find<RoundScoreManager>();
+    const auto* score = StateDump::Find<RoundScoreManager>();
     if (!score) return nullptr;
     return {{"total", score->totalScore}, {"multi", score->scoreMulti}, {"bestCombo", score->best_contiScore}};
 }
@@ -36,7 +30,7 @@ nlohmann::json Run() {
 }
 
 nlohmann::json Coins() {
-    const auto* coins = Find<CoinManager>();
+    const auto* coins = StateDump::Find<CoinManager>();
     return coins ? nlohmann::json(coins->Coins) : nlohmann::json(nullptr);
 }
 
@@ -47,7 +41,7 @@ void ReportProgress() {
     StateDump::AddSection("run", Run);
     StateDump::AddSection("coins", Coins);
     RunFigures::score = [] {
-        const auto* score = Find<RoundScoreManager>();
+        const auto* score = StateDump::Find<RoundScoreManager>();
         return score ? (long long)score->totalScore : 0LL;
     };
     RunFigures::gems = [] { return (long long)CurrentPlayRecordManager::Instance().collect; };

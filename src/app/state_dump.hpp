@@ -6,9 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.hpp"
+
 namespace qv {
 
-class Engine;
 class KeyValueStore;
 
 // What a test needs to see of a run, as JSON. The frame itself gives frame, time, realTime,
@@ -30,6 +31,14 @@ public:
     // Writes the dump so that a reader never sees half of it; false, with the reason logged,
     // when the file cannot be written.
     static bool Write(const std::filesystem::path& file, const nlohmann::json& dump);
+
+    // A section's manager, looked up, not demanded: a dump may be taken before the loading scene
+    // ran. Null without a running engine or without the manager.
+    template <class T>
+    static const T* Find() {
+        const Engine* engine = Engine::CurrentOrNull();
+        return engine ? engine->FindObjectOfType<T>(true) : nullptr;
+    }
 };
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "content/scenes/scenes.hpp"
 #include "content/skills/skill_templates.hpp"
 #include "content/templates/frame_templates.hpp"
+#include "content/ui/bird_portrait.hpp"
 #include "content/world/world_templates.hpp"
 #include "engine/core/engine.hpp"
 
@@ -19,6 +20,7 @@ void RegisterContent(Engine& engine) {
     RegisterPickupTemplates(engine.resources());
     RegisterSkillTemplates(engine.resources());
     RegisterGalaxyTemplates(engine.resources());
+    RegisterBirdDisplays(engine.resources());
     RegisterLangTables();
     RegisterScenes(engine);
 }

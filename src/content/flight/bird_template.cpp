@@ -10,6 +10,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/ui/body_health_show.hpp"
 #include "game/flight/animation_controller.hpp"
 #include "game/flight/move_controller.hpp"
 #include "game/flight/move_state_context.hpp"
@@ -76,6 +77,7 @@ GameObject* BuildBird(Engine& engine) {
     hull->size = {2.4f, 4.0f, 1.2f};  // the body without the wings
 
     GameObject* flyBody = BuildBirdModel(engine, *bird);
+    flyBody->AddComponent<BodyHealthShow>();
     auto* animator = flyBody->AddComponent<Animator>();
 
     auto* receiver = bird->AddComponent<OutForceReceiver>();

@@ -1,5 +1,6 @@
 #include "content/creatures/pickup_effects.hpp"
 #include "content/scenes/scene_builders.hpp"
+#include "content/ui/bird_portrait.hpp"
 #include "content/scenes/screen_canvas.hpp"
 #include "content/sky/sky_content.hpp"
 #include "content/sound/sound_players.hpp"
@@ -29,9 +30,12 @@
 #include "game/progress/current_play_record_tracker.hpp"
 #include "game/progress/game_score_manager.hpp"
 #include "game/progress/record_manager.hpp"
+#include "game/progress/task_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
 #include "game/profile/upgradable_data_provider.hpp"
+#include "game/ui/consume_coin_controller.hpp"
 #include "game/ui/lang_manager.hpp"
+#include "game/ui/role_type_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
@@ -50,6 +54,7 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<LangManager>();
     holder->AddComponent<UpgradableDataProvider>();
     holder->AddComponent<CoinManager>();
+    holder->AddComponent<ConsumeCoinController>();
     holder->AddComponent<GameScoreManager>();
     holder->AddComponent<RecordManager>();
     holder->AddComponent<RoundScoreManager>();
@@ -61,6 +66,9 @@ void BuildLoadingScene(Engine& engine) {
     holder->AddComponent<PauseManager>();
     holder->AddComponent<ObjectPool>();
     holder->AddComponent<EventManager>();
+    holder->AddComponent<TaskManager>();
+    auto* roles = holder->AddComponent<RoleTypeManager>();
+    roles->texture.fill(BirdPortrait());
     holder->AddComponent<GameWorldManager>();
     BuildSoundPlayers(engine, holder->transform());
     // The galaxy spawner of Journey and Flow, on an object of its own that the modes switch.

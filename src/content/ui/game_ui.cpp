@@ -7,6 +7,8 @@
 #include "game/ui/button_group.hpp"
 #include "game/ui/button_manager.hpp"
 #include "game/ui/test_switch.hpp"
+#include "game/ui/setting_ui_manager.hpp"
+#include "game/ui/shop_panel_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -24,6 +26,8 @@ void BuildGameUi(Engine& engine) {
     canvas->AddComponent<ButtonManager>();
     canvas->AddComponent<MediationAdsManager>();
     canvas->AddComponent<TestSwitch>();
+    canvas->AddComponent<SettingUIManager>();
+    canvas->AddComponent<ShopPanelManager>();
     Transform* root = &canvas->transform();
 
     // Painting order: the play screen and its message board under the panels, the dialogs on top.

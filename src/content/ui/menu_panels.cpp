@@ -16,6 +16,8 @@
 #include "game/ui/record_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
 #include "game/ui/test_switch.hpp"
+#include "game/ui/setting_ui_manager.hpp"
+#include "game/ui/shop_panel_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -108,13 +110,15 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
     play->transform().SetSiblingIndex(0);  // the keyboard focus starts on it
 
     // The corners: settings, the gem altar and the birds.
-    GameObject* row = Box(engine, "MenuButtons", m, {0.5f, 0.5f}, {0, -400}, {980, 130});
+    auto* settings = ui.GetComponent<SettingUIManager>();
+    auto* shop = ui.GetComponent<ShopPanelManager>();
+    GameObject* row = Box(engine, "MenuButtons", m, {0.5f, 0.5f}, {0, -340}, {980, 130});
     MakeButton(engine, "SettingBtn", &row->transform(), {0, 0.5f}, {0, 0}, {300, 124}, kButton, 0,
-               [u] { u->ShowMainSetting(); }, "≡", 64);
+               [settings] { settings->ShowMainSetting(); }, "≡", 64);
     MakeButton(engine, "ShopBtn", &row->transform(), {0.5f, 0.5f}, {0, 0}, {300, 124}, kButton, D::ShopHead_30000,
-               [u] { u->ShowShopPanel(); }, {}, 40);
+               [shop] { shop->ShowShopPanel(); }, {}, 40);
     Button* roles = MakeButton(engine, "RoleBtn", &row->transform(), {1, 0.5f}, {0, 0}, {300, 124}, kButton, 0,
-                               [u] { u->RoleTypeUI(); }, " ", 36);
+                               [settings] { settings->RoleTypeUI(); }, " ", 36);
     roles->gameObject().GetComponentInChildren<Text>(true)->gameObject().AddComponent<BirdTitleShow>();
 
     GemCount(engine, m, {1, 1}, {-32, -32}, [testSwitch = ui.GetComponent<TestSwitch>()] { testSwitch->CheatCheck(); });
@@ -129,7 +133,7 @@ GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui) {
     head->gameObject().GetComponent<RectTransform>()->anchorMin = {0, 0.88f};
     GemCount(engine, s, {1, 1}, {-36, -150});
 
-    // Two tabs: the altar's upgrades and the video rewards; their pages come with the altar.
+    // Two tabs: the altar's upgrades and the video rewards.
     GameObject* tabs = Box(engine, "ShopTabs", s, {0, 1}, {36, -150}, {560, 104});
     auto* group = tabs->AddComponent<ButtonGroup>();
     group->type = ButtonGroup::kShop;
@@ -148,11 +152,12 @@ GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui) {
         page->AddComponent<PannelIdx>()->idx = i;
         holder->pannel = page;
         auto* buttons = ui.GetComponent<ButtonManager>();
+        if (i == 0) BuildAltarPage(engine, &page->transform());
         if (i == 1 && buttons) BuildVideoRewardsPage(engine, &page->transform(), *buttons);
     }
-    UIManager* u = &ui;
+    auto* manager = ui.GetComponent<ShopPanelManager>();
     MakeButton(engine, "ReturnFromShop", s, {0.5f, 0}, {0, 36}, {300, 112}, kButton, 0,
-               [u] { u->ReturnToMainFromMainShop(); }, "←", 56);
+               [manager] { manager->ReturnToMainFromMainShop(); }, "←", 56);
     if (auto* big = ui.GetComponent<BigPannelShowControl>()) big->shopPannel = shop;
     ui.gameShopUI = shop;
     shop->SetActive(false);
@@ -162,20 +167,21 @@ GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui) {
 GameObject* BuildRolePanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* roles = CentredPanel(engine, "RoleUI", root, 980, 1040);
     Transform* r = &roles->transform();
-    // The chosen bird; the cards to choose from come with the bird roles.
-    Text* title = Show<BirdTitleShow>(engine, "RoleTitle", r, 72, kGold)->GetComponent<Text>();
-    title->gameObject().GetComponent<RectTransform>()->anchorMin = {0, 0.86f};
-    Text* desc = Show<BirdDescShow>(engine, "RoleDesc", r, 40, kTextLight)->GetComponent<Text>();
+    // The chosen bird's name and story over the cards to choose from.
+    Text* title = Show<BirdTitleShow>(engine, "RoleTitle", r, 64, kGold)->GetComponent<Text>();
+    title->gameObject().GetComponent<RectTransform>()->anchorMin = {0, 0.88f};
+    Text* desc = Show<BirdDescShow>(engine, "RoleDesc", r, 34, kTextLight)->GetComponent<Text>();
     auto* descRt = desc->gameObject().GetComponent<RectTransform>();
-    descRt->anchorMin = {0.06f, 0.5f};
-    descRt->anchorMax = {0.94f, 0.84f};
-    Text* hint = Show<BirdBottomDesc>(engine, "RoleHint", r, 32, kTextDim)->GetComponent<Text>();
+    descRt->anchorMin = {0.06f, 0.70f};
+    descRt->anchorMax = {0.94f, 0.87f};
+    BuildRoleCards(engine, r);
+    Text* hint = Show<BirdBottomDesc>(engine, "RoleHint", r, 30, kTextDim)->GetComponent<Text>();
     auto* hintRt = hint->gameObject().GetComponent<RectTransform>();
-    hintRt->anchorMin = {0.06f, 0.16f};
-    hintRt->anchorMax = {0.94f, 0.36f};
-    UIManager* u = &ui;
+    hintRt->anchorMin = {0.06f, 0.15f};
+    hintRt->anchorMax = {0.94f, 0.27f};
+    auto* settings = ui.GetComponent<SettingUIManager>();
     MakeButton(engine, "ReturnFromRole", r, {0.5f, 0}, {0, 36}, {300, 112}, kButton, 0,
-               [u] { u->ReturnToMainFromRole(); }, "←", 56);
+               [settings] { settings->ReturnToMainFromRole(); }, "←", 56);
     ui.roleUI = roles;
     roles->SetActive(false);
     return roles;

@@ -15,7 +15,15 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui);
 GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui);
 GameObject* BuildRolePanel(Engine& engine, Transform* root, UIManager& ui);
 GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui);
+// The gem altar's page of the shop: a row for each upgrade.
+void BuildAltarPage(Engine& engine, Transform* page);
 void BuildDialogs(Engine& engine, Transform* root, UIManager& ui);
+
+// The role cards, two rows of four across the middle of the role panel.
+void BuildRoleCards(Engine& engine, Transform* panel);
+
+// The two mission lines, in a column under parent.
+void BuildMissionLines(Engine& engine, Transform* parent);
 
 // The in-play message board, high in the middle of the screen.
 void BuildMessageBoard(Engine& engine, Transform* root);

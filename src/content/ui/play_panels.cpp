@@ -5,6 +5,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/multi_reward_manager.hpp"
 #include "game/ads/offer_buttons.hpp"
@@ -20,6 +21,13 @@
 #include "game/ui/state_panels.hpp"
 #include "game/ui/take_picture_manager.hpp"
 #include "game/ui/text_show_controller.hpp"
+#include "game/ui/dice_ui_show.hpp"
+#include "game/ui/gem_flash_show.hpp"
+#include "game/ui/shop_panel_manager.hpp"
+#include "game/ui/mission_line_show.hpp"
+#include "game/ui/not_enough_enegy.hpp"
+#include "game/ui/over_bird_display.hpp"
+#include "game/ui/unit_rows.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -58,6 +66,44 @@ GameObject* Chip(Engine& engine, const char* name, Transform* parent, const char
     PlainText(*value, 38, kTextLight, TextAnchor::MiddleLeft);
     value->AddComponent<T>();
     return chip;
+}
+
+constexpr glm::vec4 kHealthColor{1, 0.42f, 0.45f, 1}, kEnegyColor{0.45f, 0.85f, 1, 1};
+
+// A row of round units for the display T: a dim ground, the display colours them.
+template <class T>
+void UnitRow(Engine& engine, Transform* parent, const char* name, int count, float size, glm::vec2 anchor,
+             glm::vec2 offset, glm::vec4 full) {
+    GameObject* row = Box(engine, name, parent, anchor, offset, {count * (size + 10), size});
+    auto* across = row->AddComponent<HorizontalLayoutGroup>();
+    across->spacing = 10;
+    across->childForceExpandWidth = false;
+    across->childForceExpandHeight = false;
+    across->childAlignment = TextAnchor::MiddleCenter;
+    for (int i = 0; i < count; ++i) {
+        GameObject* unit = CreateUiObject(engine, "Unit" + std::to_string(i), &row->transform());
+        unit->GetComponent<RectTransform>()->sizeDelta = {size, size};
+        Plate(*unit, full, size / 2)->raycastTarget = false;
+    }
+    auto* show = row->AddComponent<T>();
+    show->finalColor = full;
+    show->lightColor = {full.r, full.g, full.b, 0.8f};
+    show->darkColor = {0.1f, 0.12f, 0.2f, 0.6f};
+}
+
+// A bar for the display T: a slider nobody drags, as long as the limit's units.
+template <class T>
+void UnitBar(Engine& engine, Transform* parent, const char* name, glm::vec4 color, float pixelsPerUnit) {
+    GameObject* track = CreateUiObject(engine, name, parent);
+    track->GetComponent<RectTransform>()->sizeDelta = {180, 24};
+    Plate(*track, kButtonQuiet, 12)->raycastTarget = false;
+    auto* slider = track->AddComponent<Slider>();
+    slider->interactable = false;
+    GameObject* area = Fill(engine, "FillArea", &track->transform());
+    GameObject* fill = Fill(engine, "Fill", &area->transform());
+    Plate(*fill, color, 12)->raycastTarget = false;
+    slider->fillRect = fill->GetComponent<RectTransform>();
+    track->AddComponent<T>()->pixelsPerUnit = pixelsPerUnit;
 }
 
 // A pause mark drawn as two rounded bars.
@@ -120,13 +166,53 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     byState->_gem_collect = Chip<CurrentGemAbtainedByCollect>(engine, "Gems", &status->transform(), "◆", kGold);
     ui.PlayStatusArea = status;
 
-    // The bars area along the bottom; the bars themselves come with the in-play displays.
-    GameObject* bars = Box(engine, "ShowHealthAndEnegyBarArea", p, {0.5f, 0}, {0, 40}, {600, 60});
-    GameObject* bar = Fill(engine, "HealthEnegyBar", &bars->transform());
-    Plate(*bar, kPanelSoft, 30)->raycastTarget = false;
+    // Along the bottom: the health units, and over them (when the setting asks) both bars; the
+    // energy units above, with the not-enough blink behind them.
+    GameObject* bars = Box(engine, "ShowHealthAndEnegyBarArea", p, {0.5f, 0}, {0, 40}, {600, 150});
+    UnitRow<HealthUIShow>(engine, &bars->transform(), "HealthUnits", 3, 56, {0.5f, 1}, {0, 0}, kHealthColor);
+    GameObject* bar = Box(engine, "HealthEnegyBar", &bars->transform(), {0.5f, 0}, {0, 0}, {600, 80});
+    Plate(*bar, kPanelSoft, 24)->raycastTarget = false;
+    Column(*bar, 8, 12);
+    UnitBar<HealthShow>(engine, &bar->transform(), "HealthBar", kHealthColor, 60);
+    UnitBar<EnegyShow>(engine, &bar->transform(), "EnegyBar", kEnegyColor, 30);
     ui.ShowHealthAndEnegyBarArea = bars;
     ui.HealthEnegyBar = bar;
-    ui.EnegyShowArea = Box(engine, "EnegyShowArea", p, {0.5f, 0}, {0, 110}, {600, 40});
+    GameObject* enegy = Box(engine, "EnegyShowArea", p, {0.5f, 0}, {0, 200}, {600, 50});
+    GameObject* blink = Fill(engine, "NotEnoughEnegy", &enegy->transform());
+    Plate(*blink, {1, 0.3f, 0.3f, 0}, 25)->raycastTarget = false;
+    blink->AddComponent<NotEnoughEnegy>();
+    UnitRow<EnegyUIShow>(engine, &enegy->transform(), "EnegyUnits", 6, 36, {0.5f, 0.5f}, {0, 0}, kEnegyColor);
+    ui.EnegyShowArea = enegy;
+
+    // The run's gems flash up at the top right as they are gathered.
+    GameObject* gems = Box(engine, "GotCoinShow", p, {1, 1}, {-32, -100}, {220, 88});
+    Plate(*gems, HasCoinShow4PlayStatus::kYellow, 44)->raycastTarget = false;
+    Label(engine, "Count", &gems->transform(), 0, 48, kInk, "0");
+    gems->AddComponent<HasCoinShow4PlayStatus>();
+
+    // The weather dice under the missions, once it is bought.
+    GameObject* diceArea = Box(engine, "DiceArea", p, {1, 0.5f}, {-32, 120}, {128, 128});
+    auto* shop = ui.GetComponent<ShopPanelManager>();
+    Button* dice = MakeButton(engine, "DiceBtn", &diceArea->transform(), {0.5f, 0.5f}, {0, 0}, {128, 128}, kPanelSoft, 0,
+                              [shop] {
+                                  UIManager::ButtonSound();
+                                  shop->RtnWeather();
+                              });
+    dice->GetComponent<Image>()->cornerRadius = 32;
+    // A die's five: a white face with four corner pips and a middle one.
+    GameObject* face = Box(engine, "Face", &dice->transform(), {0.5f, 0.5f}, {0, 0}, {76, 76});
+    Plate(*face, kTextLight, 16)->raycastTarget = false;
+    for (const glm::vec2 at : {glm::vec2(-20, -20), glm::vec2(20, -20), glm::vec2(0, 0), glm::vec2(-20, 20), glm::vec2(20, 20)}) {
+        GameObject* pip = Box(engine, "Pip", &face->transform(), {0.5f, 0.5f}, at, {14, 14});
+        Plate(*pip, kInk, 7)->raycastTarget = false;
+    }
+    shop->DiceBtn = dice;
+    diceArea->AddComponent<DiceUIShow>()->buttonGo = &dice->gameObject();
+
+    // The current missions, at the right edge.
+    GameObject* missions = Box(engine, "MissionLines", p, {1, 0.5f}, {-32, 260}, {320, 2 * 56 + 24});
+    Plate(*missions, kButtonQuiet, 28)->raycastTarget = false;
+    BuildMissionLines(engine, &missions->transform());
 
     // The picture area (shown in test mode only): a touch saves the screen.
     Button* picture = MakeButton(engine, "PictureArea", p, {1, 1}, {-32, -32}, {128, 128}, kPanelSoft, 0, [] {
@@ -138,6 +224,16 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     ui.gameplayingUI = play;
     play->SetActive(false);
     return play;
+}
+
+void BuildMissionLines(Engine& engine, Transform* parent) {
+    Column(parent->gameObject(), 8, 12);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* line = CreateUiObject(engine, "MissionLine" + std::to_string(i), parent);
+        line->GetComponent<RectTransform>()->sizeDelta = {280, 48};
+        PlainText(*line, 36, kTextLight, TextAnchor::MiddleLeft);
+        line->AddComponent<MissionLineShow>()->missionLineIndex = i;
+    }
 }
 
 void BuildMessageBoard(Engine& engine, Transform* root) {
@@ -174,6 +270,15 @@ GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui) {
     SummaryRow<DecDistanceShow>(engine, &summary->transform(), D::gameOverFlyDis_10002);
     SummaryRow<GhostDestroyShow>(engine, &summary->transform(), D::gameOverDestroy_10003);
     SummaryRow<CurrentGemAbtainedByCollect>(engine, &summary->transform(), D::gameOverCoin_10004);
+
+    // The run's bird and the companions it freed.
+    GameObject* birds = Box(engine, "OverBirds", o, {0.5f, 0}, {0, 262}, {760, 130});
+    auto* across = birds->AddComponent<HorizontalLayoutGroup>();
+    across->spacing = 12;
+    across->childForceExpandWidth = false;
+    across->childForceExpandHeight = false;
+    across->childAlignment = TextAnchor::MiddleCenter;
+    birds->AddComponent<OverBirdDisplayShow>();
 
     // The offers: one revive, one straight gem reward and one multiplied haul per run. The
     // rewarded videos' manager binds the buttons to their offers.

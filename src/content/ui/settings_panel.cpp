@@ -18,6 +18,8 @@
 #include "game/ui/lang_checker.hpp"
 #include "game/ui/record_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
+#include "game/ui/setting_shows.hpp"
+#include "game/ui/setting_ui_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/volume_show.hpp"
 
@@ -68,6 +70,37 @@ Button* RowShowButton(Engine& engine, const std::string& name, Transform* parent
     return b;
 }
 
+// A switch at the button's right end: a gold track with the knob right while on, a dim one with
+// the knob left while off; the display T shows the one that fits.
+template <class T>
+void Switch(Engine& engine, Button* b) {
+    GameObject* box = Box(engine, "Switch", &b->transform(), {1, 0.5f}, {-20, 0}, {84, 44});
+    auto* show = b->gameObject().AddComponent<T>();
+    for (const bool on : {true, false}) {
+        GameObject* look = Fill(engine, on ? "On" : "Off", &box->transform());
+        Plate(*look, on ? kGold : kButtonQuiet, 22)->raycastTarget = false;
+        GameObject* knob = Box(engine, "Knob", &look->transform(), {on ? 1.0f : 0.0f, 0.5f}, {on ? -4.0f : 4.0f, 0},
+                               {36, 36});
+        Plate(*knob, kTextLight, 18)->raycastTarget = false;
+        (on ? show->onBtn : show->offBtn) = look;
+    }
+}
+
+// Three marks at the button's right end, growing in size; the display T lights the chosen one.
+template <class T>
+void ThreeMarks(Engine& engine, Button* b) {
+    auto* show = b->gameObject().AddComponent<T>();
+    for (int i = 0; i < 3; ++i) {
+        const float size = 18.0f + 6.0f * float(i);
+        GameObject* mark = Box(engine, "Mark" + std::to_string(i), &b->transform(), {1, 0.5f},
+                               {-20.0f - float(2 - i) * 40.0f, 0}, {size, size});
+        Plate(*mark, kButtonQuiet, size / 2)->raycastTarget = false;
+        GameObject* lit = Fill(engine, "Lit", &mark->transform());
+        Plate(*lit, kGold, size / 2)->raycastTarget = false;
+        show->choices[std::size_t(i)] = lit;
+    }
+}
+
 void Header(Engine& engine, Transform* page, int key) {
     GameObject* row = Row(engine, "Header", page, 90);
     Label(engine, "Text", &row->transform(), key, 50, kGold);
@@ -110,6 +143,8 @@ void LanguageRow(Engine& engine, Transform* page) {
     across->childForceExpandWidth = false;
     across->childForceExpandHeight = false;
     across->childAlignment = TextAnchor::MiddleCenter;
+    // One group: choosing a language turns the others' selected look off at once.
+    auto* group = row->AddComponent<ToggleGroup>();
     const char* names[] = {"English", "简体中文", "繁體中文"};
     for (int lang = 0; lang < 3; ++lang) {
         GameObject* o = CreateUiObject(engine, std::string("Lang") + std::to_string(lang), &row->transform());
@@ -117,6 +152,7 @@ void LanguageRow(Engine& engine, Transform* page) {
         Image* plate = Plate(*o, LangChecker::offColor, 28);
         auto* toggle = o->AddComponent<Toggle>();
         toggle->targetGraphic = plate;
+        toggle->SetGroup(group);
         FocusGlow(engine, *o, 28);
         Text* word = Label(engine, "Word", &o->transform(), 0, 36, kTextLight, names[lang]);
         auto* checker = o->AddComponent<LangChecker>();
@@ -153,12 +189,13 @@ void RecordRow(Engine& engine, Transform* page, int key, Component* (*make)(Game
 
 // The joystick row: a button that cycles its size, then the three schemes, each a little screen
 // with the stick where that scheme puts it (lit for the chosen one).
-GameObject* StickRow(Engine& engine, Transform* list, UIManager* u) {
+GameObject* StickRow(Engine& engine, Transform* list, SettingUIManager* sui) {
     constexpr float kGap = 12, kSizeW = kRowW * 0.46f;
     constexpr float kSchemeW = (kRowW - kSizeW - 3 * kGap) / 3;
     GameObject* row = Row(engine, "StickTypeBtn", list);
-    MakeButton(engine, "Button", &row->transform(), {0, 0.5f}, {0, 0}, {kSizeW, kRowH}, kButtonQuiet,
-               D::n210010_control_size, [u] { u->ChangeControlSize(); }, {}, 36);
+    Button* size = MakeButton(engine, "Button", &row->transform(), {0, 0.5f}, {0, 0}, {kSizeW, kRowH}, kButtonQuiet,
+                              D::n210010_control_size, [sui] { sui->ChangeControlSize(); }, {}, 36);
+    ThreeMarks<ShowControlSize>(engine, size);
     auto* schemes = row->AddComponent<DirectStickManager>();
     struct Scheme {
         int idx;
@@ -191,6 +228,7 @@ Component* Add(GameObject& o) {
 
 GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     UIManager* u = &ui;
+    auto* sui = ui.GetComponent<SettingUIManager>();
     GameObject* panel = CentredPanel(engine, "GameSettingUI", root, kPanelW, kPanelH);
     Transform* p = &panel->transform();
 
@@ -207,6 +245,8 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     Header(engine, &journey->transform(), D::N300090_Journey_Mode_title);
     Paragraph(engine, &journey->transform(), D::N300091_Journey_Mode_desc, 300);
     if (auto* buttons = ui.GetComponent<ButtonManager>()) BuildJourneyOffers(engine, &journey->transform(), *buttons);
+    GameObject* missions = Row(engine, "MissionLines", &journey->transform(), 2 * 56 + 24);
+    BuildMissionLines(engine, &missions->transform());
 
     GameObject* options = Page(engine, &pages->transform(), 2);
     Transform* o = &options->transform();
@@ -218,16 +258,22 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     Column(*list, kRowGap);
     auto* byState = list->AddComponent<GameStateBtnShow>();
     Transform* l = &list->transform();
-    byState->healthBtn = RowOf(RowButton(engine, "HealthBtn", l, D::bar_20003, [u] { u->TaggleBar(); }));
-    byState->detailScoreBtn =
-        RowOf(RowButton(engine, "DetailScoreBtn", l, D::_200001_scoreDetail, [u] { u->TaggleCombo(); }));
-    byState->viewTypeBtn = RowOf(RowShowButton<ViewSetDesc>(engine, "ViewTypeBtn", l, [u] { u->ChangeViewType(); }));
-    byState->stickTypeBtn = StickRow(engine, l, u);
-    RowShowButton<PerformanceDesc>(engine, "PerformanceBtn", l, [u] { u->TagglePerformance(); });
-    byState->tutorialBtn = RowOf(RowButton(engine, "TutorialBtn", l, D::_20005_tutorial, [u] { u->ShowTutorial(); }));
+    Button* bars = RowButton(engine, "HealthBtn", l, D::bar_20003, [sui] { sui->TaggleBar(); });
+    Switch<HealthBarBtnShow>(engine, bars);
+    byState->healthBtn = RowOf(bars);
+    Button* combo = RowButton(engine, "DetailScoreBtn", l, D::_200001_scoreDetail, [sui] { sui->TaggleCombo(); });
+    Switch<ComboListBtnShow>(engine, combo);
+    byState->detailScoreBtn = RowOf(combo);
+    Button* view = RowShowButton<ViewSetDesc>(engine, "ViewTypeBtn", l, [sui] { sui->ChangeViewType(); });
+    ThreeMarks<ShowViewTypeController>(engine, view);
+    byState->viewTypeBtn = RowOf(view);
+    byState->stickTypeBtn = StickRow(engine, l, sui);
+    Button* perform = RowShowButton<PerformanceDesc>(engine, "PerformanceBtn", l, [sui] { sui->TagglePerformance(); });
+    Switch<PerformListBtnShow>(engine, perform);
+    byState->tutorialBtn = RowOf(RowButton(engine, "TutorialBtn", l, D::_20005_tutorial, [sui] { sui->ShowTutorial(); }));
     GameObject* deleteArea = Row(engine, "DeleteDataArea", l);
     MakeButton(engine, "DeleteBtn", &deleteArea->transform(), {0.5f, 0.5f}, {0, 0}, {kRowW, kRowH},
-               {0.62f, 0.22f, 0.28f, 0.9f}, D::data_20004, [u] { u->ResetData(); }, {}, 38);
+               {0.62f, 0.22f, 0.28f, 0.9f}, D::data_20004, [sui] { sui->ResetData(); }, {}, 38);
     byState->deleteBtn = deleteArea;
     ui.DeleteDataArea = deleteArea;
 
@@ -284,7 +330,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* navi = Box(engine, "NaviBtns", p, {0.5f, 0}, {0, 32}, {kPanelW - 48, 120});
     auto* naviBtns = navi->AddComponent<NaviBtns>();
     naviBtns->_returnFromMain = &MakeButton(engine, "ReturnFromMain", &navi->transform(), {0.5f, 0.5f}, {0, 0},
-                                            {340, 116}, kButton, 0, [u] { u->ReturnToMainFromMainSetting(); }, "←", 56)
+                                            {340, 116}, kButton, 0, [sui] { sui->ReturnToMainFromMainSetting(); }, "←", 56)
                                      ->gameObject();
     naviBtns->_return = &MakeButton(engine, "Return", &navi->transform(), {0.5f, 0.5f}, {190, 0}, {340, 116}, kGold, 0,
                                     [u] { u->TagglePause(); }, "▶", 52, kInk)

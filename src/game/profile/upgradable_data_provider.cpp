@@ -30,6 +30,26 @@ void UpgradableDataProvider::SaveData() {
     s.Save();
 }
 
+void UpgradableDataProvider::IncreaseHealth() {
+    ++MaxHealth;
+    SaveData();
+}
+
+void UpgradableDataProvider::IncreaseEnegy() {
+    ++MaxEnegy;
+    SaveData();
+}
+
+void UpgradableDataProvider::EnabelDash() {
+    dash = true;
+    SaveData();
+}
+
+void UpgradableDataProvider::EnableShield() {
+    shield = true;
+    SaveData();
+}
+
 void UpgradableDataProvider::ResetData() {
     MaxEnegy = 1;
     MaxHealth = 1;

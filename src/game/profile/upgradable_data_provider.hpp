@@ -16,6 +16,14 @@ public:
     // Health tops out at level 3, energy at level 6.
     bool IsMaxHealth() const { return MaxHealth > 2; }
     bool IsMaxEnegy() const { return MaxEnegy > 5; }
+    int GetMaxHealth() const { return MaxHealth; }
+    int getMaxEnegy() const { return MaxEnegy; }
+
+    // Each grant is saved at once.
+    void IncreaseHealth();
+    void IncreaseEnegy();
+    void EnabelDash();
+    void EnableShield();
 
     // A level of 0 means nothing was ever stored: the starting upgrades are written then.
     void ReadAndPrepareData() override;

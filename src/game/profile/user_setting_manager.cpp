@@ -50,25 +50,39 @@ void UserSettingManager::ApplyPerformance() const {
     if (RenderScene* render = RenderScene::Of(Engine::Current())) render->settings.performanceSaving = _PerformSavetOn;
 }
 
-void UserSettingManager::SelectLong(int select) {
-    langSelect = select;
-    SaveData();
-}
 
 int UserSettingManager::GetViewType() const {
     const GameManager* game = GameManager::instance();
     return game && game->IsGalaxy() ? 1 : view_type;
 }
 
-void UserSettingManager::SetModeType(int mode) {
-    mode_type = mode;
-    SaveData();
+int UserSettingManager::GetJoystickType() const {
+    const GameManager* game = GameManager::instance();
+    return game && game->IsGalaxy() ? 0 : joystick_type;
 }
 
-void UserSettingManager::SetTutorial(bool on) {
-    turtorial = on;
-    SaveData();
+namespace {
+template <class T>
+void Store(UserSettingManager& settings, T& field, T value) {
+    field = value;
+    settings.SaveData();
 }
+}  // namespace
+
+void UserSettingManager::DiceEnable() { Store(*this, diceEnable, true); }
+void UserSettingManager::ZenEnable() { Store(*this, zenEnable, true); }
+void UserSettingManager::GalaxyEnable() { Store(*this, galaxyModeEnable, true); }
+void UserSettingManager::SetMusicVolue(float v) { Store(*this, musicVolume, v); }
+void UserSettingManager::SetSoundVolue(float v) { Store(*this, soundVolume, v); }
+void UserSettingManager::SetJoystickType(int type) { Store(*this, joystick_type, type); }
+void UserSettingManager::SetRoleType(int type) { Store(*this, role_type, type); }
+void UserSettingManager::SetViewType(int type) { Store(*this, view_type, type); }
+void UserSettingManager::SetControlSize(int size) { Store(*this, control_size, size); }
+
+void UserSettingManager::SelectLong(int select) { Store(*this, langSelect, select); }
+void UserSettingManager::SetModeType(int mode) { Store(*this, mode_type, mode); }
+
+void UserSettingManager::SetTutorial(bool on) { Store(*this, turtorial, on); }
 
 void UserSettingManager::TaggleBar() {
     healthBarOn = !healthBarOn;

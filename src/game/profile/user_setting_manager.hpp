@@ -36,7 +36,19 @@ public:
     // Guard mode is never offered to the player.
     bool GetGuardEnable() const { return false; }
 
+    // 0 (the fixed scheme) in Galaxy mode whatever is stored.
+    int GetJoystickType() const;
+
     // Each setter stores the value and saves every setting.
+    void DiceEnable();
+    void ZenEnable();
+    void GalaxyEnable();
+    void SetMusicVolue(float v);
+    void SetSoundVolue(float v);
+    void SetJoystickType(int type);
+    void SetRoleType(int type);
+    void SetViewType(int type);
+    void SetControlSize(int size);
     void SetModeType(int mode);
     void SetTutorial(bool on);
     void TaggleBar();

@@ -1,5 +1,7 @@
 #include "game/ui/bird_txt_shows.hpp"
 
+#include "engine/core/engine.hpp"
+
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
@@ -12,7 +14,10 @@ std::string BirdTitleShow::GetStr() { return LangManager::GetDesc(TitleKey(Role(
 std::string BirdDescShow::GetStr() { return LangManager::GetDesc(DescKey(Role())); }
 std::string BirdCondShow::GetStr() { return LangManager::GetDesc(CondKey(Role())); }
 
-void BirdBottomDesc::OnDisable() { Refresh(); }
+void BirdBottomDesc::OnDisable() {
+    // Not while the scenes are torn down, when the settings may already be gone.
+    if (Engine::Current().FindObjectOfType<UserSettingManager>(true)) Refresh();
+}
 
 std::string BirdBottomDesc::GetStr() { return LangManager::GetDesc(DescContent::N101001_select_desc); }
 

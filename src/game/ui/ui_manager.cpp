@@ -9,20 +9,16 @@
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/frame/music.hpp"
-#include "game/frame/sky.hpp"
-#include "game/creatures/small_bird_gen_manager.hpp"
 #include "engine/input/input.hpp"
 #include "game/flight/desktop_controls.hpp"
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/frame/mode_table.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/background_init.hpp"
-#include "game/frame/clear_game_data.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/progress/round_commit.hpp"
-#include "game/progress/coin_manager.hpp"
 #include "game/ui/heat_score_ui_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/progress/round_score_manager.hpp"
@@ -33,6 +29,9 @@
 #include "game/profile/user_setting_manager.hpp"
 #include "game/ui/volume_show.hpp"
 #include "game/frame/sky.hpp"
+#include "game/ui/not_enough_enegy.hpp"
+#include "game/ui/setting_ui_manager.hpp"
+#include "game/ui/shop_panel_manager.hpp"
 
 namespace qv {
 
@@ -249,44 +248,6 @@ void UIManager::TagglePause() {
     RefocusCurrent();
 }
 
-void UIManager::ShowMainSetting() {
-    ButtonSound();
-    if (BigPannelShowControl* big = Big()) big->ShowSetting(true);
-    RefocusCurrent();
-}
-
-void UIManager::ReturnToMainFromMainSetting() {
-    SetActive(gameSettingUI, false);
-    SetActive(gameEntryUI, true);
-    RefocusCurrent();
-}
-
-void UIManager::ReturnToMainFromMainShop() {
-    SetActive(gameShopUI, false);
-    SetActive(gameEntryUI, true);
-    RefocusCurrent();
-}
-
-void UIManager::ReturnToMainFromRole() {
-    ButtonSound();
-    SetActive(roleUI, false);
-    SetActive(gameEntryUI, true);
-    RefocusCurrent();
-}
-
-void UIManager::RoleTypeUI() {
-    ButtonSound();
-    SetActive(gameEntryUI, false);
-    SetActive(roleUI, true);
-    RefocusCurrent();
-}
-
-void UIManager::ShowShopPanel() {
-    ButtonSound();
-    if (BigPannelShowControl* big = Big()) big->ShowShop();
-    RefocusCurrent();
-}
-
 // ---- dialogs
 
 void UIManager::ShowAlertUIWithTitl(const std::string& title, const std::string& msg, AlertShow::Proceed proceed) {
@@ -307,75 +268,7 @@ void UIManager::ShowCancelUIWithTitle(const std::string& title, const std::strin
 }
 
 void UIManager::ShowNotEnoughEnegy() {
-    // The energy display's not-enough blink answers here once the in-play displays exist.
-}
-
-// ---- weather dice and clear game data
-
-void UIManager::RtnWeather() {
-    if (!CoinManager::Instance().HasEnough(kDicePrice)) {
-        ShowCancelUIWithTitle(LangManager::GetDesc(D::GetDiceTitle_60008), LangManager::GetDesc(D::notEnoughCoin_60005));
-        return;
-    }
-    ShowAlertUIWithTitl(LangManager::GetDesc(D::ChangeDayTitle_60009), LangManager::GetDesc(D::consumingCoin_60003, kDicePrice),
-                        [this] { RandomDay(); });
-}
-
-void UIManager::RandomDay() {
-    // The sky clock slides to a random hour, the clouds and the weather change.
-    Sky().DiceThrow();
-    CoinManager::Instance().RemoveCoins(kDicePrice);
-    Engine::Current().scheduler().NextFrame([this] { DiceBtnCooling(); }, ObjectRef(&gameObject()));
-}
-
-void UIManager::DiceBtnCooling() { StartCoolingWithAlpha(DiceBtn.Get(), kDiceCool, 0.5f, 1, nullptr, nullptr); }
-
-void UIManager::ResetData() {
-    ShowAlertUIWithTitl(LangManager::GetDesc(D::resetDataTitle_60001), LangManager::GetDesc(D::resetDataDesc_60002),
-                        [this] { DoClean(); });
-}
-
-void UIManager::DoClean() {
-    ClearGameData();
-    RefreshVolumn();
-}
-
-// ---- settings buttons
-
-void UIManager::TaggleBar() {
-    UserSettingManager::Instance().TaggleBar();
-    ButtonSound();
-}
-
-void UIManager::TaggleCombo() {
-    const bool on = UserSettingManager::Instance().TaggleCombo();
-    if (HeatScoreUIManager* list = HeatScoreUIManager::Instance()) list->UpdateAllColorAlpha(on ? 1.0f : 0.0f);
-    ButtonSound();
-}
-
-void UIManager::TagglePerformance() {
-    UserSettingManager::Instance().TagglePerform();
-    Sky().PerformanceChanged();
-    ButtonSound();
-}
-
-void UIManager::ChangeViewType() {
-    UserSettingManager::Instance().ChangeViewType();
-    ButtonSound();
-}
-
-void UIManager::ChangeControlSize() {
-    UserSettingManager::Instance().ChangeControlSize();
-    ButtonSound();
-}
-
-void UIManager::ShowTutorial() {
-    UserSettingManager::Instance().SetTutorial(true);
-    ButtonSound();
-}
-
-void UIManager::RefreshVolumn() {
-    for (VolumeShow* slider : Engine::Current().FindObjectsOfType<VolumeShow>(true)) slider->Refresh();
+    for (NotEnoughEnegy* blink : Engine::Current().FindObjectsOfType<NotEnoughEnegy>()) blink->DoNotEnoughEnegy();
 }
 
 void UIManager::PressPopBtn() {
@@ -391,11 +284,6 @@ void UIManager::AddHeatScore(int score, int multi) {
 }
 
 // ---- the rest
-
-void UIManager::ChangeBackCloud() {
-    RandomDay();
-    SmallBirdGenManager::Instance().SmallBird();
-}
 
 void UIManager::RateAppBtn() {
     // The desktop build has no store page to open.
@@ -445,9 +333,11 @@ void UIManager::OnBack() {
         if (PauseManager::Instance().GetPaused() && IsActive(gameSettingUI)) TagglePause();
         return;
     }
-    if (IsActive(gameSettingUI)) ReturnToMainFromMainSetting();
-    else if (IsActive(gameShopUI)) ReturnToMainFromMainShop();
-    else if (IsActive(roleUI)) ReturnToMainFromRole();
+    SettingUIManager* settings = SettingUIManager::Instance();
+    ShopPanelManager* shop = ShopPanelManager::Instance();
+    if (IsActive(gameSettingUI) && settings) settings->ReturnToMainFromMainSetting();
+    else if (IsActive(gameShopUI) && shop) shop->ReturnToMainFromMainShop();
+    else if (IsActive(roleUI) && settings) settings->ReturnToMainFromRole();
 }
 
 void UIManager::OnPauseKey() {

@@ -18,14 +18,13 @@ class Image;
 class UserSettingManager;
 
 // The panels of the current scene (main menu or play scene): it is the one listener of the game
-// state's changes, switches the panels with the state, shows game over, runs pause, settings,
-// shop and the dialogs, the main menu's buttons and the dice's cool-down. The hidden test switch
-// is a TestSwitch of its own; the offers and their cool-downs belong to the rewarded videos.
+// state's changes, switches the panels with the state, shows game over, runs pause and the
+// dialogs and the main menu's buttons. The settings and role panels are SettingUIManager's, the
+// gem altar and the dice ShopPanelManager's, the offers and their cool-downs the rewarded
+// videos', the hidden test switch a TestSwitch of its own.
 class UIManager : public MonoSingletion<UIManager> {
 public:
     static constexpr double kGameOverDelay = 0.6;
-    static constexpr int kDicePrice = 10;
-    static constexpr float kDiceCool = 20;
 
     ObjectRef gameplayUI;
     ObjectRef gameplayingUI;
@@ -45,7 +44,6 @@ public:
     ObjectRef DeleteDataArea;
     ObjectRef ShowHealthAndEnegyBarArea, PlayStatusArea, EnegyShowArea;
     ObjectRef HealthEnegyBar;
-    Ref<Button> DiceBtn;
     ObjectRef PictureArea;
     ObjectRef TestButtonArea, TutorialPanel;
 
@@ -71,36 +69,15 @@ public:
     void ReturnToMain();
 
     void TagglePause();
-    // The settings panel straight from the main menu (the menu keeps running).
-    void ShowMainSetting();
-    void ReturnToMainFromMainSetting();
-    void ReturnToMainFromMainShop();
-    void ReturnToMainFromRole();
-    void RoleTypeUI();
-    void ShowShopPanel();
 
     void ShowAlertUIWithTitl(const std::string& title, const std::string& msg, AlertShow::Proceed proceed);
     void ShowCancelUIWithTitle(const std::string& title, const std::string& msg);
     void ShowNotEnoughEnegy();
 
-    void RtnWeather();
-    void RandomDay();
-    void DiceBtnCooling();
-    void ResetData();
-    void DoClean();
-
-    void TaggleBar();
-    void TaggleCombo();
-    void TagglePerformance();
-    void ChangeViewType();
-    void ChangeControlSize();
-    void ShowTutorial();
-    void RefreshVolumn();
     void PressPopBtn();
     void HeatScoreClean();
     void AddHeatScore(int score, int multi);
 
-    void ChangeBackCloud();
     void RateAppBtn();
     static void ButtonSound();
     void NativeShareBtn() {}

@@ -14,6 +14,7 @@
 #include "game/progress/current_play_record_manager.hpp"
 #include "engine/ui/button.hpp"
 #include "game/ui/game_over_ui.hpp"
+#include "game/ui/shop_panel_manager.hpp"
 #include "game/ui/ui_fixture.hpp"
 
 namespace qv::test {
@@ -213,7 +214,7 @@ TEST_F(OffersTest, StraightRewardsPayTheirGemsForAFinishedVideo) {
         Tick(2);
     };
     CoinManager::Instance().Coins = 5;
-    Ui().ShowShopPanel();
+    ShopPanelManager::Instance()->ShowShopPanel();
     engine.FindIncludingInactive("ShopTab1")->GetComponent<Button>()->Press();  // the video rewards
     Tick();
     MoreAdsBtn* more = MoreAdsBtn::Instance();
@@ -232,7 +233,7 @@ TEST_F(OffersTest, StraightRewardsPayTheirGemsForAFinishedVideo) {
 
 TEST_F(OffersTest, TheCrystalBallIsOnForItsCoolDown) {
     HighGemRateBtn::_active_ball = false;
-    Ui().ShowShopPanel();
+    ShopPanelManager::Instance()->ShowShopPanel();
     engine.FindIncludingInactive("ShopTab1")->GetComponent<Button>()->Press();
     Tick();
     HighGemRateBtn* ball = HighGemRateBtn::Instance();

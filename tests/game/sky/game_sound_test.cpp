@@ -98,7 +98,7 @@ TEST_F(GameSoundTest, ButtonsClickAtMostSevenAtOnce) {
 
 // The music slider between two steps jumps to the next step up, clicks once, and sets the level.
 TEST_F(GameSoundTest, TheMusicSliderSnapsClicksOnceAndSetsTheMix) {
-    Ui().ShowMainSetting();
+    SettingsUi().ShowMainSetting();
     for (ButtonGroup* g : engine.FindObjectsOfType<ButtonGroup>()) {
         if (g->type == ButtonGroup::kSetting) g->OffOther(2);  // the page with the volumes
     }

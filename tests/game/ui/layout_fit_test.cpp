@@ -64,7 +64,7 @@ protected:
 
     void CheckEveryPanel(const std::string& where) {
         Check(where + " menu");
-        Ui().ShowMainSetting();
+        SettingsUi().ShowMainSetting();
         ButtonGroup* tabs = nullptr;
         for (ButtonGroup* g : engine.FindObjectsOfType<ButtonGroup>()) {
             if (g->type == ButtonGroup::kSetting) tabs = g;
@@ -74,14 +74,14 @@ protected:
             tabs->OffOther(tab);
             Check(where + " settings tab " + std::to_string(tab));
         }
-        Ui().ReturnToMainFromMainSetting();
-        Ui().ShowShopPanel();
+        SettingsUi().ReturnToMainFromMainSetting();
+        ShopUi().ShowShopPanel();
         Check(where + " shop");
-        Ui().ReturnToMainFromMainShop();
-        Ui().RoleTypeUI();
+        ShopUi().ReturnToMainFromMainShop();
+        SettingsUi().RoleTypeUI();
         Check(where + " roles");
-        Ui().ReturnToMainFromRole();
-        Ui().ResetData();
+        SettingsUi().ReturnToMainFromRole();
+        SettingsUi().ResetData();
         Check(where + " alert", &Ui().alertShow.Get()->gameObject());
         Ui().alertShow.Get()->Close();
     }

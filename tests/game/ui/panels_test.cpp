@@ -157,7 +157,7 @@ std::vector<int> OpenPages(Engine& engine) {
 }
 
 TEST_F(UiTest, SettingsFromTheMenuShowTabsTwoToFiveWithFourOpen) {
-    Ui().ShowMainSetting();
+    SettingsUi().ShowMainSetting();
     EXPECT_TRUE(Shown(Ui().gameSettingUI));
     EXPECT_FALSE(Shown(Ui().gameEntryUI));
     EXPECT_FALSE(PauseManager::Instance().GetPaused()) << "the menu keeps running behind its settings";
@@ -229,8 +229,8 @@ TEST_F(UiTest, AButtonCoolDownFillsWhilePausedTheDiceDoesNot) {
     ButtonManager::Instance().BtnCool(reward, 1.0f);
     EXPECT_FALSE(reward->interactable);
     Button* dice = engine.FindIncludingInactive("PlayBtn")->GetComponent<Button>();
-    Ui().DiceBtn = dice;
-    Ui().DiceBtnCooling();
+    ShopUi().DiceBtn = dice;
+    ShopUi().DiceBtnCooling();
     EXPECT_FALSE(dice->interactable);
     EXPECT_FLOAT_EQ(dice->GetComponent<Image>()->alpha(), 0.5f);
 
@@ -256,7 +256,7 @@ TEST_F(UiTest, AButtonCoolDownFillsWhilePausedTheDiceDoesNot) {
 TEST_F(UiTest, TheDiceWithNineGemsSaysNotEnoughWithTenAsksAndPays) {
     CoinManager& coins = CoinManager::Instance();
     coins.AddCoins(9);
-    Ui().RtnWeather();
+    ShopUi().RtnWeather();
     EXPECT_TRUE(Ui().cancelShow.Get()->IsShown());
     EXPECT_FALSE(Ui().alertShow.Get()->IsShown());
     EXPECT_EQ(TextOf(Ui().cancelShow.Get()->head), "Weather Dice");
@@ -266,8 +266,8 @@ TEST_F(UiTest, TheDiceWithNineGemsSaysNotEnoughWithTenAsksAndPays) {
 
     coins.AddCoins(1);
     Button* dice = engine.FindIncludingInactive("ShopBtn")->GetComponent<Button>();
-    Ui().DiceBtn = dice;
-    Ui().RtnWeather();
+    ShopUi().DiceBtn = dice;
+    ShopUi().RtnWeather();
     AlertShow& alert = *Ui().alertShow.Get();
     ASSERT_TRUE(alert.IsShown());
     EXPECT_EQ(TextOf(alert.head), "Change Weather");
@@ -327,7 +327,7 @@ TEST_F(UiTest, JourneyTutorialQueuesItsThreeLines) {
 
 TEST_F(UiTest, ClearGameDataAsksFirst) {
     CoinManager::Instance().AddCoins(50);
-    Ui().ResetData();
+    SettingsUi().ResetData();
     AlertShow& alert = *Ui().alertShow.Get();
     ASSERT_TRUE(alert.IsShown());
     EXPECT_EQ(TextOf(alert.head), "Clean Game Data");
@@ -408,9 +408,9 @@ TEST_F(UiTest, TheTitleSlidesUpIntoPlace) {
 TEST_F(UiTest, PerformanceSavingReachesTheRenderer) {
     RenderScene& render = RenderScene::Install(engine);
     const bool before = UserSettingManager::Instance()._PerformSavetOn;
-    Ui().TagglePerformance();
+    SettingsUi().TagglePerformance();
     EXPECT_EQ(render.settings.performanceSaving, !before);
-    Ui().TagglePerformance();
+    SettingsUi().TagglePerformance();
     EXPECT_EQ(render.settings.performanceSaving, before);
 }
 

@@ -33,7 +33,7 @@ protected:
 
     // The menu's settings at the page of options.
     void OpenOptions() {
-        Ui().ShowMainSetting();
+        SettingsUi().ShowMainSetting();
         for (ButtonGroup* g : engine.FindObjectsOfType<ButtonGroup>()) {
             if (g->type == ButtonGroup::kSetting) g->OffOther(2);
         }
@@ -103,7 +103,7 @@ TEST_F(StickSchemeTest, EverySchemeCanBeChosenByTouchMouseKeysAndGamepad) {
 
 TEST_F(StickSchemeTest, TheChoiceIsKeptAndShownWhenTheSettingsOpenAgain) {
     Tap(Scheme(-1), 0);
-    Ui().ReturnToMainFromMainSetting();
+    SettingsUi().ReturnToMainFromMainSetting();
     OpenOptions();
     EXPECT_FLOAT_EQ(Lit(-1), 1);
     EXPECT_FLOAT_EQ(Lit(0), 0.2f);
@@ -115,7 +115,7 @@ TEST_F(StickSchemeTest, TheChoiceIsKeptAndShownWhenTheSettingsOpenAgain) {
 // their first showing: a choice in the menu must still move them before the next flight.
 TEST_F(StickSchemeTest, TheFixedControlsTakeTheNewSchemesCornersForTheNextFlight) {
     Tap(Scheme(1), 0);
-    Ui().ReturnToMainFromMainSetting();
+    SettingsUi().ReturnToMainFromMainSetting();
     PlayJourney();
     const auto* stick = engine.FindIncludingInactive("FixedStick")->GetComponent<RectTransform>();
     const auto* pop = engine.FindIncludingInactive("PopButton")->GetComponent<RectTransform>();

@@ -6,6 +6,7 @@
 #include "content/creatures/pickup_templates.hpp"
 #include "content/lang/lang_tables.hpp"
 #include "content/skills/skill_templates.hpp"
+#include "content/ui/bird_portrait.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
@@ -14,6 +15,8 @@
 #include "game/frame/game_manager.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/scene_const.hpp"
+#include "game/ui/setting_ui_manager.hpp"
+#include "game/ui/shop_panel_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
 
@@ -28,11 +31,14 @@ protected:
         RegisterCreatureTemplates(engine.resources());
         RegisterPickupTemplates(engine.resources());
         RegisterSkillTemplates(engine.resources());
+        RegisterBirdDisplays(engine.resources());
         StartToMenu();
         UserSettingManager::Instance().SelectLong(0);
     }
 
     static UIManager& Ui() { return UIManager::Instance(); }
+    static SettingUIManager& SettingsUi() { return *SettingUIManager::Instance(); }
+    static ShopPanelManager& ShopUi() { return *ShopPanelManager::Instance(); }
     static GameManager& Game() { return GameManager::Instance(); }
     static bool Shown(const ObjectRef& panel) { return panel.Get() && panel.Get()->activeInHierarchy(); }
     bool ShownNamed(std::string_view name) const {

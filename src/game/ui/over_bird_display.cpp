@@ -1,0 +1,50 @@
+#include "game/ui/over_bird_display.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/image.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/frame/color_util.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/ui/role_type_manager.hpp"
+
+namespace qv {
+
+void BigBirdDisplay::Awake() { image = gameObject().GetComponentInChildren<Image>(true); }
+
+void BigBirdDisplay::SetTexture(const Texture* texture) {
+    if (Image* i = image.Get()) i->sprite = Sprite{texture, {0, 0}, {1, 1}};
+}
+
+void BigBirdDisplay::SetColor(const glm::vec4& color) {
+    if (Image* i = image.Get()) i->color = color;
+}
+
+void SmallBirdDisplay::Awake() { image = gameObject().GetComponentInChildren<Image>(true); }
+
+void SmallBirdDisplay::SetColor(const glm::vec4& color) {
+    if (Image* i = image.Get()) i->color = color;
+}
+
+void OverBirdDisplayShow::OnEnable() {
+    ObjectPool& pool = ObjectPool::Instance();
+    const std::vector<Transform*> shown = transform().children();
+    for (Transform* child : shown) pool.RecycleObj(&child->gameObject());
+
+    const RoleTypeManager& roles = RoleTypeManager::Instance();
+    const int role = RoleTypeManager::GetType();
+    GameObject* big = pool.GetObjLocal(&transform(), glm::vec3(0), PrefabPath::bigBirdDisplay);
+    if (auto* display = big ? big->GetComponent<BigBirdDisplay>() : nullptr) {
+        display->SetTexture(roles.GetCardImageByType(role));
+        display->SetColor(ColorUtil::DimColor(RoleTypeManager::GetColorByType(role)));
+    }
+    // The companions have no kinds of their own yet: each shows white.
+    for (int i = 0; i < SmallBirdGenManager::Instance().Count(); ++i) {
+        GameObject* small = pool.GetObjLocal(&transform(), glm::vec3(0), PrefabPath::smallBirdDisplay);
+        if (auto* display = small ? small->GetComponent<SmallBirdDisplay>() : nullptr) {
+            display->SetColor(ColorUtil::DimColor(glm::vec4(1)));
+        }
+    }
+}
+
+}  // namespace qv

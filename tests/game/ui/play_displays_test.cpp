@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/flight/enegy_controller.hpp"
+#include "game/profile/upgradable_data_provider.hpp"
+#include "game/progress/current_play_record_manager.hpp"
+#include "game/ui/dec_distance_show.hpp"
+#include "game/ui/gem_flash_show.hpp"
+#include "game/ui/not_enough_enegy.hpp"
+#include "game/ui/over_bird_display.hpp"
+#include "game/ui/role_type_manager.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/frame/color_util.hpp"
+#include "game/progress/record_manager.hpp"
+#include "game/ui/scroll_center.hpp"
+#include "game/ui/unit_rows.hpp"
+#include "ui_fixture.hpp"
+
+namespace qv::test {
+namespace {
+
+class PlayDisplaysTest : public UiTest {
+protected:
+    PlayerSpriteHealthManager& Health() {
+        return *engine.Find("Player")->GetComponentInChildren<PlayerSpriteHealthManager>(true);
+    }
+    template <class T>
+    T& Display() {
+        return *engine.FindObjectOfType<T>(true);
+    }
+    static glm::vec4 ColorOf(Transform* t) { return t->gameObject().GetComponent<Image>()->color; }
+};
+
+TEST_F(PlayDisplaysTest, AHealthRowShowsTheLimitWithThePartUnitBetweenItsColours) {
+    UpgradableDataProvider::Instance().MaxHealth = 2;
+    PlayJourney();
+    Health().health = 1;
+    Health().currentDotHealth = 0.5f;
+    Tick();
+    HealthUIShow& row = Display<HealthUIShow>();
+    const std::vector<Transform*>& units = row.transform().children();
+    ASSERT_EQ(units.size(), 3u);
+    EXPECT_TRUE(units[0]->gameObject().activeSelf());
+    EXPECT_TRUE(units[1]->gameObject().activeSelf());
+    EXPECT_FALSE(units[2]->gameObject().activeSelf());
+    EXPECT_EQ(ColorOf(units[0]), row.finalColor);
+    const glm::vec4 half = (row.darkColor + row.lightColor) * 0.5f;
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(ColorOf(units[1])[c], half[c], 1e-5f);
+
+    // The energy bar is as long as the limit, and shows the energy against it.
+    EnegyShow& bar = Display<EnegyShow>();
+    EXPECT_FLOAT_EQ(bar.GetComponent<Slider>()->maxValue, float(UpgradableDataProvider::Instance().MaxEnegy));
+}
+
+TEST_F(PlayDisplaysTest, AGemDuringTheFadeRestartsTheFlash) {
+    PlayJourney();
+    HasCoinShow4PlayStatus& gems = Display<HasCoinShow4PlayStatus>();
+    EXPECT_FLOAT_EQ(gems._image.Get()->color.a, 0.0f);
+    CurrentPlayRecordManager::collectChanged.Invoke(1);
+    Seconds(0.2);
+    EXPECT_EQ(gems._image.Get()->color, HasCoinShow4PlayStatus::kYellow);
+    EXPECT_EQ(gems.text.Get()->text, "1");
+    Seconds(5 + 4);  // half way through the fade
+    EXPECT_LT(gems._image.Get()->color.a, 0.75f);
+    EXPECT_GT(gems._image.Get()->color.a, 0.25f);
+    CurrentPlayRecordManager::collectChanged.Invoke(2);
+    Seconds(0.2);
+    EXPECT_EQ(gems._image.Get()->color, HasCoinShow4PlayStatus::kYellow) << "yellow and fully visible again";
+    EXPECT_FLOAT_EQ(gems.text.Get()->color.a, 1.0f);
+    Seconds(5 + 8 + 0.2);
+    EXPECT_FLOAT_EQ(gems._image.Get()->color.a, 0.0f);
+}
+
+TEST_F(PlayDisplaysTest, FlyingSouthShowsANegativeDistance) {
+    PlayJourney();
+    GameObject* bird = engine.Find("Player");
+    bird->transform().SetPosition(glm::vec3(GameUtil::GetStartPos(), 0) + glm::vec3(0, -1234.5f, 0));
+    Tick();
+    EXPECT_EQ(Display<DecDistanceShow>().GetComponent<Text>()->text, "-1234m");
+}
+
+TEST_F(PlayDisplaysTest, TheNotEnoughBlinkRunsASecondThenClears) {
+    PlayJourney();
+    Ui().ShowNotEnoughEnegy();
+    NotEnoughEnegy& blink = Display<NotEnoughEnegy>();
+    EXPECT_FLOAT_EQ(blink.lastTime, 1.0f);
+    Seconds(1.2);
+    EXPECT_FLOAT_EQ(blink.GetComponent<Image>()->color.a, 0.0f);
+}
+
+TEST_F(PlayDisplaysTest, TheGameOverScreenShowsTheBirdAndItsThreeCompanions) {
+    RecordManager::Instance().total_distance = 100000;
+    RoleTypeManager::SetType(3);
+    PlayJourney();
+    for (int i = 0; i < 3; ++i) SmallBirdGenManager::Instance().SmallBird();
+    Die();
+    Seconds(UIManager::kGameOverDelay + 0.1);
+    OverBirdDisplayShow& birds = Display<OverBirdDisplayShow>();
+    ASSERT_TRUE(birds.gameObject().activeInHierarchy());
+    const std::vector<Transform*>& shown = birds.transform().children();
+    ASSERT_EQ(shown.size(), 4u);
+    auto* big = shown[0]->gameObject().GetComponent<BigBirdDisplay>();
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->image.Get()->color, ColorUtil::DimColor(RoleTypeManager::GetColorByType(3)));
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_NE(shown[i]->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
+}
+
+// A horizontal list of three 100-wide children, 20 apart, in a 300-wide view.
+class ScrollCenterTest : public UiTest {
+protected:
+    void SetUp() override {
+        input.SetScreenSize({1080, 1920});
+        engine.AddSystem<UiSystem>(engine, input);
+        UiTest::SetUp();
+        GameObject* view = CreateUiObject(engine, "View", &Ui().transform());
+        view->GetComponent<RectTransform>()->sizeDelta = {300, 100};
+        scroll = view->AddComponent<ScrollRect>();
+        GameObject* content = CreateUiObject(engine, "Content", &view->transform());
+        auto* across = content->AddComponent<HorizontalLayoutGroup>();
+        across->spacing = 20;
+        for (int i = 0; i < 3; ++i) {
+            CreateUiObject(engine, "Child" + std::to_string(i), &content->transform())
+                ->GetComponent<RectTransform>()
+                ->sizeDelta = {100, 100};
+        }
+        scroll->content = content->GetComponent<RectTransform>();
+        center = view->AddComponent<ScrollCenter>();
+        across->childForceExpandWidth = false;
+        Tick();
+        UiSystem::Current()->Build();  // the layout as painted
+    }
+    void EndDragAt(float x) {
+        Transform& content = scroll->content.Get()->transform();
+        content.SetLocalPosition({x, 0, 0});
+        PointerEventData data;
+        center->OnBeginDrag(data);
+        center->OnEndDrag(data);
+    }
+    Input input;
+    ScrollRect* scroll = nullptr;
+    ScrollCenter* center = nullptr;
+};
+
+TEST_F(ScrollCenterTest, ADragEndingBetweenTwoChildrenCentresTheEarlierOne) {
+    center->ComputeChildrenPos();
+    ASSERT_EQ(center->_childrenPos, (std::vector<float>{100, -20, -140}));
+    EXPECT_EQ(scroll->movementType, ScrollRect::MovementType::Unrestricted);
+    EndDragAt(40);  // 60 from both the first and the second
+    EXPECT_EQ(center->_curCenterChildIndex, 0);
+    EXPECT_EQ(center->CurCenterChildItem()->name(), "Child0");
+    Seconds(3);
+    EXPECT_FLOAT_EQ(scroll->content.Get()->transform().localPosition().x, 100);
+    EXPECT_FALSE(center->_isCentering);
+    EndDragAt(-100);
+    EXPECT_EQ(center->_curCenterChildIndex, 2);
+}
+
+}  // namespace
+}  // namespace qv::test
