@@ -14,6 +14,7 @@ namespace {
 // Behind and above the bird (the camera side is -z), looking down at it from 40° off vertical.
 constexpr glm::vec3 kViewOffset{0, -14, -18};
 constexpr float kViewTilt = -38;  // degrees about x: the view leans forward toward north
+constexpr float kFarClipPlane = 40000;
 }  // namespace
 
 GameObject* BuildCameraRig(Engine& engine) {
@@ -35,7 +36,9 @@ GameObject* BuildCameraRig(Engine& engine) {
     cameraObject->transform().SetLocalPosition({0, 0, -5});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->fieldOfView = 60;
-    camera->farClipPlane = 2000;
+    // Far enough for the galaxies that hang 5000 to 8000 behind the flight plane and spread wide;
+    // nearer things end in the fog long before.
+    camera->farClipPlane = kFarClipPlane;
     cameraObject->AddComponent<CameraViewController>()->viewObj = view;
     cameraObject->AddComponent<CameraEffet>()->shake = shake;
     engine.EndBuild();

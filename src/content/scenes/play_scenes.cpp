@@ -1,5 +1,4 @@
 #include "content/flight/flight_rig.hpp"
-#include "content/galaxy/galaxy_night.hpp"
 #include "content/scenes/heat_score_list.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
@@ -45,7 +44,6 @@ void BuildModeScene(Engine& engine, const ModeRow& mode) {
     if (mode.scene == SceneConst::Galaxy) {
         GameObject* world = engine.CreateObject("GalaxyWorldGen");
         world->AddComponent<GalaxyWorldGen>();
-        world->AddComponent<GalaxyNightStandIn>();
     }
     // The story's sky: the stars only, the clock held at midnight.
     if (mode.scene == SceneConst::Story1) state->AddComponent<AmbManager>();

@@ -209,13 +209,14 @@ void GlRenderer::SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame) {
     p.Set("uLightDir", glm::normalize(frame.light.direction));
     p.Set("uLightColor", frame.light.color);
     p.Set("uAmbient", glm::vec3(frame.settings.ambientLight));
-    const FogTerms fog = FogTermsOf(frame.settings);
     p.Set("uFogColor", glm::vec3(frame.settings.fogColor));
-    p.Set("uFogLinear", fog.linear);
-    p.Set("uFogExp", fog.exp);
 }
 
-void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m) {
+void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m, const RenderFrame& frame) {
+    // "_NoFog": things far beyond the fog (the galaxies behind the flight plane) keep their light.
+    const FogTerms fog = m.HasProperty("_NoFog") ? FogTerms{} : FogTermsOf(frame.settings);
+    p.Set("uFogLinear", fog.linear);
+    p.Set("uFogExp", fog.exp);
     const std::string& s = m.shader();
     glm::vec4 color = m.GetColor("_Color");
     if (m.HasProperty("_TintColor")) color *= m.GetColor("_TintColor");
@@ -247,7 +248,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatc
             SetSceneUniforms(p, frame);
             current = &p;
         }
-        SetMaterialUniforms(p, *b.material);
+        SetMaterialUniforms(p, *b.material, frame);
         SetBlend(*b.material);
         BindInstanceMatrices(instanceBuffer_, instanceOffset * sizeof(glm::mat4));
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
@@ -264,7 +265,7 @@ void GlRenderer::DrawRibbons(const RenderFrame& frame) {
     SetSceneUniforms(ribbon_, frame);
     glBindVertexArray(ribbonVao_);
     for (const RibbonBatch& b : frame.ribbons) {
-        SetMaterialUniforms(ribbon_, *b.material);
+        SetMaterialUniforms(ribbon_, *b.material, frame);
         ribbon_.Set("uAdditive", b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
         SetBlend(*b.material);
         glBindBuffer(GL_ARRAY_BUFFER, ribbonVertices_);
@@ -288,7 +289,7 @@ void GlRenderer::DrawParticles(const RenderFrame& frame) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(particleVao_);
     for (const ParticleBatch& b : frame.particles) {
-        SetMaterialUniforms(particle_, *b.material);
+        SetMaterialUniforms(particle_, *b.material, frame);
         particle_.Set("uAdditive", b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
         particle_.Set("uTextured", b.material->mainTexture ? 1 : 0);
         if (b.material->mainTexture) cache_.BindTexture(*b.material->mainTexture);

@@ -34,7 +34,7 @@ private:
     void DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatch>& batches, size_t& instanceOffset);
     ShaderProgram& ProgramFor(const Material& material, bool vertexColors);
     void SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame);
-    void SetMaterialUniforms(ShaderProgram& p, const Material& material);
+    void SetMaterialUniforms(ShaderProgram& p, const Material& material, const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
     void DrawRibbons(const RenderFrame& frame);
     void DrawParticles(const RenderFrame& frame);
