@@ -78,6 +78,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("galaxy", GalaxyDump);
         RegisterGalaxyDebugEvents();
         StateDump::AddSection("sky", SkyDump);
+        RegisterSkyDebugEvents();
         AddFrameDumpSections();
         ReportProgress();
     };
