@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,12 @@ void BM_GalaxyBuild_ThousandNames(benchmark::State& state) {
     state.counters["build_ms_max"] = Quantile(ms, 1);
     state.counters["stars_p50"] = Quantile(stars, 0.5);
     state.counters["stars_max"] = Quantile(stars, 1);
+    // One galaxy is built at a time, so each pool's high water is what the largest needs: the
+    // loading screen's warm set takes these lines.
+    std::printf("galaxy warm set (high water of instances over the 1000 names):\n");
+    for (const auto& [path, peak] : ObjectPool::Instance().PeakInstanceCounts()) {
+        std::printf("    {\"%s\", %zu},\n", path.c_str(), peak);
+    }
 }
 BENCHMARK(BM_GalaxyBuild_ThousandNames)->Unit(benchmark::kMillisecond)->Iterations(1);
 

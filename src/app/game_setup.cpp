@@ -110,6 +110,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("pylons", PylonsDump);
         StateDump::AddSection("companions", CompanionsDump);
         StateDump::AddSection("spirits", SpiritsDump);
+        RegisterSkyDebugEvents();
         AddFrameDumpSections();
         ReportProgress();
         AddGoalsDumpSections();

@@ -1,10 +1,15 @@
 #include "app/sky_dump.hpp"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input_script.hpp"
 #include "game/sky/day_manager.hpp"
+#include "game/sky/sky_debug_pick.hpp"
 #include "game/sky/sky_cloud_manage.hpp"
 #include "game/sky/sky_weather_manage.hpp"
 
@@ -20,6 +25,39 @@ std::string_view ClockState(const DayManager& day) {
     if (day.StopFlag) return "held";
     if (day.ChangeFlag) return "changing";
     return "running";
+}
+
+// A whole number in [low, high] under key, or nothing; a wrong one is reported.
+std::optional<int> CodeIn(const nlohmann::json& e, const char* key, int low, int high, bool& bad) {
+    if (!e.contains(key)) return std::nullopt;
+    if (!e[key].is_number_integer() || e[key].get<int>() < low || e[key].get<int>() > high) {
+        Log::Warning(std::string("sky_pick: \"") + key + "\" must be a whole number from " + std::to_string(low) +
+                     " to " + std::to_string(high));
+        bad = true;
+        return std::nullopt;
+    }
+    return e[key].get<int>();
+}
+
+// The script's way to change the weather or the clouds mid-run, as --weather and --clouds do at
+// the start.
+void PickSky(const std::string& eventJson) {
+    const nlohmann::json e = nlohmann::json::parse(eventJson);
+    bool bad = false;
+    const std::optional<int> weather = CodeIn(e, "weather", 0, 2, bad);
+    const std::optional<int> clouds = CodeIn(e, "clouds", 0, 12, bad);
+    if (bad) return;
+    Engine& engine = Engine::Current();
+    auto* pick = engine.FindObjectOfType<SkyDebugPick>(true);
+    if (!pick) {
+        GameObject* o = engine.CreateObject("SkyDebugPick");
+        engine.DontDestroyOnLoad(o);
+        pick = o->AddComponent<SkyDebugPick>();
+    }
+    pick->hour.reset();
+    pick->weather = weather;
+    pick->clouds = clouds;
+    pick->SetEnabled(true);
 }
 
 }  // namespace
@@ -48,5 +86,7 @@ nlohmann::json SkyDump() {
     }
     return sky;
 }
+
+void RegisterSkyDebugEvents() { InputScript::AddDebugHandler("sky_pick", PickSky); }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "app/game_setup.hpp"
 #include "app/headless_fixture.hpp"
 #include "app/headless_run.hpp"
+#include "engine/input/input_script.hpp"
 
 namespace qv {
 namespace {
@@ -58,6 +59,21 @@ TEST_F(SkyRunTest, StartUpShowsTheOvercastSkyAtEightWithoutRain) {
     EXPECT_NEAR(sky["hour"].get<double>(), 8.1, 0.01);  // 9 s of the clock: a tenth of an hour
     EXPECT_EQ(sky["clouds"], nlohmann::json::array({"cloudy_sky"}));
     EXPECT_EQ(sky["weather"], 0);
+}
+
+TEST_F(SkyRunTest, AScriptChangesTheWeatherAndCloudsMidRunAndBadCodesChangeNothing) {
+    options_.seed = 7;
+    options_.seconds = 6;
+    const InputScript script = InputScript::Parse(R"([
+        {"time": 1, "type": "debug", "name": "sky_pick", "weather": 1},
+        {"time": 2, "type": "debug", "name": "sky_pick", "clouds": 5},
+        {"time": 3, "type": "debug", "name": "sky_pick", "weather": 3},
+        {"time": 4, "type": "debug", "name": "sky_pick", "clouds": "5", "weather": 0}])");
+    ASSERT_EQ(RunHeadless(options_, input_, GameSetUpFor(options_, input_), script), 0);
+    const nlohmann::json sky = Dump()["sky"];
+    EXPECT_EQ(sky["weather"], 1) << "the rain stays: the later events were refused";
+    EXPECT_EQ(sky["clouds"], nlohmann::json::array({"thunder_cloud"}));
+    EXPECT_EQ(sky["dark"], true) << "thunder clouds darken the sky";
 }
 
 }  // namespace

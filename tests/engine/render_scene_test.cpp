@@ -1,9 +1,12 @@
 #include "engine/render/render_scene.hpp"
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/engine.hpp"
 #include "engine/render/mesh_builders.hpp"
@@ -175,6 +178,34 @@ TEST_F(RenderSceneTest, TrailsAndLinesShareADrawPerMaterialAndParticlesToo) {
     // Each trail: ten recorded points, the newest at the object; the line: four round its loop.
     EXPECT_EQ(frame.ribbons[0].vertices.size(), size_t(50 * 10 * 2 + 4 * 2));
     EXPECT_EQ(frame.particles[0].particles.size(), size_t(50 * 20));
+}
+
+TEST_F(RenderSceneTest, LinesOutOfViewAreNotBuiltButARingRoundTheViewIs) {
+    auto ribbon = std::make_shared<Material>("Ribbon", RenderQueue::Transparent);
+    const auto ring = [&](const glm::vec3& centre, float radius, bool worldSpace) {
+        GameObject* o = engine.CreateObject("Ring");
+        auto* line = o->AddComponent<LineRenderer>();
+        line->sharedMaterial = ribbon;
+        line->loop = true;
+        line->useWorldSpace = worldSpace;
+        std::vector<glm::vec3> points;
+        for (int i = 0; i < 8; ++i) {
+            const float a = float(i) * glm::two_pi<float>() / 8;
+            const glm::vec3 p{radius * std::cos(a), radius * std::sin(a), 0};
+            points.push_back(worldSpace ? centre + p : p);
+        }
+        if (!worldSpace) o->transform().SetPosition(centre);
+        line->SetPositions(points);
+    };
+    ring({0, -50, 0}, 1, true);     // behind the camera
+    ring({0, -50, 0}, 1, false);    // behind, in its own space
+    ring({0, 20, 500}, 1, false);   // far above the view
+    ring({0, 20, 0}, 1, false);     // in view
+    ring({0, 0, 0}, 400, true);     // round the eye, its rim crossing the view
+    Frame();
+    const RenderFrame& frame = scene.lastFrame();
+    ASSERT_EQ(frame.ribbons.size(), 1u);
+    EXPECT_EQ(frame.ribbons[0].vertices.size(), size_t(2 * 9 * 2)) << "the two rings in view, nine points each";
 }
 
 TEST_F(RenderSceneTest, TheInterfaceCostsADrawPerRunOfOneTexture) {

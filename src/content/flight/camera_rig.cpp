@@ -15,6 +15,7 @@ namespace {
 constexpr glm::vec3 kViewOffset{0, -14, -18};
 constexpr float kViewTilt = -38;  // degrees about x: the view leans forward toward north
 constexpr float kTopDownHeight = -40;
+constexpr float kFarClipPlane = 40000;
 }  // namespace
 
 GameObject* BuildCameraRig(Engine& engine) {
@@ -36,7 +37,9 @@ GameObject* BuildCameraRig(Engine& engine) {
     cameraObject->transform().SetLocalPosition({0, 0, -5});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->fieldOfView = 60;
-    camera->farClipPlane = 2000;
+    // Far enough for the galaxies that hang 5000 to 8000 behind the flight plane and spread wide;
+    // nearer things end in the fog long before.
+    camera->farClipPlane = kFarClipPlane;
     auto* viewController = cameraObject->AddComponent<CameraViewController>();
     viewController->viewObj = view;
     // The top-down view (Guard, riddles) close enough that the bird stays at least 64 pixels

@@ -1,7 +1,6 @@
 #include <string_view>
 
 #include "content/flight/flight_rig.hpp"
-#include "content/galaxy/galaxy_night.hpp"
 #include "content/scenes/heat_score_list.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
@@ -61,7 +60,6 @@ void GuardParts(Engine& engine, GameObject&) {
 void GalaxyParts(Engine& engine, GameObject&) {
     GameObject* world = engine.CreateObject("GalaxyWorldGen");
     world->AddComponent<GalaxyWorldGen>();
-    world->AddComponent<GalaxyNightStandIn>();
 }
 // The story's sky: the stars only, the clock held at midnight.
 void StoryParts(Engine&, GameObject& state) { state.AddComponent<AmbManager>(); }

@@ -7,7 +7,9 @@ namespace qv {
 namespace {
 // The highest of three runs of `quelvar_soak --warm-set` (60 minutes each: seed 7, seed 11, seed 7
 // held at level 10000), plus a quarter; the comment is that high water. The pylons, their waves and
-// the white spirits come from two 10-minute runs (seed 7, and seed 7 at level 10000).
+// the white spirits come from two 10-minute runs (seed 7, and seed 7 at level 10000). The lines
+// marked galaxy are the largest galaxy of `bench_galaxy_bench`'s 1000 names (one galaxy is built at
+// a time; Journey keeps the holders of two segments).
 constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost0", 144},  // 115
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost1", 59},  // 47
@@ -42,6 +44,11 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/comp8", 12},  // 9
     {"Prefabs/Gameplay/02.Ambient/Obstacle/Swamp", 5},  // 4
     {"Prefabs/Gameplay/03.Items/BrokenPylon", 9},  // 7
+    {"Prefabs/Gameplay/02.Ambient/Riddle/GalaxyRelationLine", 28},  // galaxy (Galaxy mode, seed 7)
+    {"Prefabs/Gameplay/02.Ambient/Riddle/RiddleCubeHolder", 170},  // galaxy
+    {"Prefabs/Gameplay/02.Ambient/Riddle/RiddleHolder", 19},  // galaxy
+    {"Prefabs/Gameplay/02.Ambient/Sky/Highway", 50},  // galaxy
+    {"Prefabs/Gameplay/02.Ambient/Sky/ShineAura", 19},  // galaxy
     {"Prefabs/Gameplay/03.Items/Coin", 319},  // 255
     {"Prefabs/Gameplay/03.Items/CollectWave", 3},  // 2
     {"Prefabs/Gameplay/03.Items/CollectWave4BigBird", 2},  // 1
@@ -52,6 +59,10 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/03.Items/PylonWave", 48},  // 38
     {"Prefabs/Gameplay/03.Items/PylonWaveSmall", 30},  // 24
     {"Prefabs/Gameplay/03.Items/PylonWaveSound", 13},  // 10
+    {"Prefabs/Gameplay/03.Items/PylonBall", 242},  // galaxy
+    {"Prefabs/Gameplay/03.Items/PylonComp/PylonComp", 242},  // galaxy
+    {"Prefabs/Gameplay/03.Items/PylonComp/PylonCompHolder", 2},  // galaxy
+    {"Prefabs/Gameplay/03.Items/Util/ShiftHolder", 241},  // galaxy
     {"Prefabs/Gameplay/03.Items/WaveRedElf", 10},  // 8
     {"Prefabs/Gameplay/04.Material/UI/HeatScoreTextUI", 15},  // 12
     {"Prefabs/Gameplay/05.Effect/Broken", 2},  // 1

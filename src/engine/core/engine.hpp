@@ -107,6 +107,9 @@ public:
         }
     }
     size_t ObjectCount() const { return objectCount_; }
+    // Grows by one whenever any engine attaches a component: a search that found nothing holds
+    // until it changes.
+    static uint64_t ComponentsAttached() { return nextSerial_; }
 
     // Scenes by build index.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);

@@ -327,11 +327,22 @@ void RenderScene::CollectRibbons() {
         }
         AppendRibbon(RibbonBatchFor(t->sharedMaterial.get()), ribbonPoints_, eye);
     }
+    const auto planes = FrustumPlanes(frame_.camera.projection * frame_.camera.view);
     for (LineRenderer* l : lines_.items()) {
         const size_t n = l->positions.size();
         if (!l->sharedMaterial || n < 2) continue;
-        ribbonPoints_.clear();
         const glm::mat4& model = l->transform().localToWorldMatrix();
+        // Lines out of view are not built: a galaxy's many rings mostly lie outside it.
+        glm::vec3 low = l->positions[0], high = low;
+        for (const glm::vec3& p : l->positions) low = glm::min(low, p), high = glm::max(high, p);
+        const glm::vec3 middle = (low + high) * 0.5f;
+        const float halfWidth = 0.5f * std::max(l->startWidth, l->endWidth);
+        if (l->useWorldSpace ? !SphereVisible(planes, middle, glm::distance(middle, high) + halfWidth)
+                             : !SphereVisible(planes, glm::vec3(model * glm::vec4(middle, 1)),
+                                              glm::distance(middle, high) * MaxScale(model) + halfWidth)) {
+            continue;
+        }
+        ribbonPoints_.clear();
         const size_t count = l->loop ? n + 1 : n;
         for (size_t i = 0; i < count; ++i) {
             const glm::vec3 local = l->positions[i % n];

@@ -52,13 +52,21 @@ class SceneSingleton : public Component {
 public:
     static T* Instance() {
         if (T* cached = cached_.Get()) return cached;
-        T* found = Engine::Current().FindObjectOfType<T>(true);
+        Engine& engine = Engine::Current();
+        // Scenes without the manager ask for it every frame: their miss is kept until a component
+        // is attached somewhere, instead of searching every object again.
+        if (missIn_ == &engine && missAt_ == Engine::ComponentsAttached()) return nullptr;
+        T* found = engine.FindObjectOfType<T>(true);
         cached_ = found;
+        missIn_ = found ? nullptr : &engine;
+        missAt_ = Engine::ComponentsAttached();
         return found;
     }
 
 private:
     static inline Ref<T> cached_;
+    static inline const Engine* missIn_ = nullptr;
+    static inline uint64_t missAt_ = 0;
 };
 
 // Base of self-registering objects that survive scene loads: the first one registers, and the

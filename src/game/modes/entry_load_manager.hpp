@@ -17,7 +17,7 @@ namespace qv {
 class EntryLoadManager : public SceneSingleton<EntryLoadManager> {
 public:
     // Instances built a frame while warming the pools: a few milliseconds, well inside a frame.
-    static constexpr size_t kWarmBuildsPerFrame = 64;
+    static constexpr size_t kWarmBuildsPerFrame = 128;
 
     // The scene's loading ring.
     Ref<LoadRingShow> _LoadingRingShow;

@@ -273,13 +273,14 @@ void GlRenderer::SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame) {
     p.Set("uLightDir", glm::normalize(frame.light.direction));
     p.Set("uLightColor", frame.light.color);
     p.Set("uAmbient", glm::vec3(frame.settings.ambientLight));
-    const FogTerms fog = FogTermsOf(frame.settings);
     p.Set("uFogColor", glm::vec3(frame.settings.fogColor));
-    p.Set("uFogLinear", fog.linear);
-    p.Set("uFogExp", fog.exp);
 }
 
-void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m) {
+void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m, const RenderFrame& frame) {
+    // "_NoFog": things far beyond the fog (the galaxies behind the flight plane) keep their light.
+    const FogTerms fog = m.HasProperty("_NoFog") ? FogTerms{} : FogTermsOf(frame.settings);
+    p.Set("uFogLinear", fog.linear);
+    p.Set("uFogExp", fog.exp);
     const std::string& s = m.shader();
     glm::vec4 color = m.GetColor("_Color");
     if (m.HasProperty("_TintColor")) color *= m.GetColor("_TintColor");
@@ -312,7 +313,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatc
             SetSceneUniforms(p, frame);
             current = &p;
         }
-        SetMaterialUniforms(p, *b.material);
+        SetMaterialUniforms(p, *b.material, frame);
         SetBlend(*b.material);
         DrawInstances(b, gpu, instanceOffset);
         instanceOffset += b.instances.size();
@@ -356,7 +357,7 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
                     SetSceneUniforms(p, frame);
                     current = &p;
                 }
-                SetMaterialUniforms(p, *b.material);
+                SetMaterialUniforms(p, *b.material, frame);
                 p.Set("uOpacity", Opacity(*b.material) * weight);
                 DrawInstances(b, gpu, offset);
             }
@@ -380,7 +381,7 @@ void GlRenderer::DrawRibbons(const RenderFrame& frame, bool glowPass) {
         if (glowPass) {
             for (const RibbonVertex& v : b.vertices) glowTiles_.AddSphere(v.position, 0);
         }
-        SetMaterialUniforms(ribbon_, *b.material);
+        SetMaterialUniforms(ribbon_, *b.material, frame);
         ribbon_.Set("uAdditive", glowPass || b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
         if (glowPass) ribbon_.Set("uOpacity", Opacity(*b.material) * weight);
         else SetBlend(*b.material);
@@ -410,7 +411,7 @@ void GlRenderer::DrawParticles(const RenderFrame& frame, bool glowPass) {
         if (glowPass) {
             for (const ParticleInstance& q : b.particles) glowTiles_.AddSphere(glm::vec3(q.positionSize), q.positionSize.w * 0.5f);
         }
-        SetMaterialUniforms(particle_, *b.material);
+        SetMaterialUniforms(particle_, *b.material, frame);
         particle_.Set("uAdditive", glowPass || b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
         particle_.Set("uTextured", b.material->mainTexture ? 1 : 0);
         if (b.material->mainTexture) cache_.BindTexture(*b.material->mainTexture);

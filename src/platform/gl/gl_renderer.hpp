@@ -49,7 +49,7 @@ private:
     void DrawBackdrop(const RenderFrame& frame);
     ShaderProgram& ProgramFor(const Material& material, bool vertexColors);
     void SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame);
-    void SetMaterialUniforms(ShaderProgram& p, const Material& material);
+    void SetMaterialUniforms(ShaderProgram& p, const Material& material, const RenderFrame& frame);
     void DrawSky(const RenderFrame& frame);
     void DrawRibbons(const RenderFrame& frame, bool glowPass);
     void DrawParticles(const RenderFrame& frame, bool glowPass);

@@ -55,6 +55,15 @@ TEST_F(SingletonTest, SceneSingletonIsNullWithoutOneAndFoundInEachScene) {
     EXPECT_EQ(flowFade->gameObject().sceneIndex(), SceneConst::flow);
 }
 
+TEST_F(SingletonTest, SceneSingletonMissedOnceIsFoundWhenOneIsAddedLater) {
+    EXPECT_EQ(FadeInOut::Instance(), nullptr);
+    EXPECT_EQ(FadeInOut::Instance(), nullptr) << "asked again with nothing new";
+    GameObject* holder = engine.CreateObject("Holder");
+    holder->SetActive(false);
+    auto* fade = holder->AddComponent<FadeInOut>();
+    EXPECT_EQ(FadeInOut::Instance(), fade) << "a miss must not hide a manager attached after it";
+}
+
 TEST_F(SingletonTest, SelfRegisteringSingletonKeepsTheFirstAcrossSceneLoads) {
     engine.LoadSceneNow(SceneConst::main);
     auto* first = engine.CreateObject("KeeperA")->AddComponent<Keeper>();
