@@ -7,6 +7,7 @@
 #include "content/world/look_parts.hpp"
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/random_seed.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -111,6 +112,9 @@ PicFadableModule* Picture(Engine& engine, Transform& sky, std::string name, std:
     auto* pic = Element<PicFadableModule>(engine, sky, std::move(name));
     pic->materials = SkyLook().*look;
     pic->Ori_alpha = alpha;
+    // A layer made opaque stays opaque once shown: thinned, its pieces would be sorted and blended
+    // over each other with no depth test to spare the pixels behind them.
+    if (pic->materials->renderQueue == RenderQueue::Opaque && alpha >= 1) pic->fullDense = 1;
     pic->ApplyRatio(0);
     for (const Layer& layer : layers) {
         GameObject* o = engine.CreateObject("Layer", &pic->transform());
@@ -145,7 +149,8 @@ PicFadableModule* StarField(Engine& engine, Transform& sky) {
     GameObject* field = engine.CreateObject("Stars", &pic->transform());
     field->transform().SetLocalPosition({0, 0, 320});
     field->AddComponent<SkyFollow>()->span = kSpan;
-    std::minstd_rand& random = LookRandom();
+    // A stream of its own: drawing from the world's looks would change every cloud built after.
+    std::minstd_rand random(uint32_t(SeedFor("star field")) | 1u);
     for (int i = 0; i < kStars; ++i) {
         // Mostly faint specks, a few bright ones.
         const float u = Uniform(random, 0, 1);

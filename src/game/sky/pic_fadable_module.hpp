@@ -22,7 +22,7 @@ public:
     // Starts and stops the sky wind with the fade (the ambience reads it).
     bool skywind = false;
 
-    static constexpr float fullDense = 0.6f;
+    float fullDense = 0.6f;  // "_Dense" when fully shown
 
     // At creation the fade clock is 0: nothing shows. (An element first woken by its fade-in keeps
     // the fade it was given.)
