@@ -1,5 +1,6 @@
 #include "content/flight/flight_rig.hpp"
 #include "content/scenes/heat_score_list.hpp"
+#include "content/world/flow_templates.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
 #include "content/skills/skill_scene_parts.hpp"
@@ -35,6 +36,7 @@ void BuildMainMenuScene(Engine& engine) { BuildPlaySceneBase(engine)->AddCompone
 void BuildModeScene(Engine& engine, const ModeRow& mode) {
     GameObject* state = BuildPlaySceneBase(engine);
     mode.addStateComponent(*state);
+    if (mode.scene != SceneConst::Story1) BuildFlowGuides(engine, mode.scene == SceneConst::flow);
     // What a mode's scene holds besides its state: the waves of wisps where they attack, and
     // Journey's score board and first-flight tutorial (on when the interface switches it on).
     const bool journey = mode.scene == SceneConst::voyage;

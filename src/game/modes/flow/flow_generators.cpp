@@ -1,0 +1,164 @@
+#include "game/modes/flow/flow_generators.hpp"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/engine.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/gen_util.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/frame/recycle_root.hpp"
+#include "game/frame/rnd_util.hpp"
+#include "game/modes/flow/flow_move.hpp"
+#include "game/modes/flow/flow_parts.hpp"
+
+namespace qv {
+
+namespace {
+
+constexpr double kInitDelay = 0.1;
+constexpr double kInitWorkFor = 30;
+constexpr float kSpawnStep = 0.3f;
+
+glm::vec3 Pos(const Component& c) { return c.transform().position(); }
+
+}  // namespace
+
+glm::vec2 FlowGen::UnitDisc() {
+    const float r = std::sqrt(RndUtil::Rnd());
+    const float a = RndUtil::Rnd() * glm::two_pi<float>();
+    return {r * std::cos(a), r * std::sin(a)};
+}
+
+GameObject* FlowGen::Make(std::string_view path, const glm::vec3& pos, GameObject* target, GameObject* maker) {
+    GameObject* flow = GenUtil::UnderHolder(path, pos);
+    if (!flow) return nullptr;
+    if (auto* trails = flow->GetComponent<RiverTrailSprite>()) {
+        trails->ResetTrails();
+        trails->gen = maker;
+    }
+    if (target) {
+        if (auto* move = flow->GetComponent<FlowMove>()) move->SetTarget(target);
+    }
+    return flow;
+}
+
+// ---- the start-up burst
+
+void InitGenFlow::OnEnable() {
+    cList.Add(AsyncUtil::Delay(kInitDelay, [self = Ref<InitGenFlow>(this)] {
+        InitGenFlow* gen = self.Get();
+        if (!gen) return;
+        gen->playerPos = GameUtil::GetPlayerPos();
+        for (float y : {0.0f, 250.0f, -250.0f}) {
+            const glm::vec2 at = glm::vec2(0, y) + FlowGen::UnitDisc() * float(RndUtil::Range(0, 30));
+            // The marker's template carries its far clean.
+            GenUtil::UnderHolder(PrefabPath::flowPos, {at, 0});
+        }
+        for (int seconds : {1, 2, 4}) {
+            gen->cList.Add(AsyncUtil::Delay(RndUtil::Raw(seconds), [self] {
+                if (InitGenFlow* g = self.Get()) g->Burst();
+            }));
+        }
+        gen->cList.Add(AsyncUtil::Delay(RndUtil::Raw(int(kInitWorkFor)), [self] {
+            if (InitGenFlow* g = self.Get()) g->cList.StopAll();
+        }));
+    }));
+}
+
+void InitGenFlow::Burst() {
+    const glm::vec3 p = playerPos;
+    auto behind = [&p](std::string_view path) {
+        const glm::vec2 d = FlowGen::UnitDisc();
+        FlowGen::Make(path, {p.x + 100 * d.x, p.y - 200 + 100 * d.y, p.z}, nullptr, nullptr);
+    };
+    behind(PrefabPath::flowTail);
+    behind(PrefabPath::flowTailBoost);
+    behind(PrefabPath::flowTailBoost);
+    const glm::vec2 d = FlowGen::UnitDisc();
+    FlowGen::Make(PrefabPath::flowTailBoost, {p.x + 50 * d.x, p.y + 50 * d.y, p.z}, nullptr, nullptr);
+}
+
+// ---- the cells' generators
+
+void GenGlowFlow::OnEnable() {
+    CleanSelf();
+    const double period = RndUtil::RangeF(20, 35) * rate;
+    repeat_ = AsyncUtil::ScheduleDo(RndUtil::RangeF(1, 10), period, [self = Ref<GenGlowFlow>(this)] {
+        GenGlowFlow* gen = self.Get();
+        if (!gen) return;
+        const glm::vec3 at = Pos(*gen);
+        const glm::vec2 d = FlowGen::UnitDisc();
+        FlowGen::Make(PrefabPath::flowTail, {at.x + 30 * d.x, at.y - 40 + 30 * d.y, 0}, nullptr, &gen->gameObject());
+    });
+    NextBoost();
+}
+
+void GenGlowFlow::NextBoost() {
+    chain_ = AsyncUtil::Delay(RndUtil::RangeF(0.5f, 8), [self = Ref<GenGlowFlow>(this)] {
+        GenGlowFlow* gen = self.Get();
+        if (!gen) return;
+        const glm::vec3 at = Pos(*gen);
+        const glm::vec2 d = FlowGen::UnitDisc();
+        FlowGen::Make(PrefabPath::flowTailBoost, {at.x + 30 * d.x, at.y - 40 + 30 * d.y, 0}, nullptr, &gen->gameObject());
+        gen->NextBoost();
+    });
+}
+
+void GenGlowFlow::CleanSelf() {
+    repeat_.Stop();
+    chain_.Stop();
+}
+
+void GenOnlyFlowTail::OnEnable() {
+    CleanSelf();
+    repeat_ = AsyncUtil::ScheduleDo(RndUtil::RangeF(0, 10), RndUtil::RangeF(10, 40), [self = Ref<GenOnlyFlowTail>(this)] {
+        GenOnlyFlowTail* gen = self.Get();
+        if (!gen) return;
+        const glm::vec3 at = Pos(*gen);
+        const glm::vec2 d = FlowGen::UnitDisc();
+        FlowGen::Make(PrefabPath::flowTail, {at.x + 100 * d.x, at.y - 400 + 100 * d.y, 0}, nullptr, &gen->gameObject());
+    });
+}
+
+std::string_view FlowZenGen::Path() const {
+    if (!prefabObjPath.empty()) return prefabObjPath;
+    return SpawnPrefabPath::get(PrefabEnum);
+}
+
+void FlowZenGen::SpawnOnce() {
+    if (RndUtil::Rnd() > SpawnProbability) return;
+    const glm::vec3 at = Pos(*this);
+    const glm::vec3 offset{RndUtil::RangeF(-SpawnRange.x / 2, SpawnRange.x / 2),
+                           RndUtil::RangeF(-SpawnRange.y / 2, SpawnRange.y / 2), zValue + RndUtil::Rnd(zRnd)};
+    GenUtil::UnderHolder(Path(), at + offset);
+}
+
+void FlowZenGen::OnEnable() {
+    jobs_.StopAll();
+    const double period = RndUtil::Raw(1);
+    jobs_.Add(AsyncUtil::ScheduleDo(RndUtil::Raw(1), period, [self = Ref<FlowZenGen>(this)] {
+        FlowZenGen* gen = self.Get();
+        if (!gen || gen->Path().empty()) return;
+        for (int i = 1; i <= gen->SpawnCount; ++i) {
+            gen->jobs_.Add(AsyncUtil::Delay(kSpawnStep * float(i), [self] {
+                if (FlowZenGen* g = self.Get(); g && g->isActiveAndEnabled()) g->SpawnOnce();
+            }));
+        }
+    }));
+}
+
+void FlowPosGen::OnEnable() {
+    if (prefabs.empty()) return;
+    const int present = int(gameObject().GetComponentsInChildren<RecursiveRecycleGoRoot>(true).size());
+    const glm::vec3 at = Pos(*this);
+    for (int i = present; i < MaxNum; ++i) {
+        if (!RndUtil::Rate100(eachRate)) continue;
+        const glm::vec2 d = FlowGen::UnitDisc() * RadiusSize;
+        ObjectPool::Instance().GetObj(&transform(), {at.x + d.x, at.y + d.y, 0}, prefabs);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.hpp"
+#include "engine/core/routine.hpp"
+#include "game/frame/async_util.hpp"
+#include "game/frame/cleanable.hpp"
+#include "game/world/spawn_tables.hpp"
+
+namespace qv {
+
+class GameObject;
+
+// Where flows come from: each is taken from the pool under the holder, its trails reset, its
+// target (if any) set and its maker recorded.
+struct FlowGen {
+    static GameObject* Make(std::string_view path, const glm::vec3& pos, GameObject* target, GameObject* maker);
+    // A uniform point of the unit disc.
+    static glm::vec2 UnitDisc();
+};
+
+// The burst of flows round the bird at the start of a Flow round, and the three first markers.
+class InitGenFlow : public Component {
+public:
+    glm::vec3 playerPos{0};
+    RoutineList cList;
+
+    void OnEnable() override;
+    void OnDestroy() override { cList.StopAll(); }
+    void Burst();
+};
+
+// A cell's glowing flows: a flow now and then, and a chain of boost flows.
+class GenGlowFlow : public Component, public ICleanable {
+public:
+    static inline float rate = 0.8f;
+
+    void OnEnable() override;
+    void OnDisable() override { CleanSelf(); }
+    void CleanSelf() override;
+
+private:
+    void NextBoost();
+    RoutineHandle repeat_;
+    RoutineHandle chain_;
+};
+
+// A cell's lone flows, far behind it.
+class GenOnlyFlowTail : public Component, public ICleanable {
+public:
+    void OnEnable() override;
+    void OnDestroy() override { CleanSelf(); }
+    void CleanSelf() override { repeat_.Stop(); }
+
+private:
+    RoutineHandle repeat_;
+};
+
+// Scatters objects (markers, exact zones, flows) over its area every second or so.
+class FlowZenGen : public Component {
+public:
+    int SpawnCount = 1;
+    float SpawnProbability = 1;
+    SpawnEnum PrefabEnum = SpawnEnum::None;
+    std::string prefabObjPath;
+    glm::vec3 SpawnRange{0};
+    float zValue = 0;
+    int zRnd = 0;
+
+    void Awake() override { SpawnRange = transform().localScale(); }
+    void OnEnable() override;
+    void OnDestroy() override { jobs_.StopAll(); }
+    std::string_view Path() const;
+    void SpawnOnce();
+
+private:
+    RoutineList jobs_;
+};
+
+// Keeps up to MaxNum boost items round itself.
+class FlowPosGen : public Component {
+public:
+    int MaxNum = 3;
+    float RadiusSize = 30;
+    float eachRate = 50;
+    std::string prefabs;
+
+    void OnEnable() override;
+};
+
+}  // namespace qv
