@@ -2,6 +2,7 @@
 
 #include "app/danger_dump.hpp"
 #include "app/difficulty_dump.hpp"
+#include "app/flows_dump.hpp"
 #include "app/frame_dump.hpp"
 #include "app/mode_launcher.hpp"
 #include "app/progress_report.hpp"
@@ -60,6 +61,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("danger", DangerDump);
         StateDump::AddSection("cells", CellsState);
         StateDump::AddSection("bird", BirdStateJson);
+        StateDump::AddSection("flows", FlowsDump);
         AddFrameDumpSections();
         ReportProgress();
     };

@@ -20,6 +20,7 @@
 #include "game/modes/flow/flow_generators.hpp"
 #include "game/modes/flow/flow_move.hpp"
 #include "game/modes/flow/flow_parts.hpp"
+#include "game/modes/flow/flow_ride_meter.hpp"
 
 namespace qv {
 
@@ -147,6 +148,7 @@ void BuildFlowGuides(Engine& engine, bool flowMode) {
         return;
     }
     guide->AddComponent<ZenDirect>();
+    guide->AddComponent<FlowRideMeter>();
     engine.CreateObject("ZenTargetObj");
     engine.CreateObject("InitGenFlow")->AddComponent<InitGenFlow>();
 }
