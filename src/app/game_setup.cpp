@@ -8,6 +8,7 @@
 #include "app/progress_report.hpp"
 #include "app/run_report.hpp"
 #include "app/state_dump.hpp"
+#include "app/story_dump.hpp"
 #include "content/content.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -62,6 +63,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("cells", CellsState);
         StateDump::AddSection("bird", BirdStateJson);
         StateDump::AddSection("flows", FlowsDump);
+        StateDump::AddSection("story", StoryDump);
         AddFrameDumpSections();
         ReportProgress();
     };

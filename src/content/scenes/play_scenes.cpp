@@ -3,6 +3,7 @@
 #include "content/world/flow_templates.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
+#include "content/scenes/story_scene.hpp"
 #include "content/skills/skill_scene_parts.hpp"
 #include "content/ui/game_ui.hpp"
 #include "engine/core/engine.hpp"
@@ -36,7 +37,8 @@ void BuildMainMenuScene(Engine& engine) { BuildPlaySceneBase(engine)->AddCompone
 void BuildModeScene(Engine& engine, const ModeRow& mode) {
     GameObject* state = BuildPlaySceneBase(engine);
     mode.addStateComponent(*state);
-    if (mode.scene != SceneConst::Story1) BuildFlowGuides(engine, mode.scene == SceneConst::flow);
+    if (mode.scene == SceneConst::Story1) BuildStoryScene(engine, *state);
+    else BuildFlowGuides(engine, mode.scene == SceneConst::flow);
     // What a mode's scene holds besides its state: the waves of wisps where they attack, and
     // Journey's score board and first-flight tutorial (on when the interface switches it on).
     const bool journey = mode.scene == SceneConst::voyage;

@@ -63,6 +63,10 @@ const std::vector<Cell>& Cells() {
         {PrefabPath::spawnCubeGenAm4Zen, {Clouds(2, 0.5f, 18, 30)}, {LightClouds(1, 0.4f), Boosts(1, 0.25f), Rivers(0.2f)}},
         // Flow's path along the start column: the flows' generators and the markers they follow.
         {Cube(SpawnCubeEnum::ZenAmbCube), {LightClouds(1, 0.5f, 6, 10)}, {Rivers(0.6f), Boosts(1, 0.4f)}, AddZenPathGenerators},
+        // The story's roads by night: thin clouds along the way, thicker ones deep below.
+        {PrefabPath::story0RoadCube, {Clouds(2, 0.5f, 40, 40)}, {LightClouds(2, 0.5f, 8, 16)}},
+        {PrefabPath::story1RoadCube, {Clouds(2, 0.5f, 40, 40)}, {LightClouds(2, 0.6f, 8, 16)}},
+        {PrefabPath::story2RoadCube, {Clouds(3, 0.6f, 30, 50)}, {LightClouds(2, 0.6f, 8, 16), Boosts(1, 0.3f)}},
         {Cube(SpawnCubeEnum::BoostsWithNoCloud), {Boosts(2, 0.4f)}, {}},
         {Cube(SpawnCubeEnum::OnlyCloud), {Clouds(3, 0.6f, 20, 40)}, {}},
         {Cube(SpawnCubeEnum::Ghost), {Comps(1, 40)}, {{Level::Kind::Item, kWisp, 1, 0.2f, 0, 0, 0}}},

@@ -80,8 +80,8 @@ void BuildWorldLayers(Engine& engine, int sceneIndex) {
             Scenery(engine, nullptr, "FarStars", LandEnum::StarrySkyFar, {800, 1, 1, 0});
             break;
         case SceneConst::Story1:
-            Ambient(engine, "StorySky", SpawnCubeEnum::CloudySkyAmbient, {50, 2, 1, 1});
-            Scenery(engine, nullptr, "RoundClouds", LandEnum::RoundCloud, kFarScenery);
+            // The story's own roads are its cells; round it, the stars of its night.
+            Scenery(engine, nullptr, "Stars", LandEnum::StarrySky, kFarScenery);
             break;
         default: break;
     }

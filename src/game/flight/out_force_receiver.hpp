@@ -28,12 +28,13 @@ public:
 
     void Update() override;
     void OnTriggerStay(Collider& other) override;
+    // Follows sprite unless the one followed is alive and faster, then takes its wind.
+    void TakeWindFrom(GameObject* sprite);
 
 protected:
     // The wind object behind a flow-zone collider: the collider's parent object.
     static GameObject* WindObjectOf(Collider& zone);
     static glm::vec3 VelocityOf(const GameObject* sprite);
-    void TakeWindFrom(GameObject* sprite);
     // Each physics step inside a zone pushes the body with a share of that zone's wind.
     void PushBy(const GameObject* sprite);
 

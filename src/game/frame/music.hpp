@@ -20,6 +20,8 @@ public:
     virtual void ResumeRound() = 0;
     // The stored volumes and switches changed (start-up, the settings, a cleared game).
     virtual void ApplyVolumes() = 0;
+    // The sky's ambient sound stops (the story's silent night).
+    virtual void StopAmbience() = 0;
 };
 
 class NullMusic : public IMusic {
@@ -33,6 +35,7 @@ public:
     void Pause(bool) override {}
     void ResumeRound() override {}
     void ApplyVolumes() override {}
+    void StopAmbience() override {}
 };
 
 // The installed music, the null one when none is.
