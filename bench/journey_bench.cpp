@@ -1,6 +1,6 @@
 // The whole game flown by the pilot, headless, at a fixed seed: ten minutes of Journey (a minute
 // of warm-up, then nine measured), once as the sky comes and once held at Guard mode's level
-// 10000. Figures: the simulation cost of a frame (update and physics) at the median, the 99th
+// 10000; and ten minutes of Flow. Figures: the simulation cost of a frame (update and physics) at the median, the 99th
 // percentile and the maximum; the heap allocations per frame once warm (all frames, restarts
 // included, and those of steady play alone); the peak resident memory; the live objects.
 #include "allocation_counting.hpp"
@@ -43,15 +43,15 @@ struct TempDataDir {
     }
 };
 
-void BM_PilotedJourney(benchmark::State& state, std::optional<int> level) {
+void BM_PilotedJourney(benchmark::State& state, StartMode mode, std::optional<int> level) {
     TempDataDir dir;
-    PilotedJourney run({7, dir.path, level});
+    PilotedJourney run({7, dir.path, level, true, mode});
     run.Play(kWarmUpSeconds);
     run.ResetCosts();
     // Steady play: a round under way, not its first seconds after a restart's scene load.
-    const auto steady = [&run] {
+    const auto steady = [&run, mode] {
         const GameManager* game = GameManager::instance();
-        return run.engine().activeSceneIndex() == SceneConst::voyage && game && game->IsPlaying() &&
+        return run.engine().activeSceneIndex() == SceneOf(mode) && game && (game->IsPlaying() || game->IsZen()) &&
                GameUtil::GetDistance() > kSteadyAfterDistance;
     };
     long long steadyAllocations = 0, steadyFrames = 0;
@@ -82,10 +82,14 @@ void BM_PilotedJourney(benchmark::State& state, std::optional<int> level) {
     state.counters["rounds"] = double(run.restarts() + 1);
     state.counters["distance"] = run.distanceFlown();
 }
-BENCHMARK_CAPTURE(BM_PilotedJourney, journey, std::nullopt)
+BENCHMARK_CAPTURE(BM_PilotedJourney, journey, StartMode::Journey, std::nullopt)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000, std::optional<int>(SpawnLevelController::guardLevel))
+BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000, StartMode::Journey, std::optional<int>(SpawnLevelController::guardLevel))
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+// Flow: the wind flows round the bird, ridden by the pilot.
+BENCHMARK_CAPTURE(BM_PilotedJourney, flow, StartMode::Flow, std::nullopt)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 

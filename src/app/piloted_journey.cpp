@@ -23,7 +23,7 @@ Options JourneyOptions(const PilotedJourney::Settings& settings) {
     Options options;
     options.headless = true;
     options.autopilot = true;
-    options.mode = StartMode::Journey;
+    options.mode = settings.mode;
     options.seed = settings.seed;
     options.dataDir = settings.dataDir;
     return options;
@@ -68,7 +68,7 @@ void PilotedJourney::Play(double seconds) {
 
 void PilotedJourney::AfterFrame() {
     Engine& engine = session_->engine();
-    if (engine.activeSceneIndex() != SceneConst::voyage) return;
+    if (engine.activeSceneIndex() != SceneOf(settings_.mode)) return;
     if (!journeyStart_) journeyStart_ = engine.time().time;
     GameManager* game = GameManager::instance();
     if (!game) return;
@@ -77,7 +77,7 @@ void PilotedJourney::AfterFrame() {
         CurrentPlayRecordManager& round = CurrentPlayRecordManager::Instance();
         round._addLevel = *settings_.level - GameUtil::GetDistanceLevel();
     }
-    if (game->IsPlaying()) roundDistance_ = GameUtil::GetDistance();
+    if (game->IsPlaying() || game->IsZen()) roundDistance_ = GameUtil::GetDistance();
     if (!game->IsGameOver()) {
         overSince_.reset();
         return;

@@ -60,7 +60,7 @@ const std::vector<Cell>& Cells() {
          {Clouds(2, 0.5f, 18, 30), Comps(1, 12, 30)},
          {LightClouds(1, 0.35f), Boosts(1, 0.3f), Rivers(0.1f)}},
         {PrefabPath::spawnCubeGenAmEmpty, {Clouds(2, 0.5f, 18, 30)}, {LightClouds(1, 0.35f)}},
-        {PrefabPath::spawnCubeGenAm4Zen, {Clouds(2, 0.5f, 18, 30)}, {LightClouds(1, 0.4f), Boosts(1, 0.25f), Rivers(0.2f)}},
+        {PrefabPath::spawnCubeGenAm4Zen, {Clouds(2, 0.5f, 18, 30)}, {LightClouds(1, 0.4f), Rivers(0.2f)}, AddZenCellGenerators},
         // Flow's path along the start column: the flows' generators and the markers they follow.
         {Cube(SpawnCubeEnum::ZenAmbCube), {LightClouds(1, 0.5f, 6, 10)}, {Rivers(0.6f), Boosts(1, 0.4f)}, AddZenPathGenerators},
         // The story's roads by night: thin clouds along the way, thicker ones deep below.

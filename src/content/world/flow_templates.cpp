@@ -153,6 +153,14 @@ void BuildFlowGuides(Engine& engine, bool flowMode) {
     engine.CreateObject("InitGenFlow")->AddComponent<InitGenFlow>();
 }
 
+void AddZenCellGenerators(Engine& engine, GameObject& cell) {
+    auto* boosts = engine.CreateObject("FlowPosGen", &cell.transform())->AddComponent<FlowPosGen>();
+    boosts->MaxNum = 1;
+    boosts->RadiusSize = 20;
+    boosts->eachRate = 25;
+    boosts->prefabs = std::string(PrefabPath::boost);
+}
+
 void AddZenPathGenerators(Engine& engine, GameObject& cell) {
     engine.CreateObject("GenGlowFlow", &cell.transform())->AddComponent<GenGlowFlow>();
     GameObject* markers = engine.CreateObject("FlowZenGen", &cell.transform());

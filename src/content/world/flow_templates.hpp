@@ -14,6 +14,9 @@ void RegisterFlowTemplates(Resources& resources);
 // guide of the other modes.
 void BuildFlowGuides(Engine& engine, bool flowMode);
 
+// What Flow's sky cells add: a boost now and then round the cell's middle.
+void AddZenCellGenerators(Engine& engine, GameObject& cell);
+
 // What the cells of Flow's path add to their levels: the flows' generators and the markers'
 // scatterers.
 void AddZenPathGenerators(Engine& engine, GameObject& cell);

@@ -10,6 +10,7 @@
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
+#include "game/frame/root_sprite_controller.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/modes/flow/flow_move.hpp"
 #include "game/modes/flow/flow_parts.hpp"
@@ -157,7 +158,9 @@ void FlowPosGen::OnEnable() {
     for (int i = present; i < MaxNum; ++i) {
         if (!RndUtil::Rate100(eachRate)) continue;
         const glm::vec2 d = FlowGen::UnitDisc() * RadiusSize;
-        ObjectPool::Instance().GetObj(&transform(), {at.x + d.x, at.y + d.y, 0}, prefabs);
+        GameObject* item = ObjectPool::Instance().GetObj(&transform(), {at.x + d.x, at.y + d.y, 0}, prefabs);
+        // As the spawners do: the item draws its state once placed.
+        if (auto* root = item ? item->GetComponent<RootSpriteController>() : nullptr) root->Init();
     }
 }
 
