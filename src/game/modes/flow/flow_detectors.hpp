@@ -19,6 +19,8 @@ public:
     double lastExactTargetTime = 0;
     Ref<FlowMove> _FlowMove;
 
+    // Room for the markers a flow sees at once, so meeting them allocates nothing.
+    void Awake() override { poses.reserve(16); }
     void OnEnable() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
@@ -41,6 +43,7 @@ public:
     Ref<FlowMove> _flowMove;
     float _interval = 2;
 
+    void Awake() override { poses.reserve(8); }
     void Start() override;
     void OnEnable() override;
     void Update() override;

@@ -86,15 +86,20 @@ void InitGenFlow::Burst() {
 
 void GenGlowFlow::OnEnable() {
     CleanSelf();
-    const double period = RndUtil::RangeF(20, 35) * rate;
-    repeat_ = AsyncUtil::ScheduleDo(RndUtil::RangeF(1, 10), period, [self = Ref<GenGlowFlow>(this)] {
+    period_ = RndUtil::RangeF(20, 35) * rate;
+    Glow(RndUtil::RangeF(1, 10));
+    NextBoost();
+}
+
+void GenGlowFlow::Glow(double next) {
+    repeat_ = AsyncUtil::Delay(next, [self = Ref<GenGlowFlow>(this)] {
         GenGlowFlow* gen = self.Get();
         if (!gen) return;
         const glm::vec3 at = Pos(*gen);
         const glm::vec2 d = FlowGen::UnitDisc();
         FlowGen::Make(PrefabPath::flowTail, {at.x + 30 * d.x, at.y - 40 + 30 * d.y, 0}, nullptr, &gen->gameObject());
+        gen->Glow(gen->period_);
     });
-    NextBoost();
 }
 
 void GenGlowFlow::NextBoost() {
@@ -115,12 +120,18 @@ void GenGlowFlow::CleanSelf() {
 
 void GenOnlyFlowTail::OnEnable() {
     CleanSelf();
-    repeat_ = AsyncUtil::ScheduleDo(RndUtil::RangeF(0, 10), RndUtil::RangeF(10, 40), [self = Ref<GenOnlyFlowTail>(this)] {
+    period_ = RndUtil::RangeF(10, 40);
+    Lone(RndUtil::RangeF(0, 10));
+}
+
+void GenOnlyFlowTail::Lone(double next) {
+    repeat_ = AsyncUtil::Delay(next, [self = Ref<GenOnlyFlowTail>(this)] {
         GenOnlyFlowTail* gen = self.Get();
         if (!gen) return;
         const glm::vec3 at = Pos(*gen);
         const glm::vec2 d = FlowGen::UnitDisc();
         FlowGen::Make(PrefabPath::flowTail, {at.x + 100 * d.x, at.y - 400 + 100 * d.y, 0}, nullptr, &gen->gameObject());
+        gen->Lone(gen->period_);
     });
 }
 
@@ -138,22 +149,40 @@ void FlowZenGen::SpawnOnce() {
 }
 
 void FlowZenGen::OnEnable() {
-    jobs_.StopAll();
-    const double period = RndUtil::Raw(1);
-    jobs_.Add(AsyncUtil::ScheduleDo(RndUtil::Raw(1), period, [self = Ref<FlowZenGen>(this)] {
+    Stop();
+    period_ = RndUtil::Raw(1);
+    Round(RndUtil::Raw(1));
+}
+
+void FlowZenGen::Stop() {
+    repeat_.Stop();
+    spawns_.Stop();
+}
+
+void FlowZenGen::Round(double next) {
+    repeat_ = AsyncUtil::Delay(next, [self = Ref<FlowZenGen>(this)] {
         FlowZenGen* gen = self.Get();
-        if (!gen || gen->Path().empty()) return;
-        for (int i = 1; i <= gen->SpawnCount; ++i) {
-            gen->jobs_.Add(AsyncUtil::Delay(kSpawnStep * float(i), [self] {
-                if (FlowZenGen* g = self.Get(); g && g->isActiveAndEnabled()) g->SpawnOnce();
-            }));
-        }
-    }));
+        if (!gen) return;
+        if (!gen->Path().empty() && gen->SpawnCount > 0) gen->Spawn(1);
+        gen->Round(gen->period_);
+    });
+}
+
+void FlowZenGen::Spawn(int i) {
+    // Rounds may overlap; the handle holds the latest step, and an older round's next step sees
+    // that the generator was switched off.
+    spawns_ = AsyncUtil::Delay(kSpawnStep, [self = Ref<FlowZenGen>(this), i] {
+        FlowZenGen* gen = self.Get();
+        if (!gen || !gen->isActiveAndEnabled()) return;
+        gen->SpawnOnce();
+        if (i < gen->SpawnCount) gen->Spawn(i + 1);
+    });
 }
 
 void FlowPosGen::OnEnable() {
     if (prefabs.empty()) return;
-    const int present = int(gameObject().GetComponentsInChildren<RecursiveRecycleGoRoot>(true).size());
+    int present = 0;
+    gameObject().ForEachComponentInChildren<RecursiveRecycleGoRoot>([&present](RecursiveRecycleGoRoot*) { ++present; }, true);
     const glm::vec3 at = Pos(*this);
     for (int i = present; i < MaxNum; ++i) {
         if (!RndUtil::Rate100(eachRate)) continue;

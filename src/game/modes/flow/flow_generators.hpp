@@ -34,6 +34,9 @@ public:
     void Burst();
 };
 
+// The cells' generators live in pooled cells, enabled over and over: their repeats are chains of
+// delays, each armed by the last, since a delay started in a frame allocates nothing.
+
 // A cell's glowing flows: a flow now and then, and a chain of boost flows.
 class GenGlowFlow : public Component, public ICleanable {
 public:
@@ -44,7 +47,9 @@ public:
     void CleanSelf() override;
 
 private:
+    void Glow(double next);
     void NextBoost();
+    double period_ = 0;
     RoutineHandle repeat_;
     RoutineHandle chain_;
 };
@@ -53,10 +58,13 @@ private:
 class GenOnlyFlowTail : public Component, public ICleanable {
 public:
     void OnEnable() override;
+    void OnDisable() override { CleanSelf(); }
     void OnDestroy() override { CleanSelf(); }
     void CleanSelf() override { repeat_.Stop(); }
 
 private:
+    void Lone(double next);
+    double period_ = 0;
     RoutineHandle repeat_;
 };
 
@@ -73,12 +81,20 @@ public:
 
     void Awake() override { SpawnRange = transform().localScale(); }
     void OnEnable() override;
-    void OnDestroy() override { jobs_.StopAll(); }
+    // Stopped when switched off too: a pooled cell must not scatter from the pool.
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
     std::string_view Path() const;
     void SpawnOnce();
 
 private:
-    RoutineList jobs_;
+    void Round(double next);
+    // The i-th spawn of a round, 0.3 × i s after the round began (one delay after another).
+    void Spawn(int i);
+    void Stop();
+    double period_ = 0;
+    RoutineHandle repeat_;
+    RoutineHandle spawns_;
 };
 
 // Keeps up to MaxNum boost items round itself.

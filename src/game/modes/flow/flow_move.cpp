@@ -9,7 +9,6 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "game/flight/body_steering.hpp"
-#include "game/frame/async_util.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/frame/vector_util.hpp"
 
@@ -38,11 +37,10 @@ void FlowMove::CleanSelf() {
     targetSpeed = RndUtil::RangeF(MinSpeed, MaxSpeed);
     rotateSpeed_ = RndUtil::RangeF(MinRotateSpeed, MaxRotateSpeed);
     speed_ = MinSpeed;
-    for (TrailRenderer* trail : gameObject().GetComponentsInChildren<TrailRenderer>(true)) trail->Clear();
-    redraw_.Stop();
-    redraw_ = AsyncUtil::ScheduleDo(RndUtil::Raw(1), RndUtil::Raw(1), [self = Ref<FlowMove>(this)] {
-        if (FlowMove* m = self.Get()) m->targetSpeed = RndUtil::RangeF(m->MinSpeed, m->MaxSpeed);
-    });
+    gameObject().ForEachComponentInChildren<TrailRenderer>([](TrailRenderer* trail) { trail->Clear(); }, true);
+    // Timed here rather than by a routine: flows are enabled all the time, and a routine's
+    // schedule would allocate at each.
+    nextRedraw_ = Time::Get().time + RndUtil::Raw(1);
 }
 
 void FlowMove::Face(const GameObject& t) {
@@ -78,6 +76,10 @@ void FlowMove::FixedUpdate() {
     Rigidbody* body = Body();
     if (!t || !body) return;
     const float dt = float(Time::Get().deltaTime);
+    if (Time::Get().time >= nextRedraw_) {
+        targetSpeed = RndUtil::RangeF(MinSpeed, MaxSpeed);
+        nextRedraw_ = Time::Get().time + RndUtil::Raw(1);
+    }
     const glm::vec2 dir = DirectionTo(t->transform().position() - transform().position());
     const glm::vec2 heading(transform().up());
     const float angle = VectorUtil::GetZRotateAngle(heading, dir);

@@ -1,14 +1,13 @@
 #pragma once
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/core/routine.hpp"
 
 namespace qv {
 
 class Rigidbody;
 
 // The wandering mover of a wind flow: turns its body about z toward the target with a fixed gain
-// and eases its speed toward (a target speed redrawn now and then) × the speed ratio + 10. A flow
+// and eases its speed toward (a target speed redrawn about every second) × the speed ratio + 10. A flow
 // with no target is not driven: it stays where it is until a detector or its maker gives it one.
 class FlowMove : public Component {
 public:
@@ -22,7 +21,6 @@ public:
     float changeSpeedRate = 1;
 
     void OnEnable() override { CleanSelf(); }
-    void OnDisable() override { redraw_.Stop(); }
     void FixedUpdate() override;
 
     // Ignored when t is already the target; the body faces t only when it had no target before.
@@ -41,7 +39,7 @@ private:
 
     float speed_ = 0;
     float rotateSpeed_ = 1;
-    RoutineHandle redraw_;
+    double nextRedraw_ = 0;  // game time of the next target speed
 };
 
 }  // namespace qv

@@ -23,7 +23,7 @@ glm::vec3 FlowBoostZone::GetVelocity() const {
 }
 
 void RiverTrailSprite::ResetTrails() {
-    for (TrailRenderer* trail : gameObject().GetComponentsInChildren<TrailRenderer>(true)) trail->Clear();
+    gameObject().ForEachComponentInChildren<TrailRenderer>([](TrailRenderer* trail) { trail->Clear(); }, true);
 }
 
 void RiverTrailSprite::OnEnable() {
