@@ -126,8 +126,6 @@ GameObject* BuildMarker(Engine& engine, std::string_view tag, float radius) {
     return root;
 }
 
-// Markers along the start column, every few cells an exact zone among them.
-constexpr std::string_view kExactZone = "Prefabs/Gameplay/02.Ambient/Zen/FlowPosExactTargetZone";
 
 }  // namespace
 
@@ -135,7 +133,7 @@ void RegisterFlowTemplates(Resources& resources) {
     resources.Register(std::string(PrefabPath::flowTail), [](Engine& e) { return BuildFlow(e, kFlow); });
     resources.Register(std::string(PrefabPath::flowTailBoost), [](Engine& e) { return BuildFlow(e, kBoostFlow); });
     resources.Register(std::string(PrefabPath::flowPos), [](Engine& e) { return BuildMarker(e, TagConstant::FlowPos, 1); });
-    resources.Register(std::string(kExactZone),
+    resources.Register(std::string(PrefabPath::flowPosExactTargetZone),
                        [](Engine& e) { return BuildMarker(e, TagConstant::FlowPosExactTargetZone, 20); });
 }
 
@@ -171,7 +169,7 @@ void AddZenPathGenerators(Engine& engine, GameObject& cell) {
     GameObject* zones = engine.CreateObject("FlowZenGenExact", &cell.transform());
     zones->transform().SetLocalScale({30, 30, 1});
     auto* exact = zones->AddComponent<FlowZenGen>();
-    exact->prefabObjPath = std::string(kExactZone);
+    exact->prefabObjPath = std::string(PrefabPath::flowPosExactTargetZone);
     exact->SpawnProbability = 0.01f;
     GameObject* lone = engine.CreateObject("GenOnlyFlowTail", &cell.transform());
     lone->AddComponent<GenOnlyFlowTail>();

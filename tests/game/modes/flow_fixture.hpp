@@ -13,7 +13,7 @@ namespace qv::test {
 // zones come from the pool as in play.
 class FlowTest : public FlightTest {
 protected:
-    static constexpr std::string_view kExactZone = "Prefabs/Gameplay/02.Ambient/Zen/FlowPosExactTargetZone";
+    static constexpr std::string_view kExactZone = PrefabPath::flowPosExactTargetZone;
 
     FlowTest() {
         engine.DontDestroyOnLoad(managers);
