@@ -3,10 +3,10 @@
 #include <string>
 
 #include "content/world/look_parts.hpp"
+#include "content/world/world_layers.hpp"
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/render_scene.hpp"
 #include "game/flight/move_controller.hpp"
 #include "game/flight/player_out.hpp"
 #include "game/flight/sprite_act_manager.hpp"
@@ -78,21 +78,9 @@ void SpiritBird(Engine& engine) {
     bird->AddComponent<OutForceReceiver4Story>();
 }
 
+// The night's moonlight until the sky's own clock lights the scene.
 void NightLight(Engine& engine) {
-    RenderScene* render = RenderScene::Of(engine);
-    if (!render) return;
-    GameObject* moon = engine.CreateObject("Moon");
-    auto* light = moon->AddComponent<Light>();
-    light->color = {0.6f, 0.7f, 1, 1};
-    light->intensity = 0.35f;
-    moon->transform().LookAt({0.3f, 0.4f, 1}, {0, 1, 0});
-    render->settings.fog = true;
-    render->settings.fogMode = FogMode::Linear;
-    render->settings.fogColor = kNightSky;
-    render->settings.fogStartDistance = 60;
-    render->settings.fogEndDistance = 900;
-    render->settings.ambientLight = {0.12f, 0.14f, 0.24f, 1};
-    for (Camera* camera : engine.FindObjectsOfType<Camera>(true)) camera->backgroundColor = kNightSky;
+    BuildSkyStandIn(engine, {"Moon", {0.6f, 0.7f, 1, 1}, 0.35f, kNightSky, 60, 900, {0.12f, 0.14f, 0.24f, 1}});
 }
 
 }  // namespace

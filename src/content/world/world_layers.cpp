@@ -87,24 +87,28 @@ void BuildWorldLayers(Engine& engine, int sceneIndex) {
     }
 }
 
-void BuildDaylightStandIn(Engine& engine) {
+void BuildSkyStandIn(Engine& engine, const SkyStandIn& sky) {
     RenderScene* render = RenderScene::Of(engine);
     // While a scene is built its components are not enabled yet: look for them, not for the
     // render scene's lists.
     if (!render || engine.FindObjectOfType<Light>(true)) return;
-    GameObject* sun = engine.CreateObject("Sun");
+    GameObject* sun = engine.CreateObject(std::string(sky.name));
     auto* light = sun->AddComponent<Light>();
-    light->color = {1, 0.95f, 0.86f, 1};
-    light->intensity = 0.85f;
+    light->color = sky.light;
+    light->intensity = sky.intensity;
     // From behind the camera and to the south-west, down onto the sky's floor (+z).
     sun->transform().LookAt({0.35f, 0.5f, 1}, {0, 1, 0});
     render->settings.fog = true;
     render->settings.fogMode = FogMode::Linear;
-    render->settings.fogColor = kDaySky;
-    render->settings.fogStartDistance = 40;
-    render->settings.fogEndDistance = 700;
-    render->settings.ambientLight = {0.36f, 0.4f, 0.5f, 1};
-    for (Camera* camera : engine.FindObjectsOfType<Camera>(true)) camera->backgroundColor = kDaySky;
+    render->settings.fogColor = sky.background;
+    render->settings.fogStartDistance = sky.fogStart;
+    render->settings.fogEndDistance = sky.fogEnd;
+    render->settings.ambientLight = sky.ambient;
+    for (Camera* camera : engine.FindObjectsOfType<Camera>(true)) camera->backgroundColor = sky.background;
+}
+
+void BuildDaylightStandIn(Engine& engine) {
+    BuildSkyStandIn(engine, {"Sun", {1, 0.95f, 0.86f, 1}, 0.85f, kDaySky, 40, 700, {0.36f, 0.4f, 0.5f, 1}});
 }
 
 }  // namespace qv

@@ -25,6 +25,13 @@ constexpr float kSpawnStep = 0.3f;
 
 glm::vec3 Pos(const Component& c) { return c.transform().position(); }
 
+// A flow from path, made by gen, somewhere in the disc of radius spread centred back south of it.
+void FlowBehind(Component& gen, std::string_view path, float spread, float back) {
+    const glm::vec3 at = Pos(gen);
+    const glm::vec2 d = FlowGen::UnitDisc();
+    FlowGen::Make(path, {at.x + spread * d.x, at.y - back + spread * d.y, 0}, nullptr, &gen.gameObject());
+}
+
 }  // namespace
 
 glm::vec2 FlowGen::UnitDisc() {
@@ -95,9 +102,7 @@ void GenGlowFlow::Glow(double next) {
     repeat_ = AsyncUtil::Delay(next, [self = Ref<GenGlowFlow>(this)] {
         GenGlowFlow* gen = self.Get();
         if (!gen) return;
-        const glm::vec3 at = Pos(*gen);
-        const glm::vec2 d = FlowGen::UnitDisc();
-        FlowGen::Make(PrefabPath::flowTail, {at.x + 30 * d.x, at.y - 40 + 30 * d.y, 0}, nullptr, &gen->gameObject());
+        FlowBehind(*gen, PrefabPath::flowTail, 30, 40);
         gen->Glow(gen->period_);
     });
 }
@@ -106,9 +111,7 @@ void GenGlowFlow::NextBoost() {
     chain_ = AsyncUtil::Delay(RndUtil::RangeF(0.5f, 8), [self = Ref<GenGlowFlow>(this)] {
         GenGlowFlow* gen = self.Get();
         if (!gen) return;
-        const glm::vec3 at = Pos(*gen);
-        const glm::vec2 d = FlowGen::UnitDisc();
-        FlowGen::Make(PrefabPath::flowTailBoost, {at.x + 30 * d.x, at.y - 40 + 30 * d.y, 0}, nullptr, &gen->gameObject());
+        FlowBehind(*gen, PrefabPath::flowTailBoost, 30, 40);
         gen->NextBoost();
     });
 }
@@ -128,9 +131,7 @@ void GenOnlyFlowTail::Lone(double next) {
     repeat_ = AsyncUtil::Delay(next, [self = Ref<GenOnlyFlowTail>(this)] {
         GenOnlyFlowTail* gen = self.Get();
         if (!gen) return;
-        const glm::vec3 at = Pos(*gen);
-        const glm::vec2 d = FlowGen::UnitDisc();
-        FlowGen::Make(PrefabPath::flowTail, {at.x + 100 * d.x, at.y - 400 + 100 * d.y, 0}, nullptr, &gen->gameObject());
+        FlowBehind(*gen, PrefabPath::flowTail, 100, 400);
         gen->Lone(gen->period_);
     });
 }
