@@ -1,9 +1,9 @@
 // The whole game flown by the pilot, headless, at a fixed seed: ten minutes of Journey (a minute
 // of warm-up, then nine measured), once as the sky comes, once held at Guard mode's level 10000,
-// and at that level with a crowd of 150 or 300 homing wisps on top. Figures: the simulation cost
-// of a frame (update and physics) at the median, the 99th percentile and the maximum; the heap
-// allocations per frame once warm (all frames, restarts included, and those of steady play
-// alone); the peak resident memory; the live objects.
+// and at that level with a crowd of 150 or 300 homing wisps on top; and ten minutes of Flow.
+// Figures: the simulation cost of a frame (update and physics) at the median, the 99th percentile
+// and the maximum; the heap allocations per frame once warm (all frames, restarts included, and
+// those of steady play alone); the peak resident memory; the live objects.
 #include "allocation_counting.hpp"
 
 #include <stdlib.h>
@@ -79,9 +79,9 @@ private:
     std::vector<ObjectRef> chasing_;
 };
 
-void BM_PilotedJourney(benchmark::State& state, std::optional<int> level, int crowdSize) {
+void BM_PilotedJourney(benchmark::State& state, StartMode mode, std::optional<int> level, int crowdSize) {
     TempDataDir dir;
-    PilotedJourney run({7, dir.path, level});
+    PilotedJourney run({7, dir.path, level, true, mode});
     Crowd crowd(crowdSize);
     while (!run.inJourney() || run.journeySeconds() < kWarmUpSeconds) {
         run.Frame();
@@ -89,9 +89,9 @@ void BM_PilotedJourney(benchmark::State& state, std::optional<int> level, int cr
     }
     run.ResetCosts();
     // Steady play: a round under way, not its first seconds after a restart's scene load.
-    const auto steady = [&run] {
+    const auto steady = [&run, mode] {
         const GameManager* game = GameManager::instance();
-        return run.engine().activeSceneIndex() == SceneConst::voyage && game && game->IsPlaying() &&
+        return run.engine().activeSceneIndex() == SceneOf(mode) && game && (game->IsPlaying() || game->IsZen()) &&
                GameUtil::GetDistance() > kSteadyAfterDistance;
     };
     long long steadyAllocations = 0, steadyFrames = 0;
@@ -123,17 +123,23 @@ void BM_PilotedJourney(benchmark::State& state, std::optional<int> level, int cr
     state.counters["rounds"] = double(run.restarts() + 1);
     state.counters["distance"] = run.distanceFlown();
 }
-BENCHMARK_CAPTURE(BM_PilotedJourney, journey, std::nullopt, 0)
+BENCHMARK_CAPTURE(BM_PilotedJourney, journey, StartMode::Journey, std::nullopt, 0)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000, std::optional<int>(SpawnLevelController::guardLevel), 0)
+BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000, StartMode::Journey, std::optional<int>(SpawnLevelController::guardLevel), 0)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 // The stress: the saturated level (the waves stop growing long before it) and a crowd on top.
-BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000_crowd_150, std::optional<int>(SpawnLevelController::guardLevel), 150)
+BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000_crowd_150, StartMode::Journey,
+                  std::optional<int>(SpawnLevelController::guardLevel), 150)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000_crowd_300, std::optional<int>(SpawnLevelController::guardLevel), 300)
+BENCHMARK_CAPTURE(BM_PilotedJourney, level_10000_crowd_300, StartMode::Journey,
+                  std::optional<int>(SpawnLevelController::guardLevel), 300)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+// Flow: the wind flows round the bird, ridden by the pilot.
+BENCHMARK_CAPTURE(BM_PilotedJourney, flow, StartMode::Flow, std::nullopt, 0)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,4 @@
-// `make soak`: an hour of game time of Journey flown by the pilot, headless. Every simulated
+// `make soak`: an hour of game time of Journey (or Flow) flown by the pilot, headless. Every simulated
 // minute it prints one JSON line: the live objects by template path, what every pool keeps, all
 // objects and the resident memory. At the end it fails (exit 1) if any of these keeps growing:
 // see GrowthCheck (the last third's median above the middle third's by more than a margin and
@@ -7,7 +7,8 @@
 // and at the end it prints each pool's high water of instances (stored and handed out) and that
 // plus a margin, as the lines of the pools' warm set in src/content.
 // --level N holds the difficulty at Guard mode's level N (the busiest sky, for the warm set).
-//   quelvar_soak [--minutes N] [--seed N] [--level N] [--warm-set]
+// --mode flow flies Flow instead of Journey.
+//   quelvar_soak [--minutes N] [--seed N] [--level N] [--warm-set] [--mode journey|flow]
 #include <stdlib.h>
 
 #include <cmath>
@@ -41,7 +42,19 @@ struct Settings {
     uint64_t seed = 7;
     std::optional<int> level;
     bool warmSet = false;
+    qv::StartMode mode = qv::StartMode::Journey;
 };
+
+// The modes the pilot flies for an hour.
+bool ParseMode(const char* name, qv::StartMode& mode) {
+    for (qv::StartMode m : {qv::StartMode::Journey, qv::StartMode::Flow}) {
+        if (qv::ModeName(m) == name) {
+            mode = m;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool Parse(int argc, char** argv, Settings& settings) {
     for (int i = 1; i < argc; ++i) {
@@ -50,6 +63,9 @@ bool Parse(int argc, char** argv, Settings& settings) {
         else if (!std::strcmp(argv[i], "--seed") && hasValue) settings.seed = std::strtoull(argv[++i], nullptr, 10);
         else if (!std::strcmp(argv[i], "--level") && hasValue) settings.level = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--warm-set")) settings.warmSet = true;
+        else if (!std::strcmp(argv[i], "--mode") && hasValue) {
+            if (!ParseMode(argv[++i], settings.mode)) return false;
+        }
         else return false;
     }
     return settings.minutes >= 3;
@@ -68,7 +84,7 @@ void PrintWarmSet() {
 int main(int argc, char** argv) {
     Settings settings;
     if (!Parse(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: quelvar_soak [--minutes N (3 or more, default 60)] [--seed N] [--level N] [--warm-set]\n");
+        std::fprintf(stderr, "usage: quelvar_soak [--minutes N (3 or more, default 60)] [--seed N] [--level N] [--warm-set] [--mode journey|flow]\n");
         return 2;
     }
     std::string pattern = (fs::temp_directory_path() / "qv_soak_XXXXXX").string();
@@ -82,7 +98,7 @@ int main(int argc, char** argv) {
     qv::GrowthCheck memory(kMemoryMarginMb, kMemoryShare);
     int exitCode = 0;
     {
-        qv::PilotedJourney run({settings.seed, dataDir, settings.level, !settings.warmSet});
+        qv::PilotedJourney run({settings.seed, dataDir, settings.level, !settings.warmSet, settings.mode});
         for (int minute = 1; minute <= settings.minutes; ++minute) {
             run.Play(60.0 * minute);
             const qv::Census census = qv::Census::Take(run.engine());

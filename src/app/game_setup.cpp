@@ -3,6 +3,7 @@
 #include "app/ads_dump.hpp"
 #include "app/danger_dump.hpp"
 #include "app/difficulty_dump.hpp"
+#include "app/flows_dump.hpp"
 #include "app/frame_dump.hpp"
 #include "app/galaxy_dump.hpp"
 #include "app/friends_dump.hpp"
@@ -12,6 +13,7 @@
 #include "app/run_report.hpp"
 #include "app/sky_dump.hpp"
 #include "app/state_dump.hpp"
+#include "app/story_dump.hpp"
 #include "content/content.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
@@ -111,6 +113,8 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("companions", CompanionsDump);
         StateDump::AddSection("spirits", SpiritsDump);
         RegisterSkyDebugEvents();
+        StateDump::AddSection("flows", FlowsDump);
+        StateDump::AddSection("story", StoryDump);
         AddFrameDumpSections();
         ReportProgress();
         AddGoalsDumpSections();

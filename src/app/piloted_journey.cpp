@@ -22,7 +22,7 @@ Options JourneyOptions(const PilotedJourney::Settings& settings) {
     Options options;
     options.headless = true;
     options.autopilot = true;
-    options.mode = StartMode::Journey;
+    options.mode = settings.mode;
     options.seed = settings.seed;
     options.dataDir = settings.dataDir;
     return options;
@@ -30,7 +30,7 @@ Options JourneyOptions(const PilotedJourney::Settings& settings) {
 }  // namespace
 
 PilotedJourney::PilotedJourney(const Settings& settings)
-    : settings_(settings), costs_(std::make_unique<FrameCostHistogram>()), rounds_(SceneConst::voyage, std::nullopt) {
+    : settings_(settings), costs_(std::make_unique<FrameCostHistogram>()), rounds_(SceneOf(settings.mode), std::nullopt) {
     Log::SetQuiet(true);
     SetProgramSeed(settings.seed);
     const Options options = JourneyOptions(settings);
@@ -67,7 +67,7 @@ void PilotedJourney::Play(double seconds) {
 
 void PilotedJourney::AfterFrame() {
     Engine& engine = session_->engine();
-    if (engine.activeSceneIndex() != SceneConst::voyage) return;
+    if (engine.activeSceneIndex() != SceneOf(settings_.mode)) return;
     if (!journeyStart_) journeyStart_ = engine.time().time;
     GameManager* game = GameManager::instance();
     if (!game) return;
@@ -76,7 +76,7 @@ void PilotedJourney::AfterFrame() {
         CurrentPlayRecordManager& round = CurrentPlayRecordManager::Instance();
         round._addLevel = *settings_.level - GameUtil::GetDistanceLevel();
     }
-    if (game->IsPlaying()) roundDistance_ = GameUtil::GetDistance();
+    if (game->IsPlaying() || game->IsZen()) roundDistance_ = GameUtil::GetDistance();
     const int rounds = rounds_.rounds();
     rounds_.FrameDone(engine);
     if (rounds > 0 && rounds_.rounds() > rounds) {

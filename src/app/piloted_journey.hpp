@@ -15,9 +15,10 @@ class Engine;
 class RunSession;
 class HeadlessFrameSource;
 
-// A long headless Journey flown by the pilot, for benchmarks and the soak: the game set up as the
-// program sets it up, and a new round started, as the restart button starts it, once a round has
-// been over for a few seconds, so the whole run is play. Optionally held at a difficulty level.
+// A long headless Journey (or another flight mode) flown by the pilot, for benchmarks and the soak:
+// the game set up as the program sets it up, and a new round started, as the restart button starts
+// it, once a round has been over for a few seconds, so the whole run is play. Optionally held at a
+// difficulty level.
 class PilotedJourney {
 public:
     struct Settings {
@@ -25,6 +26,7 @@ public:
         std::filesystem::path dataDir;  // a fresh store for the run
         std::optional<int> level;       // hold the difficulty at this level
         bool warmPools = true;          // false: the pools grow on demand only (to measure them)
+        StartMode mode = StartMode::Journey;
     };
     explicit PilotedJourney(const Settings& settings);
     ~PilotedJourney();

@@ -19,6 +19,7 @@
 #include "game/frame/count_down_lift_cycle.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
+#include "game/frame/recycling_helpers.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/world/movers.hpp"
 
@@ -60,6 +61,9 @@ GameObject* BuildBoost(Engine& engine) {
     GameObject* root = engine.CreateObject("boost");
     root->SetTag(std::string(TagConstant::Boost));
     root->AddComponent<BoostSpriteController>();
+    // A boost that set out after the bird rides under the holder, no longer with its cell: once
+    // the bird has left it far behind it goes back to the pool.
+    root->AddComponent<FarClean>();
     auto* body = root->AddComponent<Rigidbody>();
     body->isKinematic = true;
     LookPart(engine, root->transform(), looks.ring, looks.boostRing, {}, glm::vec3(6.0f));

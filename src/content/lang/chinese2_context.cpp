@@ -17,6 +17,8 @@ constexpr LangEntry kTable[] = {
     {D::startBtn_10005, "點擊開始"},
     {D::modeJourney_10006, "遠行"},
     {D::modeFlow_10007, "禪飄"},
+    {D::storyEndTitle_10011, "黎明已至"},
+    {D::storyEnd_10012, "長夜已盡，路到此為止。"},
     {D::highest_single_score_10008, "最佳連擊"},
     {D::modeGalaxy_10009, "觀星"},
     {D::sound_20001, "音效"},

@@ -17,6 +17,8 @@ constexpr LangEntry kTable[] = {
     {D::startBtn_10005, "点击开始"},
     {D::modeJourney_10006, "远行"},
     {D::modeFlow_10007, "禅飘"},
+    {D::storyEndTitle_10011, "黎明已至"},
+    {D::storyEnd_10012, "长夜已尽，路到此为止。"},
     {D::highest_single_score_10008, "最佳连击"},
     {D::modeGalaxy_10009, "观星"},
     {D::sound_20001, "音效"},

@@ -17,6 +17,8 @@ constexpr LangEntry kTable[] = {
     {D::startBtn_10005, "tap to start"},
     {D::modeJourney_10006, "journey"},
     {D::modeFlow_10007, "flow"},
+    {D::storyEndTitle_10011, "The dawn has come"},
+    {D::storyEnd_10012, "The night is over and the road ends here."},
     {D::highest_single_score_10008, "Best combo"},
     {D::modeGalaxy_10009, "galaxy"},
     {D::modeGuard_10010, "guard"},

@@ -2,8 +2,10 @@
 
 #include "content/flight/flight_rig.hpp"
 #include "content/scenes/heat_score_list.hpp"
+#include "content/world/flow_templates.hpp"
 #include "content/scenes/scene_builders.hpp"
 #include "content/scenes/screen_canvas.hpp"
+#include "content/scenes/story_scene.hpp"
 #include "content/skills/skill_scene_parts.hpp"
 #include "content/ui/game_ui.hpp"
 #include "engine/core/engine.hpp"
@@ -42,12 +44,14 @@ namespace {
 // What a mode's scene holds besides its state component, by the mode's command-line name; a mode
 // with nothing more has no row.
 void JourneyParts(Engine& engine, GameObject& state) {
+    BuildFlowGuides(engine, false);
     BuildEnemyWaves(engine);
     BuildScoreCanvas(engine);
     // The first-flight tutorial, on when the interface switches it on.
     state.AddComponent<FreshManTutorialStateManager>()->SetEnabled(false);
 }
 void GuardParts(Engine& engine, GameObject&) {
+    BuildFlowGuides(engine, false);
     BuildEnemyWaves(engine);
     // Guard's level never changes, so the level adds one kind only: the rest come preloaded.
     if (GameObject* waves = engine.FindIncludingInactive("EnemySpawner")) {
@@ -58,18 +62,25 @@ void GuardParts(Engine& engine, GameObject&) {
     }
 }
 void GalaxyParts(Engine& engine, GameObject&) {
+    BuildFlowGuides(engine, false);
     GameObject* world = engine.CreateObject("GalaxyWorldGen");
     world->AddComponent<GalaxyWorldGen>();
 }
-// The story's sky: the stars only, the clock held at midnight.
-void StoryParts(Engine&, GameObject& state) { state.AddComponent<AmbManager>(); }
+// Flow's guide sends the flows back towards the central line.
+void FlowParts(Engine& engine, GameObject&) { BuildFlowGuides(engine, true); }
+// The story's roads, pylons and gate, and its sky: the stars only, the clock held at midnight.
+void StoryParts(Engine& engine, GameObject& state) {
+    BuildStoryScene(engine, state);
+    state.AddComponent<AmbManager>();
+}
 
 struct ModeSceneParts {
     std::string_view mode;
     void (*build)(Engine& engine, GameObject& sceneState);
 };
 constexpr ModeSceneParts kModeSceneParts[] = {
-    {"journey", JourneyParts}, {"guard", GuardParts}, {"galaxy", GalaxyParts}, {"story", StoryParts}};
+    {"journey", JourneyParts}, {"flow", FlowParts},   {"guard", GuardParts},
+    {"galaxy", GalaxyParts},   {"story", StoryParts}};
 
 }  // namespace
 

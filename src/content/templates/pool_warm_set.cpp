@@ -6,10 +6,11 @@ namespace qv {
 
 namespace {
 // The highest of three runs of `quelvar_soak --warm-set` (60 minutes each: seed 7, seed 11, seed 7
-// held at level 10000), plus a quarter; the comment is that high water. The pylons, their waves and
-// the white spirits come from two 10-minute runs (seed 7, and seed 7 at level 10000). The lines
-// marked galaxy are the largest galaxy of `bench_galaxy_bench`'s 1000 names (one galaxy is built at
-// a time; Journey keeps the holders of two segments).
+// held at level 10000), and of one of Flow (`--mode flow`, 10 minutes, seed 7), plus a quarter;
+// the comment is that high water. The pylons, their waves and the white spirits come from two
+// 10-minute runs (seed 7, and seed 7 at level 10000). The lines marked galaxy are the largest
+// galaxy of `bench_galaxy_bench`'s 1000 names (one galaxy is built at a time; Journey keeps the
+// holders of two segments).
 constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost0", 144},  // 115
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost1", 59},  // 47
@@ -25,9 +26,13 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/01.Sprites/GuardElf", 17},  // 13
     {"Prefabs/Gameplay/01.Sprites/Neutral/Boost", 118},  // 94
     {"Prefabs/Gameplay/01.Sprites/Neutral/Cage", 14},  // 11
+    {"Prefabs/Gameplay/01.Sprites/Neutral/FlowTail", 77},  // 61
+    {"Prefabs/Gameplay/01.Sprites/Neutral/FlowTailBoost", 54},  // 43
     {"Prefabs/Gameplay/01.Sprites/WhiteElf", 22},  // 18
     {"Prefabs/Gameplay/02.Ambient/Ambient/NormalAmbient", 35},  // 28
     {"Prefabs/Gameplay/02.Ambient/Ambient/SpawnCubeGenAm", 27},  // 21
+    {"Prefabs/Gameplay/02.Ambient/Ambient/SpawnCubeGenAm4Zen", 20},  // 16
+    {"Prefabs/Gameplay/02.Ambient/Ambient/ZenAmbCube", 15},  // 12
     {"Prefabs/Gameplay/02.Ambient/Clouds/OneCloud", 107},  // 85
     {"Prefabs/Gameplay/02.Ambient/Clouds/OneLightCloud", 33},  // 26
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/CoinHolder", 303},  // 242
@@ -49,6 +54,8 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/02.Ambient/Riddle/RiddleHolder", 19},  // galaxy
     {"Prefabs/Gameplay/02.Ambient/Sky/Highway", 50},  // galaxy
     {"Prefabs/Gameplay/02.Ambient/Sky/ShineAura", 19},  // galaxy
+    {"Prefabs/Gameplay/02.Ambient/Zen/FlowPos", 34},  // 27
+    {"Prefabs/Gameplay/02.Ambient/Zen/FlowPosExactTargetZone", 12},  // 9
     {"Prefabs/Gameplay/03.Items/Coin", 319},  // 255
     {"Prefabs/Gameplay/03.Items/CollectWave", 3},  // 2
     {"Prefabs/Gameplay/03.Items/CollectWave4BigBird", 2},  // 1
@@ -73,7 +80,7 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/05.Effect/GhostExplosion", 10},  // 8
     {"Prefabs/Gameplay/08.SceneView/CloudFarThick", 25},  // 20
     {"Prefabs/Gameplay/08.SceneView/CloudNearThin", 25},  // 20
-    {"Prefabs/Gameplay/08.SceneView/FlowTail", 14},  // 11
+    {"Prefabs/Gameplay/08.SceneView/FlowTail", 20},  // 16
     {"Prefabs/Gameplay/09.Component/ImageRing", 5},  // 4
     {"Prefabs/Gameplay/12.Sound/DropSound", 10},  // 8
 });

@@ -5,6 +5,7 @@
 
 #include "content/creatures/pylon_templates.hpp"
 #include "content/physics_layers.hpp"
+#include "content/world/flow_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -33,6 +34,7 @@ struct Cell {
     std::string_view path;
     std::vector<Level> root;      // spawners on the cell itself
     std::vector<Level> children;  // one child object each, the next level down
+    void (*extra)(Engine&, GameObject&) = nullptr;  // a mode's own generators
 };
 
 const std::string_view kCloud = SpawnPrefabPath::get(SpawnEnum::Cloud);
@@ -61,8 +63,13 @@ const std::vector<Cell>& Cells() {
          {Clouds(2, 0.5f, 18, 30), Comps(1, 12, 30)},
          {LightClouds(1, 0.35f), Boosts(1, 0.3f), Rivers(0.1f), Pylons(PylonTemplatePath::pylon, 0.02f)}},
         {PrefabPath::spawnCubeGenAmEmpty, {Clouds(2, 0.5f, 18, 30)}, {LightClouds(1, 0.35f)}},
-        {PrefabPath::spawnCubeGenAm4Zen, {Clouds(2, 0.5f, 18, 30)}, {LightClouds(1, 0.4f), Boosts(1, 0.25f), Rivers(0.2f)}},
-        {Cube(SpawnCubeEnum::ZenAmbCube), {LightClouds(1, 0.5f, 6, 10)}, {Rivers(0.6f), Boosts(1, 0.4f)}},
+        {PrefabPath::spawnCubeGenAm4Zen, {Clouds(2, 0.5f, 18, 30)}, {LightClouds(1, 0.4f), Rivers(0.2f)}, AddZenCellGenerators},
+        // Flow's path along the start column: the flows' generators and the markers they follow.
+        {Cube(SpawnCubeEnum::ZenAmbCube), {LightClouds(1, 0.5f, 6, 10)}, {Rivers(0.6f), Boosts(1, 0.4f)}, AddZenPathGenerators},
+        // The story's roads by night: thin clouds along the way, thicker ones deep below.
+        {PrefabPath::story0RoadCube, {Clouds(2, 0.5f, 40, 40)}, {LightClouds(2, 0.5f, 8, 16)}},
+        {PrefabPath::story1RoadCube, {Clouds(2, 0.5f, 40, 40)}, {LightClouds(2, 0.6f, 8, 16)}},
+        {PrefabPath::story2RoadCube, {Clouds(3, 0.6f, 30, 50)}, {LightClouds(2, 0.6f, 8, 16), Boosts(1, 0.3f)}},
         {Cube(SpawnCubeEnum::BoostsWithNoCloud), {Boosts(2, 0.4f)}, {}},
         {Cube(SpawnCubeEnum::OnlyCloud), {Clouds(3, 0.6f, 20, 40)}, {}},
         {Cube(SpawnCubeEnum::Ghost), {Comps(1, 40)}, {{Level::Kind::Item, kWisp, 1, 0.2f, 0, 0, 0}}},
@@ -109,6 +116,7 @@ GameObject* BuildCell(Engine& engine, const Cell& cell) {
     root->AddComponent<BoxCollider>()->isTrigger = true;
     for (const Level& level : cell.root) AddLevel(*root, level);
     for (const Level& level : cell.children) AddLevel(*engine.CreateObject("level", &root->transform()), level);
+    if (cell.extra) cell.extra(engine, *root);
     return root;
 }
 

@@ -80,34 +80,38 @@ void BuildWorldLayers(Engine& engine, int sceneIndex) {
             Scenery(engine, nullptr, "FarStars", LandEnum::StarrySkyFar, {800, 1, 1, 0});
             break;
         case SceneConst::Story1:
-            Ambient(engine, "StorySky", SpawnCubeEnum::CloudySkyAmbient, {50, 2, 1, 1});
-            Scenery(engine, nullptr, "RoundClouds", LandEnum::RoundCloud, kFarScenery);
+            // The story's own roads are its cells; round it, the stars of its night.
+            Scenery(engine, nullptr, "Stars", LandEnum::StarrySky, kFarScenery);
             break;
         default: break;
     }
 }
 
-void BuildDaylightStandIn(Engine& engine) {
+void BuildSkyStandIn(Engine& engine, const SkyStandIn& sky) {
     RenderScene* render = RenderScene::Of(engine);
     // While a scene is built its components are not enabled yet: look for them, not for the
     // render scene's lists.
     if (!render || engine.FindObjectOfType<Light>(true)) return;
-    GameObject* sun = engine.CreateObject("Sun");
+    GameObject* sun = engine.CreateObject(std::string(sky.name));
     auto* light = sun->AddComponent<Light>();
-    light->color = {1, 0.95f, 0.86f, 1};
-    light->intensity = 0.85f;
+    light->color = sky.light;
+    light->intensity = sky.intensity;
     // From behind the camera and to the south-west, down onto the sky's floor (+z).
     sun->transform().LookAt({0.35f, 0.5f, 1}, {0, 1, 0});
     render->settings.fog = true;
     render->settings.fogMode = FogMode::Linear;
-    render->settings.fogColor = kDaySky;
-    render->settings.fogStartDistance = 60;
-    render->settings.fogEndDistance = 480;
-    render->settings.ambientLight = {0.36f, 0.4f, 0.5f, 1};
+    render->settings.fogColor = sky.background;
+    render->settings.fogStartDistance = sky.fogStart;
+    render->settings.fogEndDistance = sky.fogEnd;
+    render->settings.ambientLight = sky.ambient;
     render->settings.glow = {true, 0.9f, 8, 2};
     render->settings.backgroundGradient = 0.08f;
     render->settings.vignette = 0.12f;
-    for (Camera* camera : engine.FindObjectsOfType<Camera>(true)) camera->backgroundColor = kDaySky;
+    for (Camera* camera : engine.FindObjectsOfType<Camera>(true)) camera->backgroundColor = sky.background;
+}
+
+void BuildDaylightStandIn(Engine& engine) {
+    BuildSkyStandIn(engine, {"Sun", {1, 0.95f, 0.86f, 1}, 0.85f, kDaySky, 60, 480, {0.36f, 0.4f, 0.5f, 1}});
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "content/creatures/pylon_templates.hpp"
 #include "content/world/cell_templates.hpp"
 #include "content/world/composition_templates.hpp"
+#include "content/world/flow_templates.hpp"
 #include "content/world/item_templates.hpp"
 #include "content/world/scenery_templates.hpp"
 
@@ -15,6 +16,7 @@ void RegisterWorldTemplates(Resources& resources) {
     RegisterItemTemplates(resources);
     RegisterCompositionTemplates(resources);
     RegisterSceneryTemplates(resources);
+    RegisterFlowTemplates(resources);
 }
 
 }  // namespace qv

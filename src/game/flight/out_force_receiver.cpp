@@ -39,9 +39,21 @@ void OutForceReceiver::TakeWindFrom(GameObject* sprite) {
     AddOutForce(VelocityOf(targetSprite.Get()));
 }
 
+void OutForceReceiver::PushBy(const GameObject* sprite) {
+    if (Rigidbody* body = gameObject().GetComponent<Rigidbody>()) body->AddForce(kZonePush * VelocityOf(sprite));
+}
+
+bool OutForceReceiver::InFlowZone() const {
+    return everInZone_ && lastZoneFrame_ + 1 >= Time::Get().frameCount;
+}
+
 void OutForceReceiver::OnTriggerStay(Collider& other) {
     if (Pause || !other.gameObject().CompareTag(TagConstant::FlowZone)) return;
-    TakeWindFrom(WindObjectOf(other));
+    lastZoneFrame_ = Time::Get().frameCount;
+    everInZone_ = true;
+    GameObject* wind = WindObjectOf(other);
+    PushBy(wind);
+    TakeWindFrom(wind);
 }
 
 void OutForceReceiver::Update() {

@@ -62,6 +62,7 @@ struct PrefabPath {
     static constexpr std::string_view shine = "Prefabs/Gameplay/02.Ambient/Sky/Shine";
     static constexpr std::string_view shineAura = "Prefabs/Gameplay/02.Ambient/Sky/ShineAura";
     static constexpr std::string_view flowPos = "Prefabs/Gameplay/02.Ambient/Zen/FlowPos";
+    static constexpr std::string_view flowPosExactTargetZone = "Prefabs/Gameplay/02.Ambient/Zen/FlowPosExactTargetZone";
 
     // 03.Items
     static constexpr std::string_view coin = "Prefabs/Gameplay/03.Items/Coin";

@@ -28,6 +28,18 @@ public:
     virtual void BackToPreGalaxyTime() = 0;
     // Far from where its scenery was placed, the sky clears.
     virtual void ClearSky() = 0;
+    // The story's night: the weather cleared, the clouds down to the star field at once, the clock
+    // set to hour 0 and held.
+    virtual void StoryNight() = 0;
+    // The clock jumps to hour and is held there.
+    virtual void ForceChangeThenStop(int hour) = 0;
+    // The hold is released and the clock slides to hour.
+    virtual void GraduallyChangeThenStop(int hour) = 0;
+    // The default clouds (the overcast sky), shown at once.
+    virtual void SelectDefaultClouds() = 0;
+    // The sky hour, 0 to 24, and whether the clock is held.
+    virtual float Hour() const = 0;
+    virtual bool ClockHeld() const = 0;
 };
 
 class NullSky : public ISky {
@@ -44,6 +56,12 @@ public:
     void DiceThrow() override {}
     void BackToPreGalaxyTime() override {}
     void ClearSky() override {}
+    void StoryNight() override {}
+    void ForceChangeThenStop(int) override {}
+    void GraduallyChangeThenStop(int) override {}
+    void SelectDefaultClouds() override {}
+    float Hour() const override { return 8; }
+    bool ClockHeld() const override { return false; }
 };
 
 // The installed sky, the null one when none is.

@@ -5,7 +5,7 @@
 #include "game/frame/mode_table.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/modes/mode_state_components.hpp"
-#include "game/modes/story1_manager.hpp"
+#include "game/modes/story/story1_manager.hpp"
 #include "game/profile/user_setting_manager.hpp"
 #include "game/progress/mode_unlocks.hpp"
 #include "game/ui/desc_content.hpp"

@@ -4,10 +4,9 @@
 namespace qv {
 
 // The story scene's sky: no weather, only the stars, no changes by the schedule, and the clock
-// held at midnight.
+// held at midnight. The story asks for it through the sky (its night).
 class AmbManager : public SceneSingleton<AmbManager> {
 public:
-    void Start() override { Story1(); }
     void Story1();
 };
 

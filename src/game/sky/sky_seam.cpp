@@ -1,6 +1,7 @@
 #include "game/sky/sky_seam.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/sky/amb_manager.hpp"
 #include "game/sky/day_manager.hpp"
 #include "game/sky/sky_cloud_manage.hpp"
 #include "game/sky/sky_weather_manage.hpp"
@@ -95,6 +96,26 @@ public:
     }
     void ClearSky() override {
         With<SkyCloudManage>([](SkyCloudManage& c) { c.ChangeClearSky(); });
+    }
+    void StoryNight() override {
+        With<AmbManager>([](AmbManager& amb) { amb.Story1(); });
+    }
+    void ForceChangeThenStop(int hour) override {
+        With<DayManager>([hour](DayManager& d) { d.ForceChangeThenStop(hour); });
+    }
+    void GraduallyChangeThenStop(int hour) override {
+        With<DayManager>([hour](DayManager& d) { d.GraduallyChangeThenStop(hour); });
+    }
+    void SelectDefaultClouds() override {
+        With<SkyCloudManage>([](SkyCloudManage& c) { c.SelectDefault(); });
+    }
+    float Hour() const override {
+        const auto* day = Find<DayManager>();
+        return day ? day->now_hour : float(kStartUpHour);
+    }
+    bool ClockHeld() const override {
+        const auto* day = Find<DayManager>();
+        return day && day->StopFlag;
     }
 };
 

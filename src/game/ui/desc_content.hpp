@@ -17,6 +17,8 @@ struct DescContent {
     static constexpr int highest_single_score_10008 = 10008;
     static constexpr int modeGalaxy_10009 = 10009;
     static constexpr int modeGuard_10010 = 10010;
+    static constexpr int storyEndTitle_10011 = 10011;
+    static constexpr int storyEnd_10012 = 10012;
     static constexpr int sound_20001 = 20001;
     static constexpr int music_20002 = 20002;
     static constexpr int bar_20003 = 20003;

@@ -47,10 +47,26 @@ TEST(PilotBrain, PrefersABoostToAGemAsNear) {
 
 TEST(PilotBrain, FollowsAWindFlowAhead) {
     PilotView view = Sky();
-    view.flows.Add({25, 30});
+    view.flows.Add({25, 30}, {0, 30});
     const PilotChoice choice = PilotBrain::Decide(view);
     EXPECT_GT(choice.steer.x, 0.3f);
     EXPECT_GT(choice.steer.y, 0.3f);
+}
+
+// Carried by a flow, the pilot flies with its wind when it blows fast and northward, and not
+// with a slow one or one blowing south.
+TEST(PilotBrain, RidesTheWindOfAFastNorthwardFlowThatCarriesIt) {
+    struct Case {
+        glm::vec2 wind;
+        bool rides;
+    } cases[] = {{{30, 40}, true}, {{15, 15}, false}, {{60, -5}, false}, {{-45, 20}, true}};
+    for (const Case& c : cases) {
+        PilotView view = Sky();
+        view.flows.Add(view.bird + glm::vec2(2, 1), c.wind);
+        const PilotChoice choice = PilotBrain::Decide(view);
+        const glm::vec2 along = glm::normalize(c.wind);
+        EXPECT_EQ(glm::dot(choice.steer, along) > 0.999f, c.rides) << c.wind.x << "," << c.wind.y;
+    }
 }
 
 // Small scenes with one wisp homing on the bird (which flies north at 24): the course the pilot

@@ -23,7 +23,7 @@ bool HasSlot(const std::string& text) { return text.find("{0}") != std::string::
 TEST_F(LangTest, EveryKeyIsInAllThreeTablesButTheGuardModeName) {
     const auto& tables = LangManager::LangContextMap();
     const std::set<int> english = Keys(tables[LangManager::kEnglish]);
-    EXPECT_EQ(english.size(), 152u);
+    EXPECT_EQ(english.size(), 154u);  // with the two of the story's end
     EXPECT_TRUE(english.contains(D::modeGuard_10010));
     EXPECT_FALSE(english.contains(D::_700005_Gem));
 

@@ -82,10 +82,19 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
             view.wisps.Add(flat, body ? Flat(body->velocity) : glm::vec2(0));
             return;
         }
+        if (tag == TagConstant::FlowZone) {
+            if (!o.activeInHierarchy()) return;
+            const glm::vec2 flat = Flat(o.transform().position());
+            if (glm::length(flat - view.bird) > kSightRange) return;
+            // The wind is the velocity of the body the zone rides on.
+            const Transform* parent = o.transform().parent();
+            const Rigidbody* wind = parent ? parent->gameObject().GetComponent<Rigidbody>() : nullptr;
+            view.flows.Add(flat, wind ? Flat(wind->velocity) : glm::vec2(0));
+            return;
+        }
         PilotView::Points* into = nullptr;
         if (tag == TagConstant::Crystal) into = &view.gems;
         else if (tag == TagConstant::Boost) into = &view.boosts;
-        else if (tag == TagConstant::FlowZone) into = &view.flows;
         if (!into || !o.activeInHierarchy()) return;
         const glm::vec2 flat = Flat(o.transform().position());
         if (glm::length(flat - view.bird) <= kSightRange) into->Add(flat);

@@ -90,6 +90,21 @@ std::optional<glm::vec2> BestTarget(const PilotView& view, const PilotView::Poin
     return best;
 }
 
+// The wind of the fastest flow carrying the bird north, as a unit direction.
+std::optional<glm::vec2> Ride(const PilotView& view) {
+    std::optional<glm::vec2> best;
+    float fastest = PilotBrain::kBirdSpeed;
+    for (size_t i = 0; i < view.flows.count; ++i) {
+        const glm::vec2 wind = view.flows.velocity[i];
+        const float speed = glm::length(wind);
+        if (speed <= fastest || glm::length(view.flows.at[i] - view.bird) > PilotBrain::kRideReach) continue;
+        if (wind.y < PilotBrain::kRideNorthward * speed) continue;
+        fastest = speed;
+        best = wind / speed;
+    }
+    return best;
+}
+
 struct Mover {
     glm::vec2 at{0};
     glm::vec2 heading{0, 1};
@@ -247,7 +262,8 @@ PilotChoice PilotBrain::Decide(const PilotView& view) {
     std::optional<glm::vec2> target = BestTarget(view, view.gems, 1, bestScore);
     if (auto boost = BestTarget(view, view.boosts, kBoostWorth, bestScore)) target = boost;
     if (auto flow = BestTarget(view, view.flows, 1, bestScore)) target = flow;
-    const std::optional<glm::vec2> seek = target ? std::optional(glm::normalize(*target)) : std::nullopt;
+    std::optional<glm::vec2> seek = target ? std::optional(glm::normalize(*target)) : std::nullopt;
+    if (auto wind = Ride(view)) seek = wind;
 
     const Watch watch = Watched(view);
     if (watch.count == 0) {

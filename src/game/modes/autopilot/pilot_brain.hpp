@@ -38,7 +38,7 @@ struct PilotView {
     Points gems;
     Points boosts;
     Movers wisps;
-    Points flows;  // wind flows (Flow mode)
+    Movers flows;  // wind flows' zones, with their wind
     int energy = 0;
     TapSkill tap = TapSkill::None;
     SwipeSkill swipe = SwipeSkill::None;
@@ -62,6 +62,10 @@ struct PilotChoice {
 struct PilotBrain {
     static constexpr float kSeekRange = 70;    // gems and boosts farther than this are ignored
     static constexpr float kBoostWorth = 1.6f;  // a boost (health and energy) is worth more than a gem
+    // A wind flow within this of the bird carries it: the pilot flies with the wind when it blows
+    // faster than the bird and mostly north.
+    static constexpr float kRideReach = 9;
+    static constexpr float kRideNorthward = 0.3f;  // the least share of the wind that blows north
 
     // The flight as the pilot foresees it.
     static constexpr float kBirdSpeed = 24;

@@ -1,0 +1,31 @@
+#include "app/flows_dump.hpp"
+
+#include "engine/core/engine.hpp"
+#include "game/flight/out_force_receiver.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/prefab_path.hpp"
+#include "game/modes/flow/flow_move.hpp"
+#include "game/modes/flow/flow_parts.hpp"
+#include "game/modes/flow/flow_ride_meter.hpp"
+
+namespace qv {
+
+nlohmann::json FlowsDump() {
+    const Engine* engine = Engine::CurrentOrNull();
+    if (!engine) return nullptr;
+    int live = 0, boost = 0;
+    for (const FlowTailMove* flow : engine->FindObjectsOfType<FlowTailMove>()) {
+        ++live;
+        boost += flow->gameObject().name() == PrefabPath::flowTailBoost;
+    }
+    nlohmann::json dump = {{"live", live},
+                           {"boostFlows", boost},
+                           {"boostZones", engine->FindObjectsOfType<FlowBoostZone>().size()}};
+    GameObject* bird = GameUtil::GetPlayer();
+    const auto* receiver = bird ? bird->GetComponentInChildren<OutForceReceiver>() : nullptr;
+    dump["birdInside"] = receiver && receiver->InFlowZone();
+    if (const auto* meter = engine->FindObjectOfType<FlowRideMeter>()) dump["insideShare"] = meter->InsideShare();
+    return dump;
+}
+
+}  // namespace qv

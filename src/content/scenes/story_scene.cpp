@@ -1,0 +1,160 @@
+#include "content/scenes/story_scene.hpp"
+
+#include <string>
+
+#include "content/world/look_parts.hpp"
+#include "content/world/world_layers.hpp"
+#include "content/world/world_looks.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/flight/move_controller.hpp"
+#include "game/flight/player_out.hpp"
+#include "game/flight/sprite_act_manager.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/modes/story/story1_manager.hpp"
+#include "game/modes/story/story_flight.hpp"
+#include "game/modes/story/story_pylons.hpp"
+#include "game/modes/story/story_roads.hpp"
+#include "game/modes/story/story_stages.hpp"
+
+namespace qv {
+
+namespace {
+
+// Distances north of the start along the start column.
+constexpr float kPylonAt = 160;
+constexpr float kSealAt = 420;
+constexpr float kGateAt = 800;
+constexpr float kRoadEndAt = 1500;
+
+constexpr glm::vec4 kNightSky{0.03f, 0.05f, 0.12f, 1};
+
+GameObject* Object(Engine& engine, const char* name, Transform* parent, glm::vec3 at = {}) {
+    GameObject* o = engine.CreateObject(name, parent);
+    o->transform().SetPosition(at);
+    return o;
+}
+
+void Trigger(GameObject& o, float radius) {
+    auto* sphere = o.AddComponent<SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = radius;
+}
+
+// A standing stone with a glow at its top, seen from above.
+GameObject* Pylon(Engine& engine, const char* name, Transform* parent, glm::vec3 at, float size) {
+    const WorldLooks& looks = Looks();
+    GameObject* pylon = Object(engine, name, parent, at);
+    LookPart(engine, pylon->transform(), looks.bar, looks.land, {}, {size, size, size * 2});
+    LookPart(engine, pylon->transform(), looks.sphere, looks.gemHalo, {0, 0, -size}, glm::vec3(size * 2.5f));
+    return pylon;
+}
+
+template <class Road>
+Road* RoadLayer(Engine& engine, const char* name, Transform* parent) {
+    auto* road = Object(engine, name, parent)->AddComponent<Road>();
+    road->CubeSize = 100;
+    road->spawnCubeSizeRadius = 4;
+    road->XAxis_spawnCubeSizeRadius = 0;
+    road->init_null_size = 0;
+    return road;
+}
+
+// The bird flies the story as its spirit: a bright orb instead of its body, pushed by the stick.
+void SpiritBird(Engine& engine) {
+    GameObject* bird = GameUtil::GetPlayer();
+    if (!bird) return;
+    const WorldLooks& looks = Looks();
+    GameObject* elf = Object(engine, "Elf", &bird->transform(), bird->transform().position());
+    LookPart(engine, elf->transform(), looks.sphere, looks.star, {}, glm::vec3(1.6f));
+    LookPart(engine, elf->transform(), looks.sphere, looks.guardHalo, {}, glm::vec3(5));
+    elf->SetActive(false);
+    auto* form = bird->AddComponent<PlayerOut>();
+    if (Transform* model = bird->transform().Find("FlyBody")) form->bird = &model->gameObject();
+    form->elf = elf;
+    auto* story = bird->AddComponent<MoveController4Story>();
+    if (auto* normal = bird->GetComponent<MoveController>()) normal->SetEnabled(false);
+    if (auto* act = bird->GetComponent<SpriteActManager>()) act->m_MoveController4Story = story;
+    bird->AddComponent<OutForceReceiver4Story>();
+}
+
+// The night's moonlight until the sky's own clock lights the scene.
+void NightLight(Engine& engine) {
+    BuildSkyStandIn(engine, {"Moon", {0.6f, 0.7f, 1, 1}, 0.35f, kNightSky, 60, 900, {0.12f, 0.14f, 0.24f, 1}});
+}
+
+}  // namespace
+
+void BuildStoryScene(Engine& engine, GameObject& sceneState) {
+    const WorldLooks& looks = Looks();
+    const glm::vec3 start = GameUtil::absStart;
+    auto north = [&start](float y, float x = 0) { return glm::vec3(start.x + x, start.y + y, 0); };
+    SpiritBird(engine);
+    NightLight(engine);
+
+    auto* manager = sceneState.GetComponent<Story1Manager>();
+    GameObject* stage0 = Object(engine, "Stage0", nullptr);
+    GameObject* stage1 = Object(engine, "Stage1", nullptr);
+    GameObject* stage2 = Object(engine, "Stage2", nullptr);
+    manager->stages = {stage0, stage1, stage2};
+    manager->Cur_Stage = 0;
+
+    // The first stage: the start's road, the story pylon that starts the dawn, the seal across
+    // the way on and the mark of the stage's end just beyond it.
+    auto* zero = stage0->AddComponent<StoryStageZero>();
+    RoadLayer<StoryFixRoad>(engine, "StoryFixRoad", &stage0->transform());
+    GameObject* pylon = Pylon(engine, "StoryPylon", &stage0->transform(), north(kPylonAt), 3);
+    Trigger(*pylon, 7);
+    auto* storyPylon = pylon->AddComponent<StoryPylon>();
+    // The scene event: the pylon's touch asks for the dawn.
+    zero->pylonTouch = storyPylon->touched.Add([ref = Ref<StoryStageZero>(zero)] {
+        if (StoryStageZero* z = ref.Get()) z->SetStage(1);
+    });
+    zero->targetPylon = pylon;
+    GameObject* seal = Object(engine, "Seal", &stage0->transform(), north(kSealAt));
+    LookPart(engine, seal->transform(), looks.bar, looks.boostRing, {}, {160, 3, 3});
+    LookPart(engine, seal->transform(), looks.sphere, looks.gemHalo, {}, {170, 10, 4});
+    zero->Seal = seal;
+    GameObject* end = Object(engine, "End", &stage0->transform(), north(kSealAt + 30));
+    LookPart(engine, end->transform(), looks.ring, looks.boostRing, {}, glm::vec3(14));
+    zero->End = end;
+
+    // The second stage: its first road, the gate of the big pylon, and the road the gate opens,
+    // which ends the story.
+    auto* one = stage1->AddComponent<StoryStageOne>();
+    one->road0 = &RoadLayer<Story1Road>(engine, "Road0", &stage1->transform())->gameObject();
+    GameObject* gate = Object(engine, "Gate", &stage1->transform(), north(kGateAt));
+    auto* gateControl = gate->AddComponent<StoryPylonGate>();
+    gateControl->_StoryStageOne = one;
+    GameObject* middle = Pylon(engine, "MiddlePylon", &gate->transform(), north(kGateAt), 6);
+    Trigger(*middle, 12);
+    auto* big = middle->AddComponent<StoryBigPylon>();
+    big->pylonGate = gate;
+    // Lit up to the last level: the bird's touch splits the gate.
+    big->health = StoryBigPylon::kSplitAbove;
+    gateControl->middlePylon = middle;
+    for (auto [name, side] : {std::pair{"LeftPylon", &gateControl->leftPylon}, std::pair{"RightPylon", &gateControl->rightPylon}}) {
+        GameObject* part = Pylon(engine, name, &gate->transform(), north(kGateAt), 5);
+        part->SetActive(false);
+        *side = part;
+    }
+    GameObject* mark = Object(engine, "FlowPos", &gate->transform(), north(kGateAt + 40));
+    LookPart(engine, mark->transform(), looks.sphere, looks.star, {}, glm::vec3(3));
+    mark->SetActive(false);
+    gateControl->FlowPos = mark;
+    GameObject* road1 = &RoadLayer<Story2Road>(engine, "Road1", &stage1->transform())->gameObject();
+    GameObject* roadEnd = Object(engine, "RoadEnd", &road1->transform(), north(kRoadEndAt));
+    auto* endBox = roadEnd->AddComponent<BoxCollider>();
+    endBox->isTrigger = true;
+    endBox->size = {400, 20, 60};
+    roadEnd->AddComponent<StoryRoadEnd>();
+    LookPart(engine, roadEnd->transform(), looks.ring, looks.boostRing, {}, glm::vec3(30));
+    road1->SetActive(false);
+    one->road1 = road1;
+
+    stage2->AddComponent<StoryStageTwo>();
+    stage1->SetActive(false);
+    stage2->SetActive(false);
+}
+
+}  // namespace qv
