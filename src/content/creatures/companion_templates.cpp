@@ -13,9 +13,9 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/creatures/follow_chain.hpp"
+#include "game/creatures/near_hide_module.hpp"
 #include "game/creatures/small_bird_controller.hpp"
 #include "game/creatures/small_bird_parts.hpp"
-#include "game/flight/near_hide_module.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/tag_constant.hpp"
 

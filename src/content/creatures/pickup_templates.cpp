@@ -17,11 +17,11 @@
 #include "game/creatures/coin_controller.hpp"
 #include "game/creatures/pickup_bursts.hpp"
 #include "game/frame/count_down_lift_cycle.hpp"
+#include "game/frame/movers.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/frame/recycling_helpers.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/movers.hpp"
 
 namespace qv {
 

@@ -19,10 +19,10 @@
 #include "game/creatures/pylon_health_controller.hpp"
 #include "game/creatures/pylon_pieces.hpp"
 #include "game/frame/count_down_lift_cycle.hpp"
+#include "game/frame/movers.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/movers.hpp"
 
 namespace qv {
 

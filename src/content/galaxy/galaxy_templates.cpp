@@ -13,6 +13,8 @@
 #include "engine/render/trail_renderer.hpp"
 #include "game/flight/ray_cast_hit_control.hpp"
 #include "game/frame/constant.hpp"
+#include "game/frame/movers.hpp"
+#include "game/frame/particle_controller.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/frame/tag_constant.hpp"
@@ -23,8 +25,6 @@
 #include "game/galaxy/shift_holder.hpp"
 #include "game/galaxy/star_comp.hpp"
 #include "game/world/highway_controller.hpp"
-#include "game/world/movers.hpp"
-#include "game/frame/particle_controller.hpp"
 
 namespace qv {
 

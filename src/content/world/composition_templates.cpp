@@ -4,11 +4,11 @@
 
 #include "engine/core/engine.hpp"
 #include "game/creatures/coin_holder.hpp"
+#include "game/creatures/comp_coin_controller.hpp"
+#include "game/frame/movers.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycling_helpers.hpp"
-#include "game/world/comp_coin_controller.hpp"
 #include "game/world/compositions.hpp"
-#include "game/world/movers.hpp"
 
 namespace qv {
 

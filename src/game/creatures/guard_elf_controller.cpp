@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "game/creatures/attract_move.hpp"
+#include "game/creatures/comp_coin_controller.hpp"
 #include "game/creatures/ghost_pulse_show.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/background_init.hpp"
@@ -17,7 +18,6 @@
 #include "game/frame/rnd_util.hpp"
 #include "game/frame/str_util.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/comp_coin_controller.hpp"
 
 namespace qv {
 

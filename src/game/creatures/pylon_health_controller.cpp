@@ -11,16 +11,16 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "game/creatures/wave_range.hpp"
 #include "game/creatures/white_elf_spirit_controller.hpp"
-#include "game/flight/skills/collect_wave.hpp"
 #include "game/frame/event_manager.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
+#include "game/frame/movers.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/frame/rnd_util.hpp"
-#include "game/world/movers.hpp"
 
 namespace qv {
 
@@ -148,7 +148,7 @@ void PylonHealthController::TimedGenWave() {
         Show(glow, false);
         lastWaveTime_ = 0;
         const float a = float(health) * 0.25f;
-        if (auto* wave = GenUtil::GenPylonWave(at, &gameObject())->GetComponent<CollectWave>()) {
+        if (auto* wave = GenUtil::GenPylonWave(at, &gameObject())->GetComponent<IWaveRange>()) {
             wave->SetRange(int(std::floor((a * a * 0.95f + 0.05f) * float(waveRange_))));
         }
     }

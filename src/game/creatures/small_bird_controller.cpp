@@ -6,10 +6,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/creatures/companion_bird.hpp"
 #include "game/creatures/follow_chain.hpp"
+#include "game/creatures/player_tracker.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
-#include "game/flight/move_state_context.hpp"
-#include "game/flight/player_tracker.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
@@ -27,7 +27,7 @@ int FlockSize() { return SmallBirdGenManager::Instance().Count(); }
 
 float BirdNormalSpeed() {
     GameObject* bird = GameUtil::GetPlayer();
-    auto* context = bird ? bird->GetComponent<MoveStateContext>() : nullptr;
+    auto* context = bird ? bird->GetComponent<INormalSpeed>() : nullptr;
     return context ? context->NormalSpeed() : 24;
 }
 

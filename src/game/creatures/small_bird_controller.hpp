@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
-#include "game/flight/near_hide_module.hpp"
+#include "game/creatures/near_hide_module.hpp"
 #include "game/frame/root_sprite_controller.hpp"
 
 namespace qv {

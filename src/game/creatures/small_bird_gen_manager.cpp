@@ -12,7 +12,6 @@
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/rnd_util.hpp"
-#include "game/world/spawn_level_controller.hpp"
 
 namespace qv {
 
@@ -52,7 +51,7 @@ void SmallBirdGenManager::GenerateOne() {
 }
 
 int SmallBirdGenManager::GetCnt() {
-    const int cap = InFlow() ? 5 : SpawnLevelController::GetLevel() / 2;
+    const int cap = InFlow() ? 5 : (level ? level() : 0) / 2;
     const int n = std::min(RndUtil::Range(5, 8), cap);
     return n < 4 ? 3 : n;
 }

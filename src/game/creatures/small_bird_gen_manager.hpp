@@ -14,6 +14,8 @@ class SmallBirdGenManager : public MonoSingletion<SmallBirdGenManager> {
 public:
     static constexpr int maxCompanions = 11;
     static constexpr double singleSpiritMemory = 30;  // s a single spirit weighs on the next chance
+    // The difficulty level, which sizes the spirit groups; the level's keeper registers it.
+    static inline int (*level)() = nullptr;
 
     std::vector<int> small_bird_type_list;
 

@@ -2,13 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/creatures/companion_bird.hpp"
 #include "game/creatures/small_bird_controller.hpp"
-#include "game/flight/enegy_controller.hpp"
-#include "game/flight/skills/pop_controller.hpp"
 #include "game/frame/game_util.hpp"
-#include "game/frame/object_pool.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/spawn_tables.hpp"
 
 namespace qv {
 
@@ -38,14 +35,9 @@ void SmallBirdPopController::Update() {
 
 void SmallBirdPopController::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag(TagConstant::Ghost) || countingDown > 0.1f) return;
-    const glm::vec3 at = transform().position();
-    GameObject* holder = GameUtil::GetHolder();
-    GameObject* obj = ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, at,
-                                                    SpawnPrefabPath::get(SpawnEnum::Pop));
-    if (auto* pop = obj->GetComponentInChildren<PopController>(true)) {
+    if (popAt) {
         auto* companion = gameObject().GetComponentInParent<SmallBirdController>();
-        pop->Init(popSize, popLife, at, companion ? &companion->gameObject() : &gameObject());
-        pop->StartPop();
+        popAt(transform().position(), popSize, popLife, companion ? &companion->gameObject() : &gameObject());
     }
     countingDown = MaxCountDownTime;
 }
@@ -54,7 +46,7 @@ void SmallBirdEnegyCastController::Update() {
     const double now = Time::Get().time;
     if (now - lastCast_ <= 1) return;
     GameObject* bird = GameUtil::GetPlayer();
-    if (auto* enegy = bird ? bird->GetComponent<EnegyController>() : nullptr) enegy->addDot(castDot);
+    if (auto* enegy = bird ? bird->GetComponent<IEnegyDots>() : nullptr) enegy->addDot(castDot);
     lastCast_ = now;
 }
 

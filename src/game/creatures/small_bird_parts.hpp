@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 
@@ -28,6 +30,8 @@ class SmallBirdPopController : public Component {
 public:
     static constexpr int popSize = 10;
     static constexpr float popLife = 0.08f;
+    // Sets off a pop of that size and life at a point, following target; the bird's pop registers it.
+    static inline GameObject* (*popAt)(const glm::vec3& at, int size, float life, GameObject* target) = nullptr;
 
     float MaxCountDownTime = 20;
     float countingDown = 0;

@@ -3,6 +3,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "game/creatures/companion_bird.hpp"
 #include "game/flight/move_state.hpp"
 
 namespace qv {
@@ -13,7 +14,7 @@ class OutForceReceiver;
 
 // The bird's movement state machine: each frame it turns the body toward the wanted heading and
 // sets its velocity along the heading at the current speed.
-class MoveStateContext : public Component {
+class MoveStateContext : public Component, public INormalSpeed {
 public:
     MoveState currState = MoveState::Stop;
     Ref<Rigidbody> rigidbody;
@@ -40,7 +41,7 @@ public:
     void ForceTurn(glm::vec2 dir);
     // Puts the bird at (target.x, target.y, 0), turned at once toward target - from.
     static void TransportTo(const glm::vec3& target, const glm::vec3& from);
-    float NormalSpeed();
+    float NormalSpeed() override;
     glm::vec2 GetMoveDirection() const;
     glm::vec3 GetOutForce() const;
     void FixedCameraStrat(glm::vec2 dir) { moveDirection = dir; }

@@ -6,13 +6,13 @@
 #include "engine/physics/collider.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/frame/gen_util.hpp"
+#include "game/frame/movers.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/galaxy/relation_line_sprite.hpp"
 #include "game/galaxy/riddle_holder.hpp"
-#include "game/world/movers.hpp"
 
 namespace qv {
 

@@ -7,13 +7,13 @@
 #include "engine/render/line_renderer.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
+#include "game/frame/movers.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/galaxy/galaxy_manager.hpp"
 #include "game/galaxy/galaxy_riddle_manager.hpp"
 #include "game/galaxy/shift_holder.hpp"
-#include "game/world/movers.hpp"
 
 namespace qv {
 

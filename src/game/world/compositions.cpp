@@ -3,13 +3,13 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/game_object.hpp"
-#include "game/world/world_gen.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/gen_util.hpp"
+#include "game/frame/movers.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/movers.hpp"
+#include "game/world/world_gen.hpp"
 
 namespace qv {
 

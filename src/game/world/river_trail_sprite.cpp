@@ -4,8 +4,8 @@
 #include "engine/render/trail_renderer.hpp"
 #include "game/creatures/flow_movers.hpp"
 #include "game/frame/count_down_effects.hpp"
+#include "game/frame/movers.hpp"
 #include "game/frame/rnd_util.hpp"
-#include "game/world/movers.hpp"
 
 namespace qv {
 

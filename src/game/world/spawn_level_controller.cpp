@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
@@ -13,6 +14,9 @@
 namespace qv {
 
 namespace {
+
+// The flock sizes its spirit groups by the level.
+const bool kHooked = (SmallBirdGenManager::level = SpawnLevelController::GetLevel, true);
 
 // Template k joins once the level reaches (k + 1) squared.
 constexpr std::string_view kGhostByLevel[] = {

@@ -3,10 +3,10 @@
 #include "danger_fixture.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/flight/near_hide_module.hpp"
+#include "game/creatures/near_hide_module.hpp"
 #include "game/flight/shield_controller.hpp"
-#include "game/world/fog_circle_controller.hpp"
 #include "game/frame/particle_controller.hpp"
+#include "game/world/fog_circle_controller.hpp"
 
 namespace qv::test {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "content/creatures/pylon_templates.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "friends_fixture.hpp"
 #include "game/creatures/pylon_gate_controller.hpp"
-#include "engine/render/mesh_renderer.hpp"
+#include "game/frame/movers.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/movers.hpp"
 
 namespace qv::test {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "friends_fixture.hpp"
+#include "game/creatures/comp_coin_controller.hpp"
 #include "game/creatures/ghost_pulse_show.hpp"
 #include "game/creatures/guard_elf_controller.hpp"
 #include "game/creatures/white_elf_spirit_controller.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/comp_coin_controller.hpp"
 
 namespace qv::test {
 namespace {

@@ -1,12 +1,12 @@
 #include "flight_fixture.hpp"
+#include "engine/tween/tween_system.hpp"
+#include "game/creatures/player_tracker.hpp"
 #include "game/flight/alternate_controllers.hpp"
 #include "game/flight/bird_state.hpp"
 #include "game/flight/camera_effet.hpp"
 #include "game/flight/force_coli_controller.hpp"
-#include "game/flight/shock_receiver.hpp"
-#include "engine/tween/tween_system.hpp"
 #include "game/flight/player_controller.hpp"
-#include "game/flight/player_tracker.hpp"
+#include "game/flight/shock_receiver.hpp"
 #include "game/frame/tag_constant.hpp"
 
 namespace qv::test {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "game/frame/movers.hpp"
 #include "game/frame/str_util.hpp"
-#include "game/galaxy/galaxy_manager.hpp"
-#include "game/world/movers.hpp"
 #include "game/galaxy/galaxy_fixture.hpp"
+#include "game/galaxy/galaxy_manager.hpp"
 
 namespace qv::test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "content/world/composition_templates.hpp"
 #include "content/world/item_templates.hpp"
+#include "game/creatures/comp_coin_controller.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycling_helpers.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/world/comp_coin_controller.hpp"
 #include "game/world/compositions.hpp"
 #include "game/world/intensity_combine_spawner.hpp"
 #include "world_fixture.hpp"

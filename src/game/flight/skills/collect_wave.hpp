@@ -2,8 +2,9 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/handle.hpp"
-#include "game/frame/wave_ratio.hpp"
+#include "game/creatures/wave_range.hpp"
 #include "game/frame/recycle_root.hpp"
+#include "game/frame/wave_ratio.hpp"
 
 namespace qv {
 
@@ -12,7 +13,7 @@ class LineRenderer;
 // A ring that spreads from where it is placed at 150 units a second to MaxSize, fading from
 // initColor to endColor, and then goes back to the pool. What it passes reacts to its tag and,
 // for the companions' relays, to its type.
-class CollectWave : public RecursiveRecycleGoRoot, public IWaveRatio {
+class CollectWave : public RecursiveRecycleGoRoot, public IWaveRatio, public IWaveRange {
 public:
     // 0 plain, 1 white-spirit wave, 2 stiffening wave, 3 hurting wave.
     int type = 0;
@@ -30,7 +31,7 @@ public:
     // A reused wave starts plain.
     void CleanSelf() override { type = 0; }
 
-    void SetRange(int max);
+    void SetRange(int max) override;
     // The share of the wave still to come: 1 as it starts, 0 at its full size.
     float GetRatio() const override;
     bool IsStiff() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
+#include "game/creatures/small_bird_parts.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
 #include "game/frame/recycling_helpers.hpp"
@@ -10,6 +11,11 @@
 #include "game/world/world_gen.hpp"
 
 namespace qv {
+
+namespace {
+// The companions' pops are the bird's.
+const bool kHooked = (SmallBirdPopController::popAt = PopController::PopAt, true);
+}  // namespace
 
 void PopController::Init(int size, float life, glm::vec3 pos, GameObject* target) {
     PopSize = size;
@@ -43,10 +49,13 @@ void PopController::CleanSelf() {
 GameObject* PopController::ClearArenaPop() {
     GameObject* bird = GameUtil::GetPlayer();
     if (!bird) return nullptr;
-    const glm::vec3 at = bird->transform().position();
-    GameObject* obj = GenUtil::UnderHolder(SpawnPrefabPath::get(SpawnEnum::Pop), at);
+    return PopAt(bird->transform().position(), 80, 0.1f, bird);
+}
+
+GameObject* PopController::PopAt(const glm::vec3& pos, int size, float life, GameObject* target) {
+    GameObject* obj = GenUtil::UnderHolder(SpawnPrefabPath::get(SpawnEnum::Pop), pos);
     if (auto* pop = obj->GetComponentInChildren<PopController>(true)) {
-        pop->Init(80, 0.1f, at, bird);
+        pop->Init(size, life, pos, target);
         pop->StartPop();
     }
     return obj;

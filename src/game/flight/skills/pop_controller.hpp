@@ -20,6 +20,9 @@ public:
 
     void Init(int size, float life, glm::vec3 pos, GameObject* target);
     void StartPop();
+    // A pop from the pool at pos, started with that size and life and following target; the
+    // pool's object, whether or not it holds a pop.
+    static GameObject* PopAt(const glm::vec3& pos, int size, float life, GameObject* target);
     // A pop of radius 80 at the bird that clears the arena in 0.1 s; null without a bird.
     static GameObject* ClearArenaPop();
     void Update() override;

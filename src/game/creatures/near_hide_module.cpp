@@ -1,4 +1,4 @@
-#include "game/flight/near_hide_module.hpp"
+#include "game/creatures/near_hide_module.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/flight/player_tracker.hpp"
+#include "game/creatures/player_tracker.hpp"
 
 #include "engine/core/engine.hpp"
 #include "game/frame/game_util.hpp"

@@ -1,4 +1,4 @@
-#include "game/world/movers.hpp"
+#include "game/frame/movers.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/world/comp_coin_controller.hpp"
+#include "game/creatures/comp_coin_controller.hpp"
 
 #include "engine/core/engine.hpp"
 #include "game/creatures/coin_holder.hpp"
@@ -8,8 +8,8 @@
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycling_helpers.hpp"
-#include "game/frame/root_sprite_controller.hpp"
 #include "game/frame/rnd_util.hpp"
+#include "game/frame/root_sprite_controller.hpp"
 
 namespace qv {
 
