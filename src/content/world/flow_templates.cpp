@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/trail_renderer.hpp"
-#include "game/flight/player_tracker.hpp"
+#include "game/creatures/player_tracker.hpp"
 #include "game/frame/count_down_effects.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
