@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.hpp"
+#include "engine/math/max_scale.hpp"
 #include "engine/render/ribbon_builder.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -76,11 +77,6 @@ bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& cent
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
     }
     return true;
-}
-
-float MaxScale(const glm::mat4& m) {
-    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
-                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
 }
 
 glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t) { return a + (b - a) * t; }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/math/max_scale.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/texture.hpp"
@@ -51,11 +52,6 @@ void BindInstanceMatrices(GLuint buffer, size_t offset) {
 
 float Opacity(const Material& m) {
     return m.GetFloat("_Alpha") * (m.HasProperty("_Dense") ? m.GetFloat("_Dense") : 1.0f);
-}
-
-float MaxScale(const glm::mat4& m) {
-    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
-                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
 }
 
 }  // namespace

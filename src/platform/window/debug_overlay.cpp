@@ -9,7 +9,7 @@
 
 namespace qv {
 
-DebugOverlay::DebugOverlay(Window& window) : window_(window) {
+DebugOverlay::DebugOverlay(Window& window) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // nothing written beside the game

@@ -24,7 +24,6 @@ public:
     void Draw(const std::vector<std::string>& lines);
 
 private:
-    Window& window_;
     bool shown_ = false;
 };
 
