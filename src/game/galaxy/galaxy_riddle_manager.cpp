@@ -71,7 +71,6 @@ std::vector<RiddleHolder*> GalaxyRiddleManager::Riddles() const {
 void GalaxyRiddleManager::GenRiddle(const MathUtilObj& source) {
     mathUtil = source;
     _riddleHolders.clear();
-    _riddleHolderAndStarComp.clear();
     posStar.clear();
     if (!InGalaxy()) {
         // Other modes only mark the stars that would carry riddles.
@@ -141,7 +140,6 @@ void GalaxyRiddleManager::GenRiddles() {
         riddle->SetGalaxyRiddleManager(this);
         riddle->Init(*mathUtil, i++);
         _riddleHolders.emplace_back(riddle);
-        _riddleHolderAndStarComp.emplace_back(riddle, star);
     }
 }
 
@@ -301,13 +299,6 @@ bool GalaxyRiddleManager::ToRndRiddleInner() {
     return true;
 }
 
-StarComp* GalaxyRiddleManager::GetStarByRiddleHolder(const RiddleHolder* riddle) const {
-    for (const auto& [r, s] : _riddleHolderAndStarComp) {
-        if (r.Get() == riddle) return s.Get();
-    }
-    return nullptr;
-}
-
 GameObject* GalaxyRiddleManager::GetAuroByStarComp(const StarComp* star) const {
     for (const auto& [s, aura] : auroDic) {
         if (s.Get() == star) return aura.Get();
@@ -317,7 +308,6 @@ GameObject* GalaxyRiddleManager::GetAuroByStarComp(const StarComp* star) const {
 
 void GalaxyRiddleManager::OnDisable() {
     _riddleHolders.clear();
-    _riddleHolderAndStarComp.clear();
     posStar.clear();
     checkNear_.Stop();
     galaxy_map_cori_.Stop();

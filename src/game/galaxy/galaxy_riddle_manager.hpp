@@ -26,7 +26,6 @@ public:
     static constexpr int maxGems = 100;
 
     std::optional<MathUtilObj> mathUtil;
-    std::vector<std::pair<Ref<RiddleHolder>, Ref<StarComp>>> _riddleHolderAndStarComp;
     std::vector<Ref<RiddleHolder>> _riddleHolders;
     std::vector<Ref<StarComp>> posStar;
     std::vector<std::pair<Ref<StarComp>, ObjectRef>> auroDic;
@@ -58,7 +57,6 @@ public:
     bool ToRndRiddleInner();
     void CheckNear();
 
-    StarComp* GetStarByRiddleHolder(const RiddleHolder* riddle) const;
     GameObject* GetAuroByStarComp(const StarComp* star) const;
     std::vector<RiddleHolder*> Riddles() const;
 

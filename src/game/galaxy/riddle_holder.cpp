@@ -95,10 +95,7 @@ bool RiddleHolder::CheckCompleteAndChangeState() {
 }
 
 void RiddleHolder::CheckAndDo() {
-    if (!complete) {
-        if (!CheckComplete()) return;
-        complete = true;
-    }
+    if (!CheckCompleteAndChangeState()) return;
     // A wave may still flip a crystal of a solved riddle before its crystals go: the sequence
     // (the pylon, the galaxy's check) runs once per riddle.
     if (celebrated_) return;

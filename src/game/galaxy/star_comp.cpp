@@ -141,13 +141,6 @@ void StarCompHolder::GenAfterName() {
 
 GalaxyRiddleManager* StarCompHolder::galaxyRiddleManager() const { return GetComponent<GalaxyRiddleManager>(); }
 
-ObjectRef StarCompHolder::BallOf(const StarComp* star) const {
-    for (const auto& [s, ball] : stars) {
-        if (s.Get() == star) return ball;
-    }
-    return {};
-}
-
 int StarCompHolder::MaxDepth() const {
     int deepest = 0;
     for (const auto& [s, ball] : stars) {

@@ -70,7 +70,6 @@ public:
     // The build itself (the frame after GenByName).
     void GenAfterName();
     GalaxyRiddleManager* galaxyRiddleManager() const;
-    ObjectRef BallOf(const StarComp* star) const;
     int MaxDepth() const;
 
     void Update() override;
