@@ -11,6 +11,12 @@ struct PhysicsLayers {
     static constexpr int wispSense = 9;   // its sensing sphere: looks only for the bird and pylons
     static constexpr int wispTouch = 10;  // the triggers waves, pops and pylons reach
     static constexpr int redWave = 11;    // the ring a burst wisp leaves: only pylons heed it, no wisp, no other ring
+    static constexpr int friendSense = 12;  // companions' and spirits' sensors: the bird, gems, wisps' bodies
+    static constexpr int pylonWave = 13;  // a pylon's waves: they reach wisps' touches, the bird, other pylons
+    static constexpr int flowEye = 14;    // a flow's eye: it sees only the markers
+    static constexpr int flowZone = 15;   // a flow's zone: what flies, never cells, wisps' senses or flows
+    static constexpr int flowMarker = 16; // the markers the flows follow: seen only by the eyes
+    // Each layer has a number of its own: two parts sharing one would share its collisions too.
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "content/creatures/creature_parts.hpp"
 
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -40,15 +41,11 @@ GameObject* SensorPart(Engine& engine, GameObject& root, std::string name, float
 }
 
 void OnFriendSenseLayer(Engine& engine, GameObject& sensor) {
-    constexpr int kSenseLayer = 12;
-    constexpr int kCellLayer = 2;
-    constexpr int kWispSenseLayer = 9;
-    constexpr int kWispTouchLayer = 10;
-    constexpr int kPylonWaveLayer = 11;
-    sensor.SetLayer(kSenseLayer);
+    using L = PhysicsLayers;
+    sensor.SetLayer(L::friendSense);
     if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
-        for (int layer : {kCellLayer, kWispSenseLayer, kWispTouchLayer, kPylonWaveLayer, kSenseLayer}) {
-            physics->SetLayerCollision(kSenseLayer, layer, false);
+        for (int layer : {L::cell, L::wispSense, L::wispTouch, L::pylonWave, L::friendSense}) {
+            physics->SetLayerCollision(L::friendSense, layer, false);
         }
     }
 }

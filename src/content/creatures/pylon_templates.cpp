@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/physics_layers.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/friend_looks.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -28,10 +29,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kPylonWaveLayer = 11;
-constexpr int kCellLayer = 2;
-constexpr int kWispLayer = 8;
-constexpr int kWispSenseLayer = 9;
 
 constexpr float kTouchRadius = 9;     // what the bird, waves and spirits reach
 constexpr float kAuraAcross = 70;     // the aura's width at full light
@@ -180,11 +177,10 @@ GameObject* BuildPylonBall(Engine& engine) {
 }  // namespace
 
 void PutOnPylonWaveLayer(Engine& engine, GameObject& wave) {
-    wave.SetLayer(kPylonWaveLayer);
+    using L = PhysicsLayers;
+    wave.SetLayer(L::pylonWave);
     if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
-        for (int layer : {kCellLayer, kWispLayer, kWispSenseLayer, kPylonWaveLayer}) {
-            physics->SetLayerCollision(kPylonWaveLayer, layer, false);
-        }
+        for (int layer : {L::cell, L::wisp, L::wispSense, L::pylonWave}) physics->SetLayerCollision(L::pylonWave, layer, false);
     }
 }
 

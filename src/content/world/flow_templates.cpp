@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -10,6 +11,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "game/creatures/player_tracker.hpp"
+#include "game/flight/ray_cast_hit_control.hpp"
 #include "game/frame/count_down_effects.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
@@ -68,8 +70,8 @@ SphereCollider* Trigger(GameObject& o, float radius) {
 
 // The flows' eyes see only the markers, and the markers only the eyes; a flow zone touches what
 // flies, never the cells, the wisps' senses or other flows.
-constexpr int kEyeLayer = 11, kZoneLayer = 12, kMarkerLayer = 13;
-constexpr int kCellLayer = 2;
+constexpr int kEyeLayer = PhysicsLayers::flowEye, kZoneLayer = PhysicsLayers::flowZone,
+              kMarkerLayer = PhysicsLayers::flowMarker;
 
 void SetFlowLayers(Engine& engine) {
     auto* physics = engine.GetSystem<PhysicsWorld>();
@@ -78,7 +80,10 @@ void SetFlowLayers(Engine& engine) {
         if (layer != kMarkerLayer) physics->SetLayerCollision(kEyeLayer, layer, false);
         if (layer != kEyeLayer) physics->SetLayerCollision(kMarkerLayer, layer, false);
     }
-    for (int layer : {kCellLayer, 8, 9, 10, kZoneLayer, 31}) physics->SetLayerCollision(kZoneLayer, layer, false);
+    for (int layer : {PhysicsLayers::cell, PhysicsLayers::wisp, PhysicsLayers::wispSense, PhysicsLayers::wispTouch, kZoneLayer,
+                      RayCastHitControl::kTouchLayer}) {
+        physics->SetLayerCollision(kZoneLayer, layer, false);
+    }
 }
 
 GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
