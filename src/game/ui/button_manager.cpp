@@ -43,8 +43,8 @@ void ButtonManager::AddAndCooling(Button* button, float cool_time) {
 
 void ButtonManager::RandGalaxyDo() {
     const std::string name = StrUtil::GetRndGalaxyName();
+    // The new galaxy puts its own message on the board in place of the old ones.
     if (GalaxyWorldGen* world = GalaxyWorldGen::Instance()) world->ToNewGalaxy(name);
-    if (TextShowController* board = Engine::Current().FindObjectOfType<TextShowController>(true)) board->Clean();
     if (auto* records = Engine::Current().FindObjectOfType<RecordManager>(true)) records->MeetConstellation(name);
     TagglePause();
     AddAndCooling(_galaxy_btn.Get(), kGalaxyCool);
