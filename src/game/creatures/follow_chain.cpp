@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
+#include "game/frame/gen_util.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
@@ -32,9 +33,8 @@ void FollowChain::SetTarget(GameObject* target, int followerCount) {
 
 void FollowChain::Init() {
     if (followers <= 0) return;
-    GameObject* holder = GameUtil::GetHolder();
     GameObject* point =
-        ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, transform().position(), PrefabPath::followChain);
+        GenUtil::UnderHolder(PrefabPath::followChain, transform().position());
     FollowChain* follower = point->GetComponent<FollowChain>();
     if (!follower) return;
     follower->maxSpeed = maxSpeed * speedGrowth;

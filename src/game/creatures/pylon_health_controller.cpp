@@ -127,8 +127,7 @@ void PylonHealthController::Change(int delta) {
 void PylonHealthController::OnHit() {
     if (!RndUtil::Rate100(health <= 0 ? 20.0f : 5.0f)) return;
     const glm::vec3 at = transform().position();
-    GameObject* holder = GameUtil::GetHolder();
-    GameObject* shards = ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, at, PrefabPath::pylonApart);
+    GameObject* shards = GenUtil::UnderHolder(PrefabPath::pylonApart, at);
     const float f = Fraction(health);
     const glm::vec4 colour = startColor + (glm::vec4(1) - startColor) * f;
     if (auto* look = shards->GetComponentInChildren<ParticleSystem>(true)) {

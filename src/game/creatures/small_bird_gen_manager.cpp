@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "game/creatures/white_elf_spirit_controller.hpp"
+#include "game/frame/gen_util.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/event_manager.hpp"
 #include "game/frame/game_manager.hpp"
@@ -39,9 +40,7 @@ void SmallBirdGenManager::SmallBird() {
     // Behind the bird as the camera sees it, so the newcomer flies in from off screen.
     const GameObject* camera = GameUtil::GetCameraHolder();
     const glm::vec3 back = camera ? camera->transform().up() : GameUtil::GetPlayerDirect();
-    GameObject* holder = GameUtil::GetHolder();
-    ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr,
-                                  GameUtil::GetPlayerPos() - kBehindBird * back, kKinds[kind]);
+    GenUtil::UnderHolder(kKinds[kind], GameUtil::GetPlayerPos() - kBehindBird * back);
     EventManager::Instance().SendEvent(RecordEvent(RecordEventType::find_company));
 }
 

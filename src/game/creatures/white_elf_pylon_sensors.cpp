@@ -6,6 +6,7 @@
 #include "game/creatures/ghost_explosion_controller.hpp"
 #include "game/creatures/pylon_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
+#include "game/frame/gen_util.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/count_down_lift_cycle.hpp"
 #include "game/frame/game_util.hpp"
@@ -29,9 +30,7 @@ bool TargetTagged(const WhiteElfSpiritController& spirit, std::string_view tag) 
 }
 
 void Dissolve(WhiteElfSpiritController& spirit) {
-    GameObject* holder = GameUtil::GetHolder();
-    GameObject* fog = ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr,
-                                                     spirit.transform().position(), PrefabPath::damageFog);
+    GameObject* fog = GenUtil::UnderHolder(PrefabPath::damageFog, spirit.transform().position());
     if (auto* life = fog->GetComponent<CountDownLiftCycle>()) life->StartCountDown();
     spirit.RootRecycleSelf();
 }

@@ -5,6 +5,7 @@
 #include "engine/render/trail_renderer.hpp"
 #include "game/creatures/attract_move.hpp"
 #include "game/creatures/ghost_pulse_show.hpp"
+#include "game/frame/gen_util.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
@@ -16,8 +17,7 @@
 namespace qv {
 
 GameObject* WhiteElfSpiritController::GenWhiteElf(float awayTime, const glm::vec3& pos, GameObject* owner) {
-    GameObject* holder = GameUtil::GetHolder();
-    GameObject* obj = ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, pos, PrefabPath::whiteElf);
+    GameObject* obj = GenUtil::UnderHolder(PrefabPath::whiteElf, pos);
     if (auto* record = obj->GetComponent<OwnerHolder>()) record->SetOwner(owner);
     auto* spirit = obj->GetComponent<WhiteElfSpiritController>();
     if (AttractMove* move = spirit ? spirit->mover() : nullptr) {
