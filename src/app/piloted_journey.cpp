@@ -5,7 +5,6 @@
 #include "app/scripted_frames.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random_seed.hpp"
 #include "engine/render/render_scene.hpp"
 #include "game/modes/entry_load_manager.hpp"
 #include "game/frame/game_manager.hpp"
@@ -32,7 +31,6 @@ Options JourneyOptions(const PilotedJourney::Settings& settings) {
 PilotedJourney::PilotedJourney(const Settings& settings)
     : settings_(settings), costs_(std::make_unique<FrameCostHistogram>()), rounds_(SceneOf(settings.mode), std::nullopt) {
     Log::SetQuiet(true);
-    SetProgramSeed(settings.seed);
     const Options options = JourneyOptions(settings);
     session_ = std::make_unique<RunSession>(options);
     GameSetUpFor(options, input_)(session_->engine());

@@ -8,7 +8,6 @@
 #include "app/windowed_run.hpp"
 #include "content/demo_scene.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random_seed.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
 
@@ -25,9 +24,6 @@ int RunProgram(int argc, char** argv) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
-    // Before anything draws a random number.
-    if (options.seed) SetProgramSeed(*options.seed);
-
     // A script that cannot be read is a bad flag: refused before anything starts.
     std::optional<InputScript> script;
     if (options.script) {

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random_seed.hpp"
 #include "engine/store/memory_store.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "game/progress/round_commit.hpp"
@@ -72,6 +73,8 @@ std::unique_ptr<KeyValueStore> OpenStore(const Options& options, std::unique_ptr
 }  // namespace
 
 RunSession::RunSession(const Options& options) : options_(options), store_(OpenStore(options, lock_)) {
+    // Before anything draws a random number: whoever starts the run, a seed repeats it exactly.
+    if (options.seed) SetProgramSeed(*options.seed);
     StoreManager::instance().UseStore(store_.get());
     engine_ = std::make_unique<Engine>();
 }

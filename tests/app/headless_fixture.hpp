@@ -25,6 +25,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         options_.headless = true;
+        options_.seed = 20261225;  // a run that fails repeats; a test may choose another
         options_.dataDir = dir_ / "data";
         options_.dumpState = dir_ / "state.json";
     }

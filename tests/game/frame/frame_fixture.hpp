@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +11,12 @@
 #include "content/templates/frame_templates.hpp"
 #include "content/world/world_templates.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/random_seed.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/memory_store.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/sky/math_util4_day_weather.hpp"
 #include "game/modes/mode_state_components.hpp"
 #include "game/frame/store_manager.hpp"
 
@@ -22,9 +26,14 @@ namespace qv::test {
 class FrameTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 30;
+    static constexpr uint64_t kSeed = 20261225;
 
     FrameTest() {
         Log::SetQuiet(true);
+        // One seed for every run, so a failure repeats; QV_TEST_SEED tries another.
+        const char* seed = std::getenv("QV_TEST_SEED");
+        SetProgramSeed(seed ? std::strtoull(seed, nullptr, 10) : kSeed);
+        MathUtil4DayWeather::Seed(SeedFor("day weather"));
         logSink_ = Log::AddSink([this](LogLevel, std::string_view m) { logs.emplace_back(m); });
         StoreManager::instance().UseStore(&store);
         GameUtil::absStart = glm::vec3(0.0f);

@@ -102,12 +102,15 @@ TEST_F(PlayDisplaysTest, TheGameOverScreenShowsTheBirdAndItsThreeCompanions) {
     Seconds(UIManager::kGameOverDelay + 0.1);
     OverBirdDisplayShow& birds = Display<OverBirdDisplayShow>();
     ASSERT_TRUE(birds.gameObject().activeInHierarchy());
+    // A cage on the way may have added one more.
+    const int companions = SmallBirdGenManager::Instance().Count();
+    ASSERT_GE(companions, 3);
     const std::vector<Transform*>& shown = birds.transform().children();
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), std::size_t(1 + companions));
     auto* big = shown[0]->gameObject().GetComponent<BigBirdDisplay>();
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->image.Get()->color, ColorUtil::DimColor(RoleTypeManager::GetColorByType(3)));
-    for (std::size_t i = 1; i < 4; ++i) EXPECT_NE(shown[i]->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i]->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
 }
 
 // A horizontal list of three 100-wide children, 20 apart, in a 300-wide view.
