@@ -105,6 +105,16 @@ bool MoveAside(const std::filesystem::path& path, const std::filesystem::path& a
     return true;
 }
 
+// A read-write connection to the file, made if missing; null with the reason when it cannot be had.
+sqlite3* OpenForWriting(const std::filesystem::path& path, int& code, std::string& error) {
+    sqlite3* db = nullptr;
+    code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) return db;
+    error = Describe(db, code);
+    sqlite3_close(db);
+    return nullptr;
+}
+
 }  // namespace
 
 void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -263,11 +273,9 @@ void SqliteStore::CopyValuesTo(MemoryStore& other) const {
 
 std::unique_ptr<SqliteStore> SqliteStore::Attempt(const std::filesystem::path& path, Verdict& verdict,
                                                   std::string& error) {
-    sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code != SQLITE_OK) {
-        error = Describe(db, code);
-        sqlite3_close(db);
+    int code = SQLITE_OK;
+    sqlite3* db = OpenForWriting(path, code, error);
+    if (!db) {
         verdict = IsReadOnly(code) ? Verdict::ReadOnly : Verdict::Failed;
         return nullptr;
     }
@@ -413,14 +421,9 @@ bool SqliteStore::WriteChanges(std::string& error) {
 }
 
 bool SqliteStore::Reconnect(std::string& error) {
-    sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code != SQLITE_OK) {
-        error = Describe(db, code);
-        sqlite3_close(db);
-        return false;
-    }
-    db_ = db;
+    int code = SQLITE_OK;
+    db_ = OpenForWriting(path_, code, error);
+    if (!db_) return false;
     // The values in memory stand: they are the file's, read at the start, and this run's changes.
     if (Load(error) != Verdict::Ours) {
         Close();
