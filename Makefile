@@ -20,6 +20,9 @@ play: build
 test: build
 	ctest --test-dir build/release --output-on-failure -j $(JOBS)
 
+# GCC 12's sanitizer runtime misreads some threads' dynamic TLS through its __tls_get_addr hook, and its
+# leak check at exit then crashes now and then (the GL driver's threads); the hook is not needed here.
+test-asan: export ASAN_OPTIONS := intercept_tls_get_addr=0
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/random_seed.hpp"
 #include "engine/store/memory_store.hpp"
+#include "temp_file.hpp"
 
 namespace qv {
 namespace {
@@ -69,8 +69,7 @@ TEST_F(StateDumpTest, LaterLayersAddSectionsAndABrokenOneCostsOnlyItself) {
 }
 
 TEST_F(StateDumpTest, WritesJsonThatReadsBackAndReportsAnUnwritableFile) {
-    const std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) / ("qv_dump_" + std::to_string(getpid()) + ".json");
+    const std::filesystem::path file = test::TempFile("dump.json");
     store_.SetString("odd", std::string("\xff\xfe", 2));  // not UTF-8: replaced, not fatal
     const nlohmann::json dump = StateDump::Build(engine_, &store_);
     ASSERT_TRUE(StateDump::Write(file, dump));

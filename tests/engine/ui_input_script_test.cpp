@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/input/input_script.hpp"
+#include "temp_file.hpp"
 #include "ui_test_scene.hpp"
 
 namespace qv::test {
@@ -108,7 +109,7 @@ TEST(UiInputScriptErrors, NameTheEventAtFault) {
 }
 
 TEST(UiInputScriptFile, LoadsFromDisk) {
-    const auto path = std::filesystem::temp_directory_path() / "qv_ui_input_script_test.json";
+    const auto path = TempFile("ui_input_script_test.json");
     std::ofstream(path) << R"([{"frame": 1, "type": "button_down", "button": "South"}])";
     InputScript script = InputScript::Load(path);
     std::filesystem::remove(path);

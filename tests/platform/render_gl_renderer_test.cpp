@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_file.hpp"
+
 #include "engine/core/engine.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/png_file.hpp"
@@ -105,7 +107,7 @@ TEST_P(GlRendererTest, DrawsALitSphereOverTheBackground) {
     EXPECT_TRUE(!GetParam() || !window->isGles()) << "the fallback was asked for";
 
     // The picture is written as a PNG file.
-    const auto file = std::filesystem::temp_directory_path() / "qv_gl_renderer_test.png";
+    const auto file = test::TempFile("gl_renderer_test.png");
     std::string error;
     ASSERT_TRUE(WritePng(file, frame, error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 100u);

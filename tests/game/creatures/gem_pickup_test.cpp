@@ -9,6 +9,7 @@
 #include "game/creatures/pickup_bursts.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/store_key.hpp"
+#include "temp_file.hpp"
 
 namespace qv::test {
 namespace {
@@ -25,7 +26,7 @@ protected:
 };
 
 TEST_F(GemPickupTest, AGemTakenIsSavedAtOnce) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "qv_gem_pickup_test.db";
+    const std::filesystem::path file = TempFile("gem_pickup_test.db");
     std::filesystem::remove(file);
     {
         std::unique_ptr<SqliteStore> save = SqliteStore::Open(file);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_file.hpp"
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/null_audio_device.hpp"
@@ -30,10 +32,6 @@ AudioOutputOptions WavTo(const std::string& path) {
     return o;
 }
 
-std::filesystem::path TempPath(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("qv_audio_" + std::to_string(::getpid()) + "_" + name);
-}
-
 uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
     return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
 }
@@ -45,7 +43,7 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& p) {
 }
 
 TEST(WavFileAudioDevice, WritesWhatTheMixerPlaysWithAWholeHeaderAtEveryStep) {
-    const auto path = TempPath("out.wav");
+    const auto path = test::TempFile("out.wav");
     {
         Engine engine;
         auto wav = std::make_unique<WavFileAudioDevice>(path.string());
@@ -122,7 +120,7 @@ TEST(AudioOutput, NoSoundCardMeansSilenceSaidOnce) {
     AudioOutputOptions headless;
     headless.headless = true;
     EXPECT_NE(dynamic_cast<NullAudioDevice*>(OpenAudioOutput(headless).get()), nullptr);
-    const auto path = TempPath("flag.wav");
+    const auto path = test::TempFile("flag.wav");
     EXPECT_NE(dynamic_cast<WavFileAudioDevice*>(OpenAudioOutput(WavTo(path.string())).get()), nullptr);
     std::filesystem::remove(path);
 }
