@@ -106,6 +106,13 @@ private:
     int visits_ = 0;
 };
 
+// One measured frame; apart, so that a profiler can count only these
+// (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame(PilotedJourney& run, RiddleTour& tour) {
+    tour.Step(run.engine().time().time);
+    run.Frame();
+}
+
 void BM_GalaxyPlay(benchmark::State& state, const char* galaxy) {
     GalaxyDataDir dir(galaxy);
     PilotedJourney run({7, dir.path, std::nullopt, true, StartMode::Galaxy});
@@ -124,8 +131,7 @@ void BM_GalaxyPlay(benchmark::State& state, const char* galaxy) {
             const bool wasSteady = inGalaxy();
             const long long before = bench::gAllocations.load();
             bench::AllocationStacks::Instance().SetRecording(wasSteady);
-            tour.Step(run.engine().time().time);
-            run.Frame();
+            MeasuredFrame(run, tour);
             bench::AllocationStacks::Instance().SetRecording(false);
             render.Add(run.engine().lastRenderSeconds());
             whole.Add(run.engine().lastSimulationSeconds() + run.engine().lastRenderSeconds());

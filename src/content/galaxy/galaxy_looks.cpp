@@ -40,14 +40,12 @@ GalaxyLooks Make() {
     g.crystalDark->SetFloat("_RimRange", 2.5f);
     g.ripple = Ribbon();
     g.constellation = Ribbon();
-    g.pylonBody = Lit({0.9f, 0.95f, 1, 1}, {0.6f, 0.75f, 1, 1});
-    g.pylonGlow = Glow({0.6f, 0.8f, 1, 0.9f}, 1.8f, 1.6f);
     g.highwayBody = Glow({0.5f, 0.8f, 1, 0.1f}, 0.5f, 1.0f);  // a faint lane, not a wall
     g.highwayWind = Particle({0.75f, 0.9f, 1, 0.8f});
     // A galaxy hangs thousands of units behind the flight plane, far past the day's fog.
     for (Material* m : {g.starCore.get(), g.starGlow.get(), g.orbit.get(), g.aura.get(), g.sparkle.get(),
                         g.crystalLit.get(), g.crystalLitHalo.get(), g.crystalDark.get(), g.ripple.get(),
-                        g.constellation.get(), g.pylonBody.get(), g.pylonGlow.get(), g.highwayBody.get(),
+                        g.constellation.get(), g.highwayBody.get(),
                         g.highwayWind.get()}) {
         m->SetFloat("_NoFog", 1);
     }

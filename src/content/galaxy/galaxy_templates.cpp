@@ -11,6 +11,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
+#include "game/creatures/pylon_pieces.hpp"
 #include "game/flight/ray_cast_hit_control.hpp"
 #include "game/frame/constant.hpp"
 #include "game/frame/movers.hpp"
@@ -71,8 +72,9 @@ GameObject* BuildStar(Engine& engine) {
 GameObject* BuildStarBall(Engine& engine) {
     const GalaxyLooks& g = GalaxyLook();
     GameObject* root = Root(engine, "StarBall");
-    LookPart(engine, root->transform(), Looks().sphere, g.starCore, {}, glm::vec3(kStarSize));
+    GameObject* core = LookPart(engine, root->transform(), Looks().sphere, g.starCore, {}, glm::vec3(kStarSize));
     LookPart(engine, root->transform(), Looks().sphere, g.starGlow, {}, glm::vec3(kStarSize * 4));
+    root->AddComponent<PylonBallController>()->body = core->ref();
     return root;
 }
 
@@ -165,15 +167,6 @@ GameObject* BuildConstellationLine(Engine& engine) {
     return LineRoot(engine, "ConstellationLine", GalaxyLook().constellation, 60);
 }
 
-// A pillar of pale light where a solved riddle's crystals gathered.
-GameObject* BuildGalaxyPylon(Engine& engine) {
-    const GalaxyLooks& g = GalaxyLook();
-    GameObject* root = Root(engine, "GalaxyPylon");
-    LookPart(engine, root->transform(), Looks().gem, g.pylonBody, {}, {6, 6, 14});
-    LookPart(engine, root->transform(), Looks().sphere, g.pylonGlow, {}, glm::vec3(30));
-    return root;
-}
-
 // A lane of faint blue light with wind streaming along it; the root is stretched to the link.
 GameObject* BuildHighway(Engine& engine) {
     const GalaxyLooks& g = GalaxyLook();
@@ -206,12 +199,8 @@ void RegisterGalaxyTemplates(Resources& resources) {
     resources.Register(std::string(PrefabPath::relationLineHolder), BuildRippleLine);
     resources.Register(std::string(PrefabPath::galaxyRelationLine), BuildConstellationLine);
     resources.Register(std::string(PrefabPath::highway), BuildHighway);
-    auto fallback = [&resources](std::string_view path, Resources::Builder builder) {
-        if (!resources.Has(path)) resources.Register(std::string(path), std::move(builder));
-    };
+    resources.Register(std::string(PrefabPath::pylonBall), BuildStarBall);
     RegisterGalaxyMenuTemplates(resources);
-    fallback(PrefabPath::pylonBall, BuildStarBall);
-    fallback(PrefabPath::pylon4Galaxy, BuildGalaxyPylon);
 }
 
 }  // namespace qv

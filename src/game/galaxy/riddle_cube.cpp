@@ -26,6 +26,7 @@ Collider* TouchBoxOf(const GameObject& cube) {
     Transform* area = cube.transform().Find("RiddleTouchArea");
     return area ? area->gameObject().GetComponent<Collider>() : nullptr;
 }
+// The line's flight, its life and the next step's delay are each a draw of their own.
 float RippleStepTime() { return RndUtil::RangeF(0.5f, 1.5f) * RiddleCube::relation_move_time; }
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "content/creatures/pylon_templates.hpp"
 #include "content/galaxy/galaxy_templates.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -14,7 +15,8 @@
 namespace qv::test {
 
 // The persistent managers over a store in memory, as for the records, in Galaxy mode unless a
-// test says otherwise: tweens, the galaxy templates and the bird's ambience detector besides.
+// test says otherwise: tweens, the galaxy and pylon templates and the bird's ambience detector
+// besides.
 class GalaxyTest : public ProgressTest {
 protected:
     GalaxyTest() {
@@ -28,6 +30,7 @@ protected:
         sense->isTrigger = true;
         sense->radius = 1;
         RegisterGalaxyTemplates(engine.resources());
+        RegisterPylonTemplates(engine.resources());
     }
     ~GalaxyTest() override { GameManager::nearRiddle = false; }
 
