@@ -73,6 +73,11 @@ TEST_F(RiddleSceneTest, EveryScrambledRiddleStartsUnsolvedAndItsScramblingTouche
         Frames(1);
         for (const auto& c : riddle->_riddleCubeSet) EXPECT_TRUE(c.Get()->stopShowRelation);
     }
+    // The crystals go 3 s after the solve; the ripples' lines they sent still go after theirs.
+    Seconds(4);
+    EXPECT_GT(RippleLines(), 0);
+    Seconds(5);
+    EXPECT_EQ(RippleLines(), 0);
 }
 
 TEST_F(RiddleSceneTest, ASmallWaveFlipsACrystalAsATouchDoesAndGoesBackToItsPool) {
