@@ -138,7 +138,7 @@ GameObject* BuildCrystal(Engine& engine) {
     spin->AddComponent<Rotate>();
     GameObject* on = Child(engine, *spin, "on");
     LookPart(engine, on->transform(), Looks().gem, g.crystalLit, {}, {kCrystalSize, kCrystalSize, kCrystalSize * 1.4f});
-    LookPart(engine, on->transform(), Looks().sphere, g.crystalLitHalo, {}, glm::vec3(kCrystalSize * 2.6f));
+    LookPart(engine, on->transform(), Looks().sphere, g.crystalLitHalo, {}, glm::vec3(kCrystalSize * 2));
     GameObject* off = Child(engine, *spin, "off");
     LookPart(engine, off->transform(), Looks().gem, g.crystalDark, {}, {kCrystalSize, kCrystalSize, kCrystalSize * 1.4f});
     GameObject* touch = Child(engine, *root, "RiddleTouchArea");
@@ -174,7 +174,8 @@ GameObject* BuildHighway(Engine& engine) {
     root->SetTag(std::string(TagConstant::Highway));
     root->AddComponent<HighwayController>();
     TriggerBox(*root, glm::vec3(1));
-    LookPart(engine, root->transform(), Looks().quad, g.highwayBody, {}, {0.5f, 1, 1});
+    // The quad faces +z; the camera looks at the flight plane from -z.
+    LookPart(engine, root->transform(), Looks().quad, g.highwayBody, {}, {0.5f, 1, 1})->transform().SetLocalEulerAngles({0, 180, 0});
     auto* wind = Child(engine, *root, "Wind")->AddComponent<ParticleSystem>();
     wind->sharedMaterial = g.highwayWind;
     // Motes drifting in the lane; in world space, so the deep galaxy tree is not walked for each.
