@@ -4,10 +4,12 @@
 
 #include "content/galaxy/galaxy_looks.hpp"
 #include "content/galaxy/galaxy_menu.hpp"
+#include "content/physics_layers.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -79,9 +81,16 @@ GameObject* BuildStarBall(Engine& engine) {
 }
 
 // A thin luminous ring; its box reaches from far behind the galaxy up through the flight plane,
-// so the bird flying over the ring crosses it.
+// so the bird flying over the ring crosses it. The box holds the whole play area round it, so it
+// meets the bird's ambience detector alone, not every trigger in the sky.
 GameObject* BuildOrbitRing(Engine& engine) {
+    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
+        for (int layer = 0; layer < 32; ++layer) {
+            physics->SetLayerCollision(PhysicsLayers::galaxyRing, layer, layer == PhysicsLayers::ambience);
+        }
+    }
     GameObject* root = Root(engine, "Orbit");
+    root->SetLayer(PhysicsLayers::galaxyRing);
     root->AddComponent<ShiftHolder>();
     root->AddComponent<Rotate>();
     auto* line = root->AddComponent<LineRenderer>();

@@ -4,6 +4,7 @@
 
 #include "content/creatures/pylon_templates.hpp"
 #include "content/galaxy/galaxy_templates.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/galaxy/galaxy_riddle_manager.hpp"
@@ -26,6 +27,7 @@ protected:
         GameManager::nearRiddle = false;
         GameObject* detector = engine.CreateObject("AmbDetector", &bird->transform());
         detector->SetTag("AmbDetector");
+        detector->SetLayer(PhysicsLayers::ambience);
         auto* sense = detector->AddComponent<SphereCollider>();
         sense->isTrigger = true;
         sense->radius = 1;
