@@ -25,8 +25,27 @@ key_script() {
   printf '[{"time": %s, "type": "key_down", "key": "%s"},\n {"time": %s, "type": "key_up", "key": "%s"}]\n' \
     "$seconds" "$key" "$seconds" "$key" >"$file"
 }
+# A saved game that has met one galaxy (and COUNT in all), so Galaxy mode shows that one.
+met_galaxy() {
+  local data="$1" name="$2" count="$3"
+  mkdir -p "$data"
+  python3 - "$data/quelvar.db" "$name" "$count" <<'PY'
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL,"
+           " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), value NOT NULL)")
+db.execute("INSERT OR REPLACE INTO kv VALUES ('static:meet_constellation_name_list', 'string', ?)",
+           (json.dumps([sys.argv[2]]),))
+db.execute("INSERT OR REPLACE INTO kv VALUES ('static:constellation_cnt', 'int', ?)", (int(sys.argv[3]),))
+db.commit()
+PY
+}
 tap_script "$work/menu-settings.json" 75 413 587
 key_script "$work/pause.json" 5 Escape
+printf '[{"time": 4, "type": "debug", "name": "highway_visit", "highway": 0}]\n' >"$work/highway.json"
+met_galaxy "$work/data-18-galaxy-tolven" TOLVEN 1
+met_galaxy "$work/data-19-galaxy-riddle" BRKZT 9
+met_galaxy "$work/data-20-galaxy-constellation" BRKZT 9
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -47,6 +66,11 @@ shots=(
   "15-galaxy|--mode galaxy --autopilot --seconds 8"
   "16-guard|--mode guard --autopilot --seconds 8"
   "17-story|--mode story --seconds 8"
+  # The first galaxy from the flight plane; a riddle close up (top-down), lit and dark crystals;
+  # the bird on a highway under the constellation's lines.
+  "18-galaxy-tolven|--mode galaxy --seconds 10"
+  "19-galaxy-riddle|--mode galaxy --seconds 8"
+  "20-galaxy-constellation|--mode galaxy --seconds 6 --script $work/highway.json"
 )
 
 shoot() {

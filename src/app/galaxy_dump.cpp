@@ -8,7 +8,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_script.hpp"
+#include "game/flight/move_state_context.hpp"
 #include "game/frame/game_manager.hpp"
+#include "game/frame/game_util.hpp"
 #include "game/galaxy/galaxy_manager.hpp"
 #include "game/galaxy/galaxy_riddle_manager.hpp"
 #include "game/galaxy/galaxy_world_gen.hpp"
@@ -105,6 +107,25 @@ void TouchRiddle(const std::string& eventJson) {
     Log::Warning("riddle_touch: the galaxy has no riddle " + std::to_string(riddle));
 }
 
+void VisitHighway(const std::string& eventJson) {
+    const nlohmann::json e = nlohmann::json::parse(eventJson);
+    const int wanted = e.value("highway", 0);
+    const GalaxyWorldGen* world = Engine::CurrentOrNull() ? GalaxyWorldGen::Instance() : nullptr;
+    const GalaxyRiddleManager* m = world ? world->CurrentRiddles() : nullptr;
+    if (!m) {
+        Log::Warning("highway_visit: no galaxy is shown");
+        return;
+    }
+    int n = 0;
+    for (const auto& [key, highway] : m->highwaySet) {
+        const GameObject* road = highway.Get();
+        if (!road || n++ != wanted) continue;
+        MoveStateContext::TransportTo(road->transform().position(), GameUtil::GetPlayerPos());
+        return;
+    }
+    Log::Warning("highway_visit: the galaxy has no highway " + std::to_string(wanted));
+}
+
 }  // namespace
 
 nlohmann::json GalaxyDump() {
@@ -124,6 +145,9 @@ nlohmann::json GalaxyDump() {
     return dump;
 }
 
-void RegisterGalaxyDebugEvents() { InputScript::AddDebugHandler("riddle_touch", TouchRiddle); }
+void RegisterGalaxyDebugEvents() {
+    InputScript::AddDebugHandler("riddle_touch", TouchRiddle);
+    InputScript::AddDebugHandler("highway_visit", VisitHighway);
+}
 
 }  // namespace qv

@@ -11,6 +11,8 @@ nlohmann::json GalaxyDump();
 
 // The script's debug event "riddle_touch" with "riddle" (its number in the galaxy) and
 // "crystal" (its number in the riddle): the crystal touched as a tap on it would touch it.
+// "highway_visit" with "highway" (its number among the galaxy's highways, by key; 0 when left
+// out): the bird carried to the middle of that highway.
 void RegisterGalaxyDebugEvents();
 
 }  // namespace qv

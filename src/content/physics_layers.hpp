@@ -16,6 +16,8 @@ struct PhysicsLayers {
     static constexpr int flowEye = 14;    // a flow's eye: it sees only the markers
     static constexpr int flowZone = 15;   // a flow's zone: what flies, never cells, wisps' senses or flows
     static constexpr int flowMarker = 16; // the markers the flows follow: seen only by the eyes
+    static constexpr int ambience = 17;   // the bird's ambience detector, which cells and galaxy rings look for
+    static constexpr int galaxyRing = 18; // a galaxy's orbit trigger, thousands wide: it meets the detector only
     // Each layer has a number of its own: two parts sharing one would share its collisions too.
 };
 

@@ -164,13 +164,14 @@ GameObject* BuildPylonWaveSound(Engine& engine) {
     return root;
 }
 
-// A lit ball of a constellation.
-GameObject* BuildPylonBall(Engine& engine) {
-    const FriendLooks& looks = FriendLook();
-    GameObject* root = engine.CreateObject(std::string(PrefabPath::pylonBall));
-    root->AddComponent<RecursiveLeaf>();
-    GameObject* body = MeshPart(engine, root->transform(), "Body", looks.sphere, looks.pylonGlow, glm::vec3(6));
-    root->AddComponent<PylonBallController>()->body = body;
+// The pylon a solved riddle leaves in a galaxy: at full light, holding no spirits, so it answers
+// every touch with its waves.
+GameObject* BuildGalaxyPylon(Engine& engine) {
+    GameObject* root = BuildPylon(engine, PrefabPath::pylon4Galaxy);
+    auto* light = root->GetComponent<PylonHealthController>();
+    light->config = true;
+    light->config_health = PylonHealthController::HealthLimit;
+    light->config_WhiteElfCnt = 0;
     return root;
 }
 
@@ -193,7 +194,7 @@ void RegisterPylonTemplates(Resources& resources) {
     resources.Register(std::string(PrefabPath::pylonApart), BuildPylonApart);
     resources.Register(std::string(PrefabPath::pylonShapeCube) + "0", BuildPylonShape);
     resources.Register(std::string(PrefabPath::pylonWaveSound), BuildPylonWaveSound);
-    resources.Register(std::string(PrefabPath::pylonBall), BuildPylonBall);
+    resources.Register(std::string(PrefabPath::pylon4Galaxy), BuildGalaxyPylon);
 }
 
 }  // namespace qv

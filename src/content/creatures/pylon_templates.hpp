@@ -7,7 +7,8 @@ class Engine;
 class GameObject;
 class Resources;
 
-// The pylons the sky's cells place, their broken and large variants, and their pieces.
+// The pylons the sky's cells place, their broken and large variants, their pieces, and the lit
+// pylon a solved riddle leaves in a galaxy.
 struct PylonTemplatePath {
     static constexpr std::string_view pylon = "Prefabs/Gameplay/03.Items/Pylon";
     static constexpr std::string_view brokenPylon = "Prefabs/Gameplay/03.Items/BrokenPylon";

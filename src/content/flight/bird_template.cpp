@@ -3,6 +3,7 @@
 #include "content/creatures/creature_content.hpp"
 #include "content/flight/bird_animation_driver.hpp"
 #include "content/flight/bird_model.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
@@ -97,7 +98,7 @@ GameObject* BuildBird(Engine& engine) {
     bird->AddComponent<BirdAnimationDriver>()->animator = animator;
 
     Sensor(engine, *bird, "PlayerGoodTouch", TagConstant::PlayerGoodTouch, 2.5f);
-    Sensor(engine, *bird, "AmbDetector", TagConstant::AmbDetector, 1.0f);
+    Sensor(engine, *bird, "AmbDetector", TagConstant::AmbDetector, 1.0f)->SetLayer(PhysicsLayers::ambience);
     Sensor(engine, *bird, "DangerDector", {}, kDangerDistance);
     Sensor(engine, *bird, "PlayerTouchArea", {}, 3.0f)->SetLayer(RayCastHitControl::kTouchLayer);
     BuildCrystalShadow(engine, *bird);

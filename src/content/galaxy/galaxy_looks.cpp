@@ -34,20 +34,18 @@ GalaxyLooks Make() {
     g.crystalLit = Lit({1, 0.86f, 0.4f, 1}, {0.95f, 0.7f, 0.25f, 1});
     g.crystalLit->SetColor("_RimColor", glm::vec4(1, 1, 0.8f, 1));
     g.crystalLit->SetFloat("_RimRange", 1.6f);
-    g.crystalLitHalo = Glow({1, 0.8f, 0.35f, 0.9f}, 2.0f, 1.8f);
+    g.crystalLitHalo = Glow({1, 0.72f, 0.2f, 0.8f}, 1.3f, 1.8f);
     g.crystalDark = Lit({0.16f, 0.2f, 0.3f, 1}, {0.02f, 0.03f, 0.06f, 1});
     g.crystalDark->SetColor("_RimColor", glm::vec4(0.3f, 0.4f, 0.6f, 1));
     g.crystalDark->SetFloat("_RimRange", 2.5f);
     g.ripple = Ribbon();
     g.constellation = Ribbon();
-    g.pylonBody = Lit({0.9f, 0.95f, 1, 1}, {0.6f, 0.75f, 1, 1});
-    g.pylonGlow = Glow({0.6f, 0.8f, 1, 0.9f}, 1.8f, 1.6f);
-    g.highwayBody = Glow({0.5f, 0.8f, 1, 0.1f}, 0.5f, 1.0f);  // a faint lane, not a wall
+    g.highwayBody = Glow({0.5f, 0.8f, 1, 0.16f}, 0.7f, 1.0f);  // a faint lane, not a wall
     g.highwayWind = Particle({0.75f, 0.9f, 1, 0.8f});
     // A galaxy hangs thousands of units behind the flight plane, far past the day's fog.
     for (Material* m : {g.starCore.get(), g.starGlow.get(), g.orbit.get(), g.aura.get(), g.sparkle.get(),
                         g.crystalLit.get(), g.crystalLitHalo.get(), g.crystalDark.get(), g.ripple.get(),
-                        g.constellation.get(), g.pylonBody.get(), g.pylonGlow.get(), g.highwayBody.get(),
+                        g.constellation.get(), g.highwayBody.get(),
                         g.highwayWind.get()}) {
         m->SetFloat("_NoFog", 1);
     }

@@ -18,8 +18,6 @@ struct GalaxyLooks {
     std::shared_ptr<Material> crystalDark;
     std::shared_ptr<Material> ripple;        // the streak of light a touch sends along the links
     std::shared_ptr<Material> constellation;  // the faint lines between riddle stars
-    std::shared_ptr<Material> pylonBody;
-    std::shared_ptr<Material> pylonGlow;
     std::shared_ptr<Material> highwayBody;
     std::shared_ptr<Material> highwayWind;
 };

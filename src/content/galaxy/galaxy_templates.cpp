@@ -4,13 +4,16 @@
 
 #include "content/galaxy/galaxy_looks.hpp"
 #include "content/galaxy/galaxy_menu.hpp"
+#include "content/physics_layers.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
+#include "game/creatures/pylon_pieces.hpp"
 #include "game/flight/ray_cast_hit_control.hpp"
 #include "game/frame/constant.hpp"
 #include "game/frame/movers.hpp"
@@ -71,15 +74,23 @@ GameObject* BuildStar(Engine& engine) {
 GameObject* BuildStarBall(Engine& engine) {
     const GalaxyLooks& g = GalaxyLook();
     GameObject* root = Root(engine, "StarBall");
-    LookPart(engine, root->transform(), Looks().sphere, g.starCore, {}, glm::vec3(kStarSize));
+    GameObject* core = LookPart(engine, root->transform(), Looks().sphere, g.starCore, {}, glm::vec3(kStarSize));
     LookPart(engine, root->transform(), Looks().sphere, g.starGlow, {}, glm::vec3(kStarSize * 4));
+    root->AddComponent<PylonBallController>()->body = core->ref();
     return root;
 }
 
 // A thin luminous ring; its box reaches from far behind the galaxy up through the flight plane,
-// so the bird flying over the ring crosses it.
+// so the bird flying over the ring crosses it. The box holds the whole play area round it, so it
+// meets the bird's ambience detector alone, not every trigger in the sky.
 GameObject* BuildOrbitRing(Engine& engine) {
+    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
+        for (int layer = 0; layer < 32; ++layer) {
+            physics->SetLayerCollision(PhysicsLayers::galaxyRing, layer, layer == PhysicsLayers::ambience);
+        }
+    }
     GameObject* root = Root(engine, "Orbit");
+    root->SetLayer(PhysicsLayers::galaxyRing);
     root->AddComponent<ShiftHolder>();
     root->AddComponent<Rotate>();
     auto* line = root->AddComponent<LineRenderer>();
@@ -136,7 +147,7 @@ GameObject* BuildCrystal(Engine& engine) {
     spin->AddComponent<Rotate>();
     GameObject* on = Child(engine, *spin, "on");
     LookPart(engine, on->transform(), Looks().gem, g.crystalLit, {}, {kCrystalSize, kCrystalSize, kCrystalSize * 1.4f});
-    LookPart(engine, on->transform(), Looks().sphere, g.crystalLitHalo, {}, glm::vec3(kCrystalSize * 2.6f));
+    LookPart(engine, on->transform(), Looks().sphere, g.crystalLitHalo, {}, glm::vec3(kCrystalSize * 2));
     GameObject* off = Child(engine, *spin, "off");
     LookPart(engine, off->transform(), Looks().gem, g.crystalDark, {}, {kCrystalSize, kCrystalSize, kCrystalSize * 1.4f});
     GameObject* touch = Child(engine, *root, "RiddleTouchArea");
@@ -165,15 +176,6 @@ GameObject* BuildConstellationLine(Engine& engine) {
     return LineRoot(engine, "ConstellationLine", GalaxyLook().constellation, 60);
 }
 
-// A pillar of pale light where a solved riddle's crystals gathered.
-GameObject* BuildGalaxyPylon(Engine& engine) {
-    const GalaxyLooks& g = GalaxyLook();
-    GameObject* root = Root(engine, "GalaxyPylon");
-    LookPart(engine, root->transform(), Looks().gem, g.pylonBody, {}, {6, 6, 14});
-    LookPart(engine, root->transform(), Looks().sphere, g.pylonGlow, {}, glm::vec3(30));
-    return root;
-}
-
 // A lane of faint blue light with wind streaming along it; the root is stretched to the link.
 GameObject* BuildHighway(Engine& engine) {
     const GalaxyLooks& g = GalaxyLook();
@@ -181,7 +183,8 @@ GameObject* BuildHighway(Engine& engine) {
     root->SetTag(std::string(TagConstant::Highway));
     root->AddComponent<HighwayController>();
     TriggerBox(*root, glm::vec3(1));
-    LookPart(engine, root->transform(), Looks().quad, g.highwayBody, {}, {0.5f, 1, 1});
+    // The quad faces +z; the camera looks at the flight plane from -z.
+    LookPart(engine, root->transform(), Looks().quad, g.highwayBody, {}, {0.5f, 1, 1})->transform().SetLocalEulerAngles({0, 180, 0});
     auto* wind = Child(engine, *root, "Wind")->AddComponent<ParticleSystem>();
     wind->sharedMaterial = g.highwayWind;
     // Motes drifting in the lane; in world space, so the deep galaxy tree is not walked for each.
@@ -206,12 +209,8 @@ void RegisterGalaxyTemplates(Resources& resources) {
     resources.Register(std::string(PrefabPath::relationLineHolder), BuildRippleLine);
     resources.Register(std::string(PrefabPath::galaxyRelationLine), BuildConstellationLine);
     resources.Register(std::string(PrefabPath::highway), BuildHighway);
-    auto fallback = [&resources](std::string_view path, Resources::Builder builder) {
-        if (!resources.Has(path)) resources.Register(std::string(path), std::move(builder));
-    };
+    resources.Register(std::string(PrefabPath::pylonBall), BuildStarBall);
     RegisterGalaxyMenuTemplates(resources);
-    fallback(PrefabPath::pylonBall, BuildStarBall);
-    fallback(PrefabPath::pylon4Galaxy, BuildGalaxyPylon);
 }
 
 }  // namespace qv

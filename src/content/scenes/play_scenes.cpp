@@ -10,6 +10,7 @@
 #include "content/ui/game_ui.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/ui/image.hpp"
+#include "game/flight/camera_view_controller.hpp"
 #include "game/frame/fade_in_out.hpp"
 #include "game/modes/mode_state_components.hpp"
 #include "game/frame/mode_table.hpp"
@@ -22,6 +23,8 @@ namespace qv {
 
 namespace {
 constexpr int kFadeSortingOrder = 1000;
+// Galaxy's top-down view stands high enough to hold a whole riddle (up to 90 across) on screen.
+constexpr float kRiddleViewHeight = -100;
 }
 
 GameObject* BuildPlaySceneBase(Engine& engine) {
@@ -63,6 +66,7 @@ void GuardParts(Engine& engine, GameObject&) {
 }
 void GalaxyParts(Engine& engine, GameObject&) {
     BuildFlowGuides(engine, false);
+    if (auto* view = engine.FindObjectOfType<CameraViewController>(true)) view->riddleStatePos = {0, 0, kRiddleViewHeight};
     GameObject* world = engine.CreateObject("GalaxyWorldGen");
     world->AddComponent<GalaxyWorldGen>();
 }

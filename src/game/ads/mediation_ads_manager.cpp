@@ -87,6 +87,7 @@ void MediationAdsManager::PrepareAds4ToRiddle() {
 }
 
 void MediationAdsManager::PrepareAds4NewGalaxy() {
+    // The offer has no text of its own beyond its title, which the dialog also shows as its body.
     GemOrVideo(D::N700012_galaxy_rand_title, D::N700012_galaxy_rand_title, kGalaxyPrice,
                RewardedAdsManager::PID_NewGalaxy);
 }

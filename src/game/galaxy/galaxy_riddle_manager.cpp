@@ -41,14 +41,9 @@ bool InGalaxy() {
 
 float PlaneDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a), glm::vec2(b)); }
 
-// A random order with the host's source, for picks "by a uniform random key".
-template <class T>
-std::vector<T> Shuffled(std::vector<T> items) {
-    std::vector<std::pair<float, T>> keyed;
-    for (T& t : items) keyed.emplace_back(RndUtil::Rnd(), t);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
-    return items;
+// The first of a random order by uniform keys (host source) is a uniform pick.
+RiddleHolder* AnyOf(const std::vector<RiddleHolder*>& riddles) {
+    return riddles[size_t(RndUtil::Range(0, int(riddles.size())))];
 }
 
 }  // namespace
@@ -214,7 +209,8 @@ void GalaxyRiddleManager::AfterTopology() {
 }
 
 void GalaxyRiddleManager::OnlyShowRelation() {
-    topologyA();
+    // The links stand as topologyA left them: the riddles never move, so rebuilding them would
+    // give the same links again.
     for (RiddleHolder* r : Riddles()) r->ShowNbRelation(float(relationDuraTime), false, false);
 }
 
@@ -282,11 +278,9 @@ RiddleHolder* GalaxyRiddleManager::RndUncompleteRiddle() {
                 far.push_back(r);
             }
         }
-        for (RiddleHolder* r : Shuffled(far)) {
-            if (!r->complete) return r;
-        }
+        if (!far.empty()) return AnyOf(far);
     }
-    return Shuffled(riddles).front();
+    return AnyOf(riddles);
 }
 
 bool GalaxyRiddleManager::ToRndRiddleInner() {

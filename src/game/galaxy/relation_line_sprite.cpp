@@ -48,6 +48,16 @@ Routine RelationLineSprite::Fade(float alpha, float hold, bool loop) {
     ObjectPool::Instance().RecycleObj(&gameObject());
 }
 
+void RelationLineSprite::RecycleAfter(double seconds) {
+    life_.Stop();
+    life_ = StartRoutine(Expire(seconds));
+}
+
+Routine RelationLineSprite::Expire(double seconds) {
+    co_await WaitSeconds(seconds);
+    ObjectPool::Instance().RecycleObj(&gameObject());
+}
+
 void RelationLineSprite::SetDimLine(int strength, float lastTime) {
     if (auto* trail = GetComponent<TrailRenderer>()) {
         trail->startColor = {1, 1, 1, DimAlpha(strength)};
@@ -74,6 +84,7 @@ void RelationLineSprite::SetAlpha(float alpha) {
 
 void RelationLineSprite::CleanSelf() {
     fade_.Stop();
+    life_.Stop();
     if (auto* trail = GetComponent<TrailRenderer>()) trail->Clear();
     if (auto* line = GetComponent<LineRenderer>()) line->positions.clear();
 }

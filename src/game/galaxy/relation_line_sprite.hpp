@@ -24,6 +24,8 @@ public:
     void SetDimLine(int strength, float lastTime);
     // Sinks one unit (-y) over lastTime.
     void Down(float lastTime);
+    // Back to its pool after seconds, whatever became of whoever sent it.
+    void RecycleAfter(double seconds);
     static float DimAlpha(int strength);
 
     float alpha() const;
@@ -33,9 +35,11 @@ public:
 
 private:
     Routine Fade(float alpha, float hold, bool loop);
+    Routine Expire(double seconds);
     void SetAlpha(float alpha);
 
     RoutineHandle fade_;
+    RoutineHandle life_;
 };
 
 }  // namespace qv

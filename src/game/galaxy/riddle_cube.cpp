@@ -26,6 +26,7 @@ Collider* TouchBoxOf(const GameObject& cube) {
     Transform* area = cube.transform().Find("RiddleTouchArea");
     return area ? area->gameObject().GetComponent<Collider>() : nullptr;
 }
+// The line's flight, its life and the next step's delay are each a draw of their own.
 float RippleStepTime() { return RndUtil::RangeF(0.5f, 1.5f) * RiddleCube::relation_move_time; }
 }  // namespace
 
@@ -81,14 +82,14 @@ void RiddleCube::ReceiveByStrength(int strength) {
         RiddleCube* nb = nbRef.Get();
         if (!nb) continue;
         GameObject* line = GenUtil::GenRelationLine(transform().position());
+        Tween::Move(line->transform(), nb->transform().position(), RippleStepTime());
+        // The line's end is its own: a crystal recycled before it (its riddle solved) would
+        // otherwise leave it lit for good.
         if (auto* sprite = line->GetComponent<RelationLineSprite>()) {
             sprite->Clean();
             sprite->SetDimLine(strength - 1, relation_line_dura_time);
+            sprite->RecycleAfter(RippleStepTime() + relation_line_dura_time);
         }
-        Tween::Move(line->transform(), nb->transform().position(), RippleStepTime());
-        c_set.Add(AsyncUtil::Delay(RippleStepTime() + relation_line_dura_time, [ref = line->ref()] {
-            if (GameObject* o = ref.Get()) ObjectPool::Instance().RecycleObj(o);
-        }));
         c_set.Add(AsyncUtil::Delay(RippleStepTime(), [nbRef, strength] {
             if (RiddleCube* n = nbRef.Get()) n->ReceiveByStrength(strength - 1);
         }));

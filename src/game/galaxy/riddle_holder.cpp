@@ -190,13 +190,16 @@ void RiddleHolder::Highway(std::map<std::string, ObjectRef>& records) {
     for (const Ref<RiddleHolder>& r : nbs) {
         const RiddleHolder* p = r.Get();
         if (!p) continue;
+        // Links go both ways: the far end's highway already lies on this one, at the same place.
+        std::string key = std::to_string(idx) + "-" + std::to_string(p->idx);
+        if (records.contains(key) || records.contains(std::to_string(p->idx) + "-" + std::to_string(idx))) continue;
         const glm::vec3 d = p->transform().position() - here;
         const float length = glm::length(d);
         const glm::vec2 along = length > 1e-5f ? glm::vec2(d) / length : glm::vec2(0.0f);
         const glm::vec2 mid = glm::vec2(here) + length / 2 * along;
         GameObject* highway = GenUtil::GenHightWay(&transform(), {mid.x, mid.y, 0});
         if (auto* controller = highway->GetComponent<HighwayController>()) controller->SetInit(d);
-        records.try_emplace(std::to_string(idx) + "-" + std::to_string(p->idx), highway->ref());
+        records.emplace(std::move(key), highway->ref());
     }
 }
 

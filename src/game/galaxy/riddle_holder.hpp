@@ -47,7 +47,8 @@ public:
     void CheckNb(int maxNbCnt);
     void Claim(int groupId);
     bool LinkedTo(const RiddleHolder* riddle) const;
-    // One highway at the midpoint of each link, recorded by "idx-otheridx" when not yet recorded.
+    // One highway at the midpoint of each link not yet laid from either end, recorded by
+    // "idx-otheridx".
     void Highway(std::map<std::string, ObjectRef>& records);
     void ShowNbRelation(float lastTime, bool loop, bool down);
 

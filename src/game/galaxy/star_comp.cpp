@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "game/creatures/pylon_pieces.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
 #include "game/frame/movers.hpp"
@@ -57,6 +58,7 @@ void StarComp::SetAndGen(int depth, int idx, float orbitShift, StarCompHolder* h
     ObjectPool& pool = ObjectPool::Instance();
     GameObject* ball = pool.GetObj(&transform(), transform().position(), PrefabPath::pylonBall);
     ball->transform().SetLocalScale(glm::vec3(displayScale));
+    if (auto* info = ball->GetComponent<PylonBallController>()) info->SetInfo(depth, idx, orbitShift);
     holder->stars.emplace_back(this, ball->ref());
 
     const int a = m.Range(1, 6);

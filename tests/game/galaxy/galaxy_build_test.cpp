@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
+#include "game/creatures/pylon_pieces.hpp"
 #include "game/frame/str_util.hpp"
 #include "game/galaxy/galaxy_manager.hpp"
 #include "game/galaxy/shift_holder.hpp"
@@ -121,6 +123,10 @@ TEST_F(GalaxyBuildTest, StarsOrbitsRiddlesAndLinksKeepTheirRulesOverManyNames) {
             candidates += star->depth <= 3;
             ASSERT_TRUE(ball.Get());
             EXPECT_NEAR(ball.Get()->transform().lossyScale().x, star->displayScale, 1e-3f);
+            // The ball knows its place in the tree.
+            const auto* info = ball.Get()->GetComponent<PylonBallController>();
+            ASSERT_TRUE(info);
+            EXPECT_EQ(std::tuple(info->depth, info->idx, info->orbitShift), std::tuple(star->depth, star->idx, star->orbitShift));
             // A child lies on its ring, orbitShift / 2 from its parent.
             for (const auto& c : star->childs) {
                 EXPECT_NEAR(glm::distance(c.Get()->transform().position(), star->transform().position()),

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "content/creatures/pylon_templates.hpp"
 #include "content/galaxy/galaxy_templates.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/galaxy/galaxy_riddle_manager.hpp"
@@ -14,7 +16,8 @@
 namespace qv::test {
 
 // The persistent managers over a store in memory, as for the records, in Galaxy mode unless a
-// test says otherwise: tweens, the galaxy templates and the bird's ambience detector besides.
+// test says otherwise: tweens, the galaxy and pylon templates and the bird's ambience detector
+// besides.
 class GalaxyTest : public ProgressTest {
 protected:
     GalaxyTest() {
@@ -24,10 +27,12 @@ protected:
         GameManager::nearRiddle = false;
         GameObject* detector = engine.CreateObject("AmbDetector", &bird->transform());
         detector->SetTag("AmbDetector");
+        detector->SetLayer(PhysicsLayers::ambience);
         auto* sense = detector->AddComponent<SphereCollider>();
         sense->isTrigger = true;
         sense->radius = 1;
         RegisterGalaxyTemplates(engine.resources());
+        RegisterPylonTemplates(engine.resources());
     }
     ~GalaxyTest() override { GameManager::nearRiddle = false; }
 

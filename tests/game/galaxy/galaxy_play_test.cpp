@@ -103,8 +103,9 @@ TEST_F(GalaxyPlayTest, TheConstellationShowsFor50sOutOfEvery65) {
     int links = 0;
     for (RiddleHolder* r : Riddles(*g)) links += int(r->nbs.size());
     EXPECT_EQ(Active(PrefabPath::galaxyRelationLine), links);
-    EXPECT_EQ(int(g->galaxyRiddleManager()->highwaySet.size()), links);
-    EXPECT_EQ(Active(PrefabPath::highway), links);
+    // Lines are drawn from both ends of a link; a highway is laid once.
+    EXPECT_EQ(int(g->galaxyRiddleManager()->highwaySet.size()), links / 2);
+    EXPECT_EQ(Active(PrefabPath::highway), links / 2);
     Seconds(51);
     EXPECT_EQ(Active(PrefabPath::galaxyRelationLine), 0);
     Seconds(15);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider.hpp"
+#include "game/creatures/pylon_health_controller.hpp"
 #include "game/frame/math_util_obj.hpp"
 #include "game/frame/recycle_root.hpp"
 #include "game/galaxy/relation_line_sprite.hpp"
@@ -72,6 +73,11 @@ TEST_F(RiddleSceneTest, EveryScrambledRiddleStartsUnsolvedAndItsScramblingTouche
         Frames(1);
         for (const auto& c : riddle->_riddleCubeSet) EXPECT_TRUE(c.Get()->stopShowRelation);
     }
+    // The crystals go 3 s after the solve; the ripples' lines they sent still go after theirs.
+    Seconds(4);
+    EXPECT_GT(RippleLines(), 0);
+    Seconds(5);
+    EXPECT_EQ(RippleLines(), 0);
 }
 
 TEST_F(RiddleSceneTest, ASmallWaveFlipsACrystalAsATouchDoesAndGoesBackToItsPool) {
@@ -118,6 +124,11 @@ TEST_F(RiddleSceneTest, AWaveStillFlipsASolvedRiddlesCrystalsUntilTheyGoButTheSo
     Seconds(4);
     EXPECT_TRUE(riddle->_riddleCubeSet.empty());
     EXPECT_EQ(Active(PrefabPath::pylon4Galaxy), 1);
+    // The pylon left in the crystals' place is fully lit and holds no spirits.
+    const auto* pylon = engine.FindObjectOfType<PylonHealthController>();
+    ASSERT_TRUE(pylon);
+    EXPECT_EQ(pylon->health, PylonHealthController::HealthLimit);
+    EXPECT_EQ(pylon->WhiteElfCnt, 0);
     EXPECT_EQ(records->_catch_constellation_name_list, std::vector<std::string>{"TOLVEN"});
 }
 
@@ -137,21 +148,23 @@ TEST_F(RiddleSceneTest, DroppingLinksNeverLeavesARiddleAlone) {
     EXPECT_FALSE(line[0]->LinkedTo(line[0]));
 }
 
-TEST_F(RiddleSceneTest, AHighwayBetweenRiddlesAThousandApartIs850LongAtTheMidpoint) {
+TEST_F(RiddleSceneTest, ALinkGetsOneHighwayOfLength850AtTheMidpointOfRiddlesAThousandApart) {
     RiddleHolder* a = LoneRiddle({0, 0, 8}, 0);
     RiddleHolder* b = LoneRiddle({600, 800, 8}, 1);
     a->AddNeighber(b, true);
     std::map<std::string, ObjectRef> records;
     a->Highway(records);
-    b->Highway(records);
-    ASSERT_EQ(records.size(), 2u);
+    b->Highway(records);  // the far end of the same link
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(Active(PrefabPath::highway), 1);
     const Transform& road = records.at("0-1").Get()->transform();
     EXPECT_NEAR(road.lossyScale().y, 850, 1e-2f);
     EXPECT_NEAR(glm::distance(road.position(), glm::vec3(300, 400, 0)), 0, 1e-2f);
     EXPECT_NEAR(glm::dot(road.up(), glm::vec3(0.6f, 0.8f, 0)), 1, 1e-4f);
     EXPECT_EQ(records.at("0-1").Get()->tag(), "Highway");
-    a->Highway(records);  // a key already recorded stays as it was
-    EXPECT_EQ(records.size(), 2u);
+    a->Highway(records);  // a link already laid gets no second highway
+    EXPECT_EQ(records.size(), 1u);
+    EXPECT_EQ(Active(PrefabPath::highway), 1);
 }
 
 TEST_F(RiddleSceneTest, ALineFadesInHoldsAndGoesAndALineTooShortIsRefused) {
