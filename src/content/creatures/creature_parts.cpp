@@ -1,9 +1,7 @@
 #include "content/creatures/creature_parts.hpp"
 
-#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -38,16 +36,6 @@ GameObject* SensorPart(Engine& engine, GameObject& root, std::string name, float
     o->AddComponent<Rigidbody>()->isKinematic = true;
     TriggerSphere(*o, radius);
     return o;
-}
-
-void OnFriendSenseLayer(Engine& engine, GameObject& sensor) {
-    using L = PhysicsLayers;
-    sensor.SetLayer(L::friendSense);
-    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
-        for (int layer : {L::cell, L::wispSense, L::wispTouch, L::pylonWave, L::friendSense}) {
-            physics->SetLayerCollision(L::friendSense, layer, false);
-        }
-    }
 }
 
 std::shared_ptr<Material> GlowMaterial(glm::vec4 tint, float strength, float range, bool blended) {

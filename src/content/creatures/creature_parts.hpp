@@ -30,11 +30,6 @@ SphereCollider* TriggerSphere(GameObject& o, float radius);
 // to it alone and not to the creature's root as well.
 GameObject* SensorPart(Engine& engine, GameObject& root, std::string name, float radius);
 
-// Puts a friend's far-reaching sense (a spirit's hunt, a companion's eye for gems) on a layer of
-// its own that meets what it looks for, not the sky's cells, the wisps' own senses and touches,
-// the pylons' waves or other senses.
-void OnFriendSenseLayer(Engine& engine, GameObject& sensor);
-
 // The shared materials of creature looks: a soft glow ("Glow": tint, strength, fall-off range),
 // a lit body ("Lit": colour, added light, a rim of light and its range) and particles.
 std::shared_ptr<Material> GlowMaterial(glm::vec4 tint, float strength, float range, bool blended = false);

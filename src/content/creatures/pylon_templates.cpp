@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/physics_layers.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/friend_looks.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -11,7 +10,6 @@
 #include "engine/audio/synth/instrument.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -175,14 +173,6 @@ GameObject* BuildPylonBall(Engine& engine) {
 }
 
 }  // namespace
-
-void PutOnPylonWaveLayer(Engine& engine, GameObject& wave) {
-    using L = PhysicsLayers;
-    wave.SetLayer(L::pylonWave);
-    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
-        for (int layer : {L::cell, L::wisp, L::wispSense, L::pylonWave}) physics->SetLayerCollision(L::pylonWave, layer, false);
-    }
-}
 
 void RegisterPylonTemplates(Resources& resources) {
     resources.Register(std::string(PylonTemplatePath::pylon),

@@ -10,7 +10,6 @@
 #include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -126,7 +125,7 @@ void BuildMover(Engine& engine, GameObject& root, const WispKind& kind) {
     trailObject->SetActive(false);
 }
 
-void SetWispLayers(Engine& engine, GameObject& root) {
+void PutOnWispLayers(GameObject& root) {
     std::vector<Transform*> stack{&root.transform()};
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -136,12 +135,6 @@ void SetWispLayers(Engine& engine, GameObject& root) {
         if (part.GetComponent<TargetDetect4Ghost>()) part.SetLayer(PhysicsLayers::wispSense);
         else part.SetLayer(collider && collider->isTrigger ? PhysicsLayers::wispTouch : PhysicsLayers::wisp);
         for (Transform* child : t->children()) stack.push_back(child);
-    }
-    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
-        using L = PhysicsLayers;
-        for (int layer : {L::wisp, L::wispSense, L::wispTouch, L::cell, L::redWave}) physics->SetLayerCollision(L::wispSense, layer, false);
-        for (int layer : {L::wisp, L::wispTouch, L::cell, L::redWave}) physics->SetLayerCollision(L::wispTouch, layer, false);
-        for (int layer : {L::wisp, L::redWave}) physics->SetLayerCollision(L::redWave, layer, false);
     }
 }
 
@@ -172,7 +165,7 @@ GameObject* BuildWisp(Engine& engine, const WispKind& kind) {
     root->AddComponent<GhostCountDown>()->totalLifeTime = kLifeTime;
     root->AddComponent<GhostSpriteController>();
     if (kind.variant) kind.variant(*root);
-    SetWispLayers(engine, *root);
+    PutOnWispLayers(*root);
     return root;
 }
 

@@ -102,7 +102,7 @@ GameObject* BuildWave(Engine& engine, const WaveLook& look) {
     Trigger(*root, 1);
     root->AddComponent<OwnerHolder>();
     Ring(*root, look.color, look.width);
-    if (look.pylon) PutOnPylonWaveLayer(engine, *root);
+    if (look.pylon) root->SetLayer(PhysicsLayers::pylonWave);
     // The stiff look: a frosted disc inside the ring, shown only on request.
     GameObject* stiff = engine.CreateObject("StiffLook", &root->transform());
     stiff->AddComponent<MeshRenderer>(DiscMesh(), Glow({0.6f, 0.8f, 1, 1}, 0.15f));

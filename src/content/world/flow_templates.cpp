@@ -6,12 +6,10 @@
 #include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "game/creatures/player_tracker.hpp"
-#include "game/flight/ray_cast_hit_control.hpp"
 #include "game/frame/count_down_effects.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
@@ -68,26 +66,7 @@ SphereCollider* Trigger(GameObject& o, float radius) {
     return sphere;
 }
 
-// The flows' eyes see only the markers, and the markers only the eyes; a flow zone touches what
-// flies, never the cells, the wisps' senses or other flows.
-constexpr int kEyeLayer = PhysicsLayers::flowEye, kZoneLayer = PhysicsLayers::flowZone,
-              kMarkerLayer = PhysicsLayers::flowMarker;
-
-void SetFlowLayers(Engine& engine) {
-    auto* physics = engine.GetSystem<PhysicsWorld>();
-    if (!physics) return;
-    for (int layer = 0; layer < 32; ++layer) {
-        if (layer != kMarkerLayer) physics->SetLayerCollision(kEyeLayer, layer, false);
-        if (layer != kEyeLayer) physics->SetLayerCollision(kMarkerLayer, layer, false);
-    }
-    for (int layer : {PhysicsLayers::cell, PhysicsLayers::wisp, PhysicsLayers::wispSense, PhysicsLayers::wispTouch, kZoneLayer,
-                      RayCastHitControl::kTouchLayer}) {
-        physics->SetLayerCollision(kZoneLayer, layer, false);
-    }
-}
-
 GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
-    SetFlowLayers(engine);
     GameObject* root = engine.CreateObject("flow");
     root->SetLayer(2);
     auto* body = root->AddComponent<Rigidbody>();
@@ -109,12 +88,12 @@ GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
     }
     GameObject* zone = engine.CreateObject("Zone", &root->transform());
     zone->SetTag(std::string(TagConstant::FlowZone));
-    zone->SetLayer(kZoneLayer);
+    zone->SetLayer(PhysicsLayers::flowZone);
     zone->AddComponent<FlowBoostZone>();
     Trigger(*zone, kind.zoneRadius);
     // The eye ahead of the flow: it sees the markers it passes.
     GameObject* eye = engine.CreateObject("Detector", &root->transform());
-    eye->SetLayer(kEyeLayer);
+    eye->SetLayer(PhysicsLayers::flowEye);
     eye->AddComponent<FlowPosDetector>();
     Trigger(*eye, 40);
     return root;
@@ -122,7 +101,7 @@ GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
 
 GameObject* BuildMarker(Engine& engine, std::string_view tag, float radius) {
     GameObject* root = engine.CreateObject("marker");
-    root->SetLayer(kMarkerLayer);
+    root->SetLayer(PhysicsLayers::flowMarker);
     root->SetTag(std::string(tag));
     root->AddComponent<RecursiveLeaf>();
     root->AddComponent<FlowPos>();

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -48,6 +50,25 @@ TEST_F(FlowSteerTest, TheNearestMarkerAheadLeadsAndOneTooCloseIsPassed) {
     EXPECT_EQ(MoveOf(flow)->target.Get(), near);
     (void)far;
     (void)tooClose;
+}
+
+// What the bird's parts meet, by tag.
+class TouchLog : public Component {
+public:
+    std::vector<std::string> tags;
+    void OnTriggerEnter(Collider& other) override { tags.push_back(other.gameObject().tag()); }
+};
+
+TEST_F(FlowTest, AMarkerPlacedBeforeAnyFlowMeetsOnlyTheFlowsEyes) {
+    auto* log = bird->AddComponent<TouchLog>();
+    bird->transform().SetPosition({0, 25, 0});
+    GameObject* marker = Take(PrefabPath::flowPos, {0, 25, 0});
+    Frames(2);
+    EXPECT_TRUE(log->tags.empty()) << log->tags.front();
+    bird->transform().SetPosition({300, 0, 0});
+    GameObject* flow = Flow({0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(MoveOf(flow)->target.Get(), marker);
 }
 
 TEST_F(FlowSteerTest, AnExactZoneOverridesTheSearchForOneSecondAtATime) {
