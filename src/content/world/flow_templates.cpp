@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/trail_renderer.hpp"
+#include "game/creatures/flow_movers.hpp"
 #include "game/creatures/player_tracker.hpp"
 #include "game/frame/count_down_effects.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -18,9 +19,9 @@
 #include "game/modes/flow/flow_detectors.hpp"
 #include "game/modes/flow/flow_direct.hpp"
 #include "game/modes/flow/flow_generators.hpp"
-#include "game/modes/flow/flow_move.hpp"
 #include "game/modes/flow/flow_parts.hpp"
 #include "game/modes/flow/flow_ride_meter.hpp"
+#include "game/world/river_trail_sprite.hpp"
 
 namespace qv {
 
@@ -72,14 +73,14 @@ GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
     auto* body = root->AddComponent<Rigidbody>();
     body->drag = 0;
     body->angularDrag = 0;
-    auto* move = root->AddComponent<FlowTailMove>();
+    auto* move = root->AddComponent<FlowMove>();
     move->MinSpeed = kind.minSpeed;
     move->MaxSpeed = kind.maxSpeed;
     move->MinRotateSpeed = kind.minTurn;
     move->MaxRotateSpeed = kind.maxTurn;
     move->changeSpeedRate = 1;
     root->AddComponent<FlowCountDown>()->totalLifeTime = kind.life;
-    root->AddComponent<FlowTailTrail>();
+    root->AddComponent<RiverTrailSprite>();
     Ribbon(engine, root->transform(), kind, kind.width, {});
     for (int i = 0; i < kind.sideTrails; ++i) {
         GameObject* side = engine.CreateObject("SubFlowTail", &root->transform());
@@ -91,11 +92,7 @@ GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
     zone->SetLayer(PhysicsLayers::flowZone);
     zone->AddComponent<FlowBoostZone>();
     Trigger(*zone, kind.zoneRadius);
-    // The eye ahead of the flow: it sees the markers it passes.
-    GameObject* eye = engine.CreateObject("Detector", &root->transform());
-    eye->SetLayer(PhysicsLayers::flowEye);
-    eye->AddComponent<FlowPosDetector>();
-    Trigger(*eye, 40);
+    AddFlowEye(engine, *root);
     return root;
 }
 
@@ -112,6 +109,13 @@ GameObject* BuildMarker(Engine& engine, std::string_view tag, float radius) {
 
 
 }  // namespace
+
+void AddFlowEye(Engine& engine, GameObject& root) {
+    GameObject* eye = engine.CreateObject("Detector", &root.transform());
+    eye->SetLayer(PhysicsLayers::flowEye);
+    eye->AddComponent<FlowPosDetector>();
+    Trigger(*eye, 40);
+}
 
 void RegisterFlowTemplates(Resources& resources) {
     resources.Register(std::string(PrefabPath::flowTail), [](Engine& e) { return BuildFlow(e, kFlow); });

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/world/flow_templates.hpp"
 #include "content/world/glint.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_looks.hpp"
@@ -159,7 +160,8 @@ GameObject* BuildGuardSpirit(Engine& engine) {
     return root;
 }
 
-// A stream of air winding north: a soft ribbon on a turning part, drifting slowly as it lives.
+// A stream of air winding north: a soft ribbon on a turning part, drifting slowly as it lives after
+// the markers ahead, or north.
 GameObject* BuildRiverTrail(Engine& engine) {
     std::minstd_rand& random = LookRandom();
     GameObject* root = engine.CreateObject("item");
@@ -170,6 +172,7 @@ GameObject* BuildRiverTrail(Engine& engine) {
     flow->MinRotateSpeed = flow->MaxRotateSpeed = 0.3f;
     root->AddComponent<FlowCountDown>()->totalLifeTime = kRiverLife;
     root->AddComponent<RiverTrailSprite>();
+    AddFlowEye(engine, *root);
     GameObject* turn = engine.CreateObject("Turn", &root->transform());
     turn->AddComponent<Rotate>()->speed = Uniform(random, -2, 2);
     auto* line = turn->AddComponent<LineRenderer>();

@@ -94,12 +94,12 @@ TEST_F(FlowSteerTest, ABackwardDetectorKeepsItsTargetUntilAZoneLiesTwoHundredBeh
     engine.BeginBuild();
     GameObject* tail = engine.CreateObject("tail");
     tail->AddComponent<Rigidbody>()->isKinematic = true;
-    tail->AddComponent<FlowTailMove>();
+    tail->AddComponent<FlowMove>();
     GameObject* eyeObject = engine.CreateObject("eye", &tail->transform());
     auto* eye = eyeObject->AddComponent<FlowPosDetectorBackWard>();
     engine.EndBuild();
     GameObject* present = engine.CreateObject("present");
-    auto* move = tail->GetComponent<FlowTailMove>();
+    auto* move = tail->GetComponent<FlowMove>();
     move->SetTarget(present);
     GameObject* near = Take(kExactZone, {0, -150, 0});
     eye->poses.emplace_back(near);
@@ -117,13 +117,13 @@ TEST_F(FlowSteerTest, AWanderingDetectorTakesAnyZoneItMet) {
     engine.BeginBuild();
     GameObject* tail = engine.CreateObject("tail");
     tail->AddComponent<Rigidbody>()->isKinematic = true;
-    tail->AddComponent<FlowTailMove>();
+    tail->AddComponent<FlowMove>();
     auto* eye = engine.CreateObject("eye", &tail->transform())->AddComponent<FlowPosDetectorDisturb>();
     engine.EndBuild();
     GameObject* ahead = Take(kExactZone, {0, 100, 0});
     eye->poses.emplace_back(ahead);
     Seconds(3.5);
-    EXPECT_EQ(tail->GetComponent<FlowTailMove>()->target.Get(), ahead);
+    EXPECT_EQ(tail->GetComponent<FlowMove>()->target.Get(), ahead);
 }
 
 TEST_F(FlowTest, InsideAFlowZoneTheBirdIsPushedByThreeTenthsOfTheWind) {
