@@ -7,6 +7,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/templates/collider_parts.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/friend_looks.hpp"
 #include "content/physics_layers.hpp"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/collider_parts.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/friend_looks.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -32,11 +33,6 @@ constexpr float kTouchRadius = 9;     // what the bird, waves and spirits reach
 constexpr float kAuraAcross = 70;     // the aura's width at full light
 constexpr glm::vec3 kStone{8, 8, 30}; // the column, standing along z
 constexpr float kBigFactor = 2.5f;
-
-void TouchTrigger(GameObject& o, float radius) {
-    o.AddComponent<Rigidbody>()->isKinematic = true;
-    TriggerSphere(o, radius);
-}
 
 // The stone, its glow, the aura and the spirits it holds, with the light that drives them.
 PylonHealthController* BuildPylonParts(Engine& engine, GameObject& root, float size) {
@@ -69,7 +65,7 @@ PylonHealthController* BuildPylonParts(Engine& engine, GameObject& root, float s
 GameObject* BuildPylon(Engine& engine, std::string_view path) {
     GameObject* root = engine.CreateObject(std::string(path));
     root->SetTag(std::string(TagConstant::Pylon));
-    TouchTrigger(*root, kTouchRadius);
+    KinematicTrigger(*root, kTouchRadius);
     BuildPylonParts(engine, *root, 1);
     root->AddComponent<PylonController>();
     return root;
@@ -85,7 +81,7 @@ GameObject* BuildBrokenPylon(Engine& engine) {
 GameObject* BuildBigPylon(Engine& engine) {
     GameObject* root = engine.CreateObject(std::string(PylonTemplatePath::bigPylon));
     root->SetTag(std::string(TagConstant::Pylon));
-    TouchTrigger(*root, kTouchRadius * kBigFactor);
+    KinematicTrigger(*root, kTouchRadius * kBigFactor);
     BuildPylonParts(engine, *root, kBigFactor)->big = true;
     root->AddComponent<BigPylonController>();
     return root;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/collider_parts.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/friend_looks.hpp"
 #include "content/physics_layers.hpp"

@@ -8,6 +8,7 @@
 #include "content/creatures/creature_looks.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/physics_layers.hpp"
+#include "content/templates/collider_parts.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -70,13 +71,6 @@ const std::array<WispKind, 12>& Kinds() {
     return kinds;
 }
 
-SphereCollider* Sphere(GameObject& o, float radius, bool trigger) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->radius = radius;
-    sphere->isTrigger = trigger;
-    return sphere;
-}
-
 // The look by strength: three cores (one shown), a red halo and the trail particles, whose glow
 // the life count-down dims as the wisp's time runs out.
 void BuildLook(Engine& engine, GameObject& root) {
@@ -114,7 +108,7 @@ void BuildMover(Engine& engine, GameObject& root, const WispKind& kind) {
     move->start_speed = kind.startSpeed;
     move->QuaternionType = kind.quaternion;
     mover->AddComponent<TargetDetect4Ghost>();
-    Sphere(*mover, 1, true);  // the detector sizes it to its sensing reach
+    TriggerSphere(*mover, 1);  // the detector sizes it to its sensing reach
     GameObject* trailObject = engine.CreateObject("Trail", &mover->transform());
     auto* trail = trailObject->AddComponent<TrailRenderer>();
     trail->sharedMaterial = CreatureLook().trail;
@@ -145,12 +139,12 @@ GameObject* BuildWisp(Engine& engine, const WispKind& kind) {
     auto* body = root->AddComponent<Rigidbody>();
     body->drag = 0;
     body->angularDrag = 0.05f;
-    Sphere(*root, kBodyRadius, false);
+    root->AddComponent<SphereCollider>()->radius = kBodyRadius;
     BuildLook(engine, *root);
     BuildMover(engine, *root, kind);
 
     GameObject* touch = engine.CreateObject("Body", &root->transform());
-    Sphere(*touch, kTouchRadius, true);
+    TriggerSphere(*touch, kTouchRadius);
     touch->AddComponent<GhostExplosionController>();
     if (kind.shell) {
         touch->AddComponent<RedGhostPulse>();
@@ -160,7 +154,7 @@ GameObject* BuildWisp(Engine& engine, const WispKind& kind) {
 
     GameObject* pulse = MeshPart(engine, root->transform(), "Pulse", looks.sphere, looks.pulses[kind.beat], glm::vec3(1));
     pulse->AddComponent<GhostPulseShow>()->frequncy = kBeat[kind.beat];
-    Sphere(*pulse, 2, true);
+    TriggerSphere(*pulse, 2);
 
     root->AddComponent<GhostCountDown>()->totalLifeTime = kLifeTime;
     root->AddComponent<GhostSpriteController>();

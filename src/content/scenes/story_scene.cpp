@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/collider_parts.hpp"
 #include "content/creatures/pylon_templates.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_layers.hpp"
@@ -36,12 +37,6 @@ GameObject* Object(Engine& engine, const char* name, Transform* parent, glm::vec
     GameObject* o = engine.CreateObject(name, parent);
     o->transform().SetPosition(at);
     return o;
-}
-
-void Trigger(GameObject& o, float radius) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
 }
 
 // A standing stone with a glow at its top, seen from above.
@@ -131,7 +126,7 @@ void BuildStoryScene(Engine& engine, GameObject& sceneState) {
     auto* zero = stage0->AddComponent<StoryStageZero>();
     RoadLayer<StoryFixRoad>(engine, "StoryFixRoad", &stage0->transform());
     GameObject* pylon = Pylon(engine, "StoryPylon", &stage0->transform(), north(kPylonAt), 3);
-    Trigger(*pylon, 7);
+    TriggerSphere(*pylon, 7);
     auto* storyPylon = pylon->AddComponent<StoryPylon>();
     // The scene event: the pylon's touch asks for the dawn.
     zero->pylonTouch = storyPylon->touched.Add([ref = Ref<StoryStageZero>(zero)] {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/templates/collider_parts.hpp"
 #include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
@@ -60,13 +61,6 @@ void Ribbon(Engine& engine, Transform& parent, const FlowKind& kind, float width
     trail->endColor = {glm::vec3(kind.colour), 0};
 }
 
-SphereCollider* Trigger(GameObject& o, float radius) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
-    return sphere;
-}
-
 GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
     GameObject* root = engine.CreateObject("flow");
     root->SetLayer(2);
@@ -91,7 +85,7 @@ GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
     zone->SetTag(std::string(TagConstant::FlowZone));
     zone->SetLayer(PhysicsLayers::flowZone);
     zone->AddComponent<FlowBoostZone>();
-    Trigger(*zone, kind.zoneRadius);
+    TriggerSphere(*zone, kind.zoneRadius);
     AddFlowEye(engine, *root);
     return root;
 }
@@ -103,7 +97,7 @@ GameObject* BuildMarker(Engine& engine, std::string_view tag, float radius) {
     root->AddComponent<RecursiveLeaf>();
     root->AddComponent<FlowPos>();
     root->AddComponent<FarClean>()->Far = 1200;
-    Trigger(*root, radius);
+    TriggerSphere(*root, radius);
     return root;
 }
 
@@ -114,7 +108,7 @@ void AddFlowEye(Engine& engine, GameObject& root) {
     GameObject* eye = engine.CreateObject("Detector", &root.transform());
     eye->SetLayer(PhysicsLayers::flowEye);
     eye->AddComponent<FlowPosDetector>();
-    Trigger(*eye, 40);
+    TriggerSphere(*eye, 40);
 }
 
 void RegisterFlowTemplates(Resources& resources) {
