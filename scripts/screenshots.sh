@@ -43,10 +43,11 @@ shots=(
   "11-game-over|--mode journey --until GameOver --after-frames 45"
   "12-game-over-zh-hans|--mode journey --until GameOver --after-frames 45 --lang 1"
   "13-pause|--mode journey --seconds 7 --script $work/pause.json"
-  "14-flow|--mode flow --autopilot --seconds 8"
+  "14-flow|--mode flow --autopilot --seconds 20"
   "15-galaxy|--mode galaxy --autopilot --seconds 8"
   "16-guard|--mode guard --autopilot --seconds 8"
-  "17-story|--mode story --seconds 8"
+  "17-story-midnight|--mode story --seconds 8"
+  "18-story-dawn|--mode story --autopilot --seconds 20"
 )
 
 shoot() {
