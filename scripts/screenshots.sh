@@ -43,9 +43,9 @@ PY
 tap_script "$work/menu-settings.json" 75 413 587
 key_script "$work/pause.json" 5 Escape
 printf '[{"time": 4, "type": "debug", "name": "highway_visit", "highway": 0}]\n' >"$work/highway.json"
-met_galaxy "$work/data-18-galaxy-tolven" TOLVEN 1
-met_galaxy "$work/data-19-galaxy-riddle" BRKZT 9
-met_galaxy "$work/data-20-galaxy-constellation" BRKZT 9
+met_galaxy "$work/data-19-galaxy-tolven" TOLVEN 1
+met_galaxy "$work/data-20-galaxy-riddle" BRKZT 9
+met_galaxy "$work/data-21-galaxy-constellation" BRKZT 9
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -62,15 +62,16 @@ shots=(
   "11-game-over|--mode journey --until GameOver --after-frames 45"
   "12-game-over-zh-hans|--mode journey --until GameOver --after-frames 45 --lang 1"
   "13-pause|--mode journey --seconds 7 --script $work/pause.json"
-  "14-flow|--mode flow --autopilot --seconds 8"
+  "14-flow|--mode flow --autopilot --seconds 20"
   "15-galaxy|--mode galaxy --autopilot --seconds 8"
   "16-guard|--mode guard --autopilot --seconds 8"
-  "17-story|--mode story --seconds 8"
+  "17-story-midnight|--mode story --seconds 8"
+  "18-story-dawn|--mode story --autopilot --seconds 20"
   # The first galaxy from the flight plane; a riddle close up (top-down), lit and dark crystals;
   # the bird on a highway under the constellation's lines.
-  "18-galaxy-tolven|--mode galaxy --seconds 10"
-  "19-galaxy-riddle|--mode galaxy --seconds 8"
-  "20-galaxy-constellation|--mode galaxy --seconds 6 --script $work/highway.json"
+  "19-galaxy-tolven|--mode galaxy --seconds 10"
+  "20-galaxy-riddle|--mode galaxy --seconds 8"
+  "21-galaxy-constellation|--mode galaxy --seconds 6 --script $work/highway.json"
 )
 
 shoot() {

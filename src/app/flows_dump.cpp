@@ -1,10 +1,10 @@
 #include "app/flows_dump.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/creatures/flow_movers.hpp"
 #include "game/flight/out_force_receiver.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/prefab_path.hpp"
-#include "game/modes/flow/flow_move.hpp"
 #include "game/modes/flow/flow_parts.hpp"
 #include "game/modes/flow/flow_ride_meter.hpp"
 
@@ -13,10 +13,12 @@ namespace qv {
 nlohmann::json FlowsDump() {
     const Engine* engine = Engine::CurrentOrNull();
     if (!engine) return nullptr;
+    // Wind flows only: the cells' river trails drift by the same mover.
     int live = 0, boost = 0;
-    for (const FlowTailMove* flow : engine->FindObjectsOfType<FlowTailMove>()) {
-        ++live;
-        boost += flow->gameObject().name() == PrefabPath::flowTailBoost;
+    for (const FlowMove* flow : engine->FindObjectsOfType<FlowMove>()) {
+        const std::string& name = flow->gameObject().name();
+        boost += name == PrefabPath::flowTailBoost;
+        live += name == PrefabPath::flowTail || name == PrefabPath::flowTailBoost;
     }
     nlohmann::json dump = {{"live", live},
                            {"boostFlows", boost},

@@ -1,6 +1,7 @@
 #include "app/story_dump.hpp"
 
 #include "engine/core/engine.hpp"
+#include "game/creatures/pylon_gate_controller.hpp"
 #include "game/frame/sky.hpp"
 #include "game/modes/story/story1_manager.hpp"
 #include "game/modes/story/story_pylons.hpp"
@@ -30,8 +31,10 @@ nlohmann::json StoryDump() {
     dump["pendingStep"] = zero ? zero->stage : -1;
     dump["skyAsked"] = zero ? zero->skyAsked : std::vector<std::string>{};
     dump["sealOn"] = zero && On(zero->Seal);
-    const auto* gate = engine->FindObjectOfType<StoryPylonGate>(true);
-    dump["gateSplit"] = gate && gate->opened;
+    // Split once, the gate shows its side pylons for good.
+    const auto* gate = engine->FindObjectOfType<PylonGateController>(true);
+    const GameObject* side = gate ? gate->leftPylon.Get() : nullptr;
+    dump["gateSplit"] = side && side->activeSelf();
     const auto* one = engine->FindObjectOfType<StoryStageOne>(true);
     dump["road1Open"] = one && On(one->road1);
     const auto* end = engine->FindObjectOfType<StoryRoadEnd>(true);

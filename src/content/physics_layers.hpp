@@ -2,6 +2,8 @@
 
 namespace qv {
 
+class Engine;
+
 // The physics layers the content puts its parts on. Layers that never meet keep a crowd's pairs
 // out of the broadphase: a swarm's sensing spheres, eighty units wide, would otherwise pair with
 // every wave and with every other wisp's parts.
@@ -20,5 +22,9 @@ struct PhysicsLayers {
     static constexpr int galaxyRing = 18; // a galaxy's orbit trigger, thousands wide: it meets the detector only
     // Each layer has a number of its own: two parts sharing one would share its collisions too.
 };
+
+// Which of these layers never meet. Every scene sets them as it starts, so a part placed before the
+// first of its neighbours is built already has them.
+void SetPhysicsLayerRules(Engine& engine);
 
 }  // namespace qv

@@ -7,8 +7,10 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/templates/collider_parts.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/friend_looks.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -73,7 +75,7 @@ GameObject* BuildCompanion(Engine& engine, size_t kind) {
     touch->AddComponent<SmallBirdPopController>();
     GameObject* gems = SensorPart(engine, *root, "GemSense", kGemSight);
     gems->AddComponent<CrystalDetector>();
-    OnFriendSenseLayer(engine, *gems);
+    gems->SetLayer(PhysicsLayers::friendSense);
     SensorPart(engine, *root, "Near", 3)->AddComponent<NearHideModule>();
     root->AddComponent<SmallBirdEnegyCastController>();
     root->AddComponent<SmallBirdController>();

@@ -1,6 +1,7 @@
 #include "content/creatures/creature_looks.hpp"
 
 #include "content/creatures/creature_parts.hpp"
+#include "content/world/look_materials.hpp"
 #include "engine/render/mesh_builders.hpp"
 
 namespace qv {

@@ -1,9 +1,8 @@
 #include "content/creatures/creature_parts.hpp"
 
-#include "content/physics_layers.hpp"
+#include "content/templates/collider_parts.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -26,45 +25,10 @@ ParticleSystem* Particles(Engine& engine, Transform& parent, std::string name, c
     return p;
 }
 
-SphereCollider* TriggerSphere(GameObject& o, float radius) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
-    return sphere;
-}
-
 GameObject* SensorPart(Engine& engine, GameObject& root, std::string name, float radius) {
     GameObject* o = engine.CreateObject(std::move(name), &root.transform());
-    o->AddComponent<Rigidbody>()->isKinematic = true;
-    TriggerSphere(*o, radius);
+    KinematicTrigger(*o, radius);
     return o;
-}
-
-void OnFriendSenseLayer(Engine& engine, GameObject& sensor) {
-    using L = PhysicsLayers;
-    sensor.SetLayer(L::friendSense);
-    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
-        for (int layer : {L::cell, L::wispSense, L::wispTouch, L::pylonWave, L::friendSense}) {
-            physics->SetLayerCollision(L::friendSense, layer, false);
-        }
-    }
-}
-
-std::shared_ptr<Material> GlowMaterial(glm::vec4 tint, float strength, float range, bool blended) {
-    auto m = std::make_shared<Material>("Glow", blended ? RenderQueue::Transparent : RenderQueue::Additive);
-    m->SetColor("_TintColor", tint);
-    m->SetFloat("_Strength", strength);
-    m->SetFloat("_GlowRange", range);
-    return m;
-}
-
-std::shared_ptr<Material> LitMaterial(glm::vec4 colour, glm::vec4 emission, glm::vec4 rim, float rimRange) {
-    auto m = std::make_shared<Material>("Lit");
-    m->SetColor(colour);
-    m->SetColor("_EmissionColor", emission);
-    m->SetColor("_RimColor", rim);
-    m->SetFloat("_RimRange", rimRange);
-    return m;
 }
 
 std::shared_ptr<Material> ParticleMaterial(glm::vec4 tint, bool blended) {

@@ -24,21 +24,11 @@ GameObject* MeshPart(Engine& engine, Transform& parent, std::string name, const 
 // A particle system on a new child that emits nothing until told.
 ParticleSystem* Particles(Engine& engine, Transform& parent, std::string name, const std::shared_ptr<Material>& material);
 
-// A trigger sphere on o.
-SphereCollider* TriggerSphere(GameObject& o, float radius);
 // A sensor child: a trigger sphere on a kinematic body of its own, so that what it meets is told
 // to it alone and not to the creature's root as well.
 GameObject* SensorPart(Engine& engine, GameObject& root, std::string name, float radius);
 
-// Puts a friend's far-reaching sense (a spirit's hunt, a companion's eye for gems) on a layer of
-// its own that meets what it looks for, not the sky's cells, the wisps' own senses and touches,
-// the pylons' waves or other senses.
-void OnFriendSenseLayer(Engine& engine, GameObject& sensor);
-
-// The shared materials of creature looks: a soft glow ("Glow": tint, strength, fall-off range),
-// a lit body ("Lit": colour, added light, a rim of light and its range) and particles.
-std::shared_ptr<Material> GlowMaterial(glm::vec4 tint, float strength, float range, bool blended = false);
-std::shared_ptr<Material> LitMaterial(glm::vec4 colour, glm::vec4 emission, glm::vec4 rim, float rimRange);
+// The particles' material of creature looks (their glows and bodies are the looks' own kinds).
 std::shared_ptr<Material> ParticleMaterial(glm::vec4 tint, bool blended = false);
 
 // Plays the particle systems of its object and below each time it is enabled, so a pooled effect

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/physics_layers.hpp"
+#include "content/templates/collider_parts.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/friend_looks.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -11,7 +11,6 @@
 #include "engine/audio/synth/instrument.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -34,11 +33,6 @@ constexpr float kTouchRadius = 9;     // what the bird, waves and spirits reach
 constexpr float kAuraAcross = 70;     // the aura's width at full light
 constexpr glm::vec3 kStone{8, 8, 30}; // the column, standing along z
 constexpr float kBigFactor = 2.5f;
-
-void TouchTrigger(GameObject& o, float radius) {
-    o.AddComponent<Rigidbody>()->isKinematic = true;
-    TriggerSphere(o, radius);
-}
 
 // The stone, its glow, the aura and the spirits it holds, with the light that drives them.
 PylonHealthController* BuildPylonParts(Engine& engine, GameObject& root, float size) {
@@ -71,7 +65,7 @@ PylonHealthController* BuildPylonParts(Engine& engine, GameObject& root, float s
 GameObject* BuildPylon(Engine& engine, std::string_view path) {
     GameObject* root = engine.CreateObject(std::string(path));
     root->SetTag(std::string(TagConstant::Pylon));
-    TouchTrigger(*root, kTouchRadius);
+    KinematicTrigger(*root, kTouchRadius);
     BuildPylonParts(engine, *root, 1);
     root->AddComponent<PylonController>();
     return root;
@@ -87,7 +81,7 @@ GameObject* BuildBrokenPylon(Engine& engine) {
 GameObject* BuildBigPylon(Engine& engine) {
     GameObject* root = engine.CreateObject(std::string(PylonTemplatePath::bigPylon));
     root->SetTag(std::string(TagConstant::Pylon));
-    TouchTrigger(*root, kTouchRadius * kBigFactor);
+    KinematicTrigger(*root, kTouchRadius * kBigFactor);
     BuildPylonParts(engine, *root, kBigFactor)->big = true;
     root->AddComponent<BigPylonController>();
     return root;
@@ -176,14 +170,6 @@ GameObject* BuildGalaxyPylon(Engine& engine) {
 }
 
 }  // namespace
-
-void PutOnPylonWaveLayer(Engine& engine, GameObject& wave) {
-    using L = PhysicsLayers;
-    wave.SetLayer(L::pylonWave);
-    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
-        for (int layer : {L::cell, L::wisp, L::wispSense, L::pylonWave}) physics->SetLayerCollision(L::pylonWave, layer, false);
-    }
-}
 
 void RegisterPylonTemplates(Resources& resources) {
     resources.Register(std::string(PylonTemplatePath::pylon),

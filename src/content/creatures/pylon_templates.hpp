@@ -18,8 +18,4 @@ struct PylonTemplatePath {
 
 void RegisterPylonTemplates(Resources& resources);
 
-// A pylon's waves grow to 1500 units across: on a layer of their own they meet only what reacts to
-// them (the bird, pylons, spirits and the wisps' touch triggers), not every cell and wisp body.
-void PutOnPylonWaveLayer(Engine& engine, GameObject& wave);
-
 }  // namespace qv

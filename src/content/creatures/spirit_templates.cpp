@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/templates/collider_parts.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/friend_looks.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -74,10 +76,10 @@ GameObject* BuildWhiteElf(Engine& engine) {
     Mover(engine, *root, 50, 1.1f);
     GameObject* hunt = SensorPart(engine, *root, "Hunt", kHuntReach);
     hunt->AddComponent<TargetDetect4WhiteElf>();
-    OnFriendSenseLayer(engine, *hunt);
+    hunt->SetLayer(PhysicsLayers::friendSense);
     GameObject* pylons = SensorPart(engine, *root, "PylonSense", kPylonReach);
     pylons->AddComponent<PylonDetector>();
-    OnFriendSenseLayer(engine, *pylons);
+    pylons->SetLayer(PhysicsLayers::friendSense);
     SensorPart(engine, *root, "PylonTouch", kWhitePylonTouch)->AddComponent<ColliDestory4WhiteElf2Pylon>();
     SensorPart(engine, *root, "WispTouch", kWhiteWispTouch)->AddComponent<ColliDestroy4White>();
     return root;

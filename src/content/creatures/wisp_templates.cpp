@@ -8,9 +8,9 @@
 #include "content/creatures/creature_looks.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/physics_layers.hpp"
+#include "content/templates/collider_parts.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -71,13 +71,6 @@ const std::array<WispKind, 12>& Kinds() {
     return kinds;
 }
 
-SphereCollider* Sphere(GameObject& o, float radius, bool trigger) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->radius = radius;
-    sphere->isTrigger = trigger;
-    return sphere;
-}
-
 // The look by strength: three cores (one shown), a red halo and the trail particles, whose glow
 // the life count-down dims as the wisp's time runs out.
 void BuildLook(Engine& engine, GameObject& root) {
@@ -115,7 +108,7 @@ void BuildMover(Engine& engine, GameObject& root, const WispKind& kind) {
     move->start_speed = kind.startSpeed;
     move->QuaternionType = kind.quaternion;
     mover->AddComponent<TargetDetect4Ghost>();
-    Sphere(*mover, 1, true);  // the detector sizes it to its sensing reach
+    TriggerSphere(*mover, 1);  // the detector sizes it to its sensing reach
     GameObject* trailObject = engine.CreateObject("Trail", &mover->transform());
     auto* trail = trailObject->AddComponent<TrailRenderer>();
     trail->sharedMaterial = CreatureLook().trail;
@@ -126,7 +119,7 @@ void BuildMover(Engine& engine, GameObject& root, const WispKind& kind) {
     trailObject->SetActive(false);
 }
 
-void SetWispLayers(Engine& engine, GameObject& root) {
+void PutOnWispLayers(GameObject& root) {
     std::vector<Transform*> stack{&root.transform()};
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -137,12 +130,6 @@ void SetWispLayers(Engine& engine, GameObject& root) {
         else part.SetLayer(collider && collider->isTrigger ? PhysicsLayers::wispTouch : PhysicsLayers::wisp);
         for (Transform* child : t->children()) stack.push_back(child);
     }
-    if (auto* physics = engine.GetSystem<PhysicsWorld>()) {
-        using L = PhysicsLayers;
-        for (int layer : {L::wisp, L::wispSense, L::wispTouch, L::cell, L::redWave}) physics->SetLayerCollision(L::wispSense, layer, false);
-        for (int layer : {L::wisp, L::wispTouch, L::cell, L::redWave}) physics->SetLayerCollision(L::wispTouch, layer, false);
-        for (int layer : {L::wisp, L::redWave}) physics->SetLayerCollision(L::redWave, layer, false);
-    }
 }
 
 GameObject* BuildWisp(Engine& engine, const WispKind& kind) {
@@ -152,12 +139,12 @@ GameObject* BuildWisp(Engine& engine, const WispKind& kind) {
     auto* body = root->AddComponent<Rigidbody>();
     body->drag = 0;
     body->angularDrag = 0.05f;
-    Sphere(*root, kBodyRadius, false);
+    root->AddComponent<SphereCollider>()->radius = kBodyRadius;
     BuildLook(engine, *root);
     BuildMover(engine, *root, kind);
 
     GameObject* touch = engine.CreateObject("Body", &root->transform());
-    Sphere(*touch, kTouchRadius, true);
+    TriggerSphere(*touch, kTouchRadius);
     touch->AddComponent<GhostExplosionController>();
     if (kind.shell) {
         touch->AddComponent<RedGhostPulse>();
@@ -167,12 +154,12 @@ GameObject* BuildWisp(Engine& engine, const WispKind& kind) {
 
     GameObject* pulse = MeshPart(engine, root->transform(), "Pulse", looks.sphere, looks.pulses[kind.beat], glm::vec3(1));
     pulse->AddComponent<GhostPulseShow>()->frequncy = kBeat[kind.beat];
-    Sphere(*pulse, 2, true);
+    TriggerSphere(*pulse, 2);
 
     root->AddComponent<GhostCountDown>()->totalLifeTime = kLifeTime;
     root->AddComponent<GhostSpriteController>();
     if (kind.variant) kind.variant(*root);
-    SetWispLayers(engine, *root);
+    PutOnWispLayers(*root);
     return root;
 }
 

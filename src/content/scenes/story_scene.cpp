@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "content/templates/collider_parts.hpp"
+#include "content/creatures/pylon_templates.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_layers.hpp"
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/creatures/pylon_gate_controller.hpp"
+#include "game/creatures/pylon_health_controller.hpp"
 #include "game/flight/move_controller.hpp"
 #include "game/flight/player_out.hpp"
 #include "game/flight/sprite_act_manager.hpp"
@@ -33,12 +37,6 @@ GameObject* Object(Engine& engine, const char* name, Transform* parent, glm::vec
     GameObject* o = engine.CreateObject(name, parent);
     o->transform().SetPosition(at);
     return o;
-}
-
-void Trigger(GameObject& o, float radius) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
 }
 
 // A standing stone with a glow at its top, seen from above.
@@ -85,6 +83,30 @@ void NightLight(Engine& engine) {
 
 }  // namespace
 
+GameObject* BuildStoryGate(Engine& engine, Transform& stage, glm::vec3 at, StoryStageOne& stageOne) {
+    GameObject* gate = engine.Instantiate(PylonTemplatePath::pylonGate, &stage);
+    gate->transform().SetPosition(at);
+    auto* control = gate->GetComponent<PylonGateController>();
+    control->_StoryStageOne = [one = Ref<StoryStageOne>(&stageOne)] {
+        if (StoryStageOne* s = one.Get()) s->Open1();
+    };
+    // Set for every enable, and now for the one the gate had as it was placed.
+    if (GameObject* middle = control->middlePylon.Get()) {
+        auto* light = middle->GetComponent<PylonHealthController>();
+        light->config = true;
+        light->health = light->config_health = 3;
+        light->WhiteElfCnt = light->config_WhiteElfCnt = 0;
+        light->UpdateShow(true);
+    }
+    // The gate's marker, shown by the split, is the star the bird flies on to.
+    if (GameObject* mark = control->FlowPos.Get()) {
+        mark->transform().SetLocalPosition({0, 40, 0});
+        const WorldLooks& looks = Looks();
+        LookPart(engine, mark->transform(), looks.sphere, looks.star, {}, glm::vec3(3));
+    }
+    return gate;
+}
+
 void BuildStoryScene(Engine& engine, GameObject& sceneState) {
     const WorldLooks& looks = Looks();
     const glm::vec3 start = GameUtil::absStart;
@@ -104,7 +126,7 @@ void BuildStoryScene(Engine& engine, GameObject& sceneState) {
     auto* zero = stage0->AddComponent<StoryStageZero>();
     RoadLayer<StoryFixRoad>(engine, "StoryFixRoad", &stage0->transform());
     GameObject* pylon = Pylon(engine, "StoryPylon", &stage0->transform(), north(kPylonAt), 3);
-    Trigger(*pylon, 7);
+    TriggerSphere(*pylon, 7);
     auto* storyPylon = pylon->AddComponent<StoryPylon>();
     // The scene event: the pylon's touch asks for the dawn.
     zero->pylonTouch = storyPylon->touched.Add([ref = Ref<StoryStageZero>(zero)] {
@@ -123,25 +145,7 @@ void BuildStoryScene(Engine& engine, GameObject& sceneState) {
     // which ends the story.
     auto* one = stage1->AddComponent<StoryStageOne>();
     one->road0 = &RoadLayer<Story1Road>(engine, "Road0", &stage1->transform())->gameObject();
-    GameObject* gate = Object(engine, "Gate", &stage1->transform(), north(kGateAt));
-    auto* gateControl = gate->AddComponent<StoryPylonGate>();
-    gateControl->_StoryStageOne = one;
-    GameObject* middle = Pylon(engine, "MiddlePylon", &gate->transform(), north(kGateAt), 6);
-    Trigger(*middle, 12);
-    auto* big = middle->AddComponent<StoryBigPylon>();
-    big->pylonGate = gate;
-    // Lit up to the last level: the bird's touch splits the gate.
-    big->health = StoryBigPylon::kSplitAbove;
-    gateControl->middlePylon = middle;
-    for (auto [name, side] : {std::pair{"LeftPylon", &gateControl->leftPylon}, std::pair{"RightPylon", &gateControl->rightPylon}}) {
-        GameObject* part = Pylon(engine, name, &gate->transform(), north(kGateAt), 5);
-        part->SetActive(false);
-        *side = part;
-    }
-    GameObject* mark = Object(engine, "FlowPos", &gate->transform(), north(kGateAt + 40));
-    LookPart(engine, mark->transform(), looks.sphere, looks.star, {}, glm::vec3(3));
-    mark->SetActive(false);
-    gateControl->FlowPos = mark;
+    BuildStoryGate(engine, stage1->transform(), north(kGateAt), *one);
     GameObject* road1 = &RoadLayer<Story2Road>(engine, "Road1", &stage1->transform())->gameObject();
     GameObject* roadEnd = Object(engine, "RoadEnd", &road1->transform(), north(kRoadEndAt));
     auto* endBox = roadEnd->AddComponent<BoxCollider>();

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/templates/collider_parts.hpp"
 #include "content/creatures/pylon_templates.hpp"
 #include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
@@ -63,15 +64,6 @@ LineRenderer* Ring(GameObject& o, const glm::vec4& color, float width) {
     return line;
 }
 
-// Kinematic, so that the trigger also meets bodiless objects such as riddle cubes.
-SphereCollider* Trigger(GameObject& o, float radius) {
-    if (!o.GetComponent<Rigidbody>()) o.AddComponent<Rigidbody>()->isKinematic = true;
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
-    return sphere;
-}
-
 struct WaveLook {
     std::string_view path;
     std::string_view tag;
@@ -99,10 +91,10 @@ GameObject* BuildWave(Engine& engine, const WaveLook& look) {
     engine.BeginBuild();
     GameObject* root = engine.CreateObject(std::string(look.path));
     root->SetTag(std::string(look.tag));
-    Trigger(*root, 1);
+    KinematicTrigger(*root, 1);  // it also meets bodiless objects such as riddle cubes
     root->AddComponent<OwnerHolder>();
     Ring(*root, look.color, look.width);
-    if (look.pylon) PutOnPylonWaveLayer(engine, *root);
+    if (look.pylon) root->SetLayer(PhysicsLayers::pylonWave);
     // The stiff look: a frosted disc inside the ring, shown only on request.
     GameObject* stiff = engine.CreateObject("StiffLook", &root->transform());
     stiff->AddComponent<MeshRenderer>(DiscMesh(), Glow({0.6f, 0.8f, 1, 1}, 0.15f));
@@ -119,7 +111,7 @@ GameObject* BuildRedElfWave(Engine& engine) {
     GameObject* root = engine.CreateObject(std::string(PrefabPath::waveRedElf));
     root->SetTag(std::string(TagConstant::RedElfWave));
     root->SetLayer(PhysicsLayers::redWave);
-    Trigger(*root, 1);
+    KinematicTrigger(*root, 1);
     Ring(*root, {1, 0, 0, 0.5f}, 1.2f);
     root->AddComponent<RedElfWave>()->MaxSize = 40;
     engine.EndBuild();
@@ -131,7 +123,7 @@ GameObject* BuildPop(Engine& engine) {
     engine.BeginBuild();
     GameObject* root = engine.CreateObject(std::string(SpawnPrefabPath::get(SpawnEnum::Pop)));
     root->SetTag(std::string(TagConstant::Pop));
-    Trigger(*root, 1);
+    KinematicTrigger(*root, 1);
     root->AddComponent<TargetPos>();
     static const std::shared_ptr<Material> flash = Glow({1, 0.95f, 0.8f, 1}, 0.35f);
     root->AddComponent<MeshRenderer>(SphereMesh(), flash);

@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/modes/flow/zen_ui_show.hpp"
 #include "game/ui/button_manager.hpp"
 #include "game/ui/bird_txt_shows.hpp"
 #include "game/ui/button_group.hpp"
@@ -105,6 +106,14 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
                }, "▶", 44);
 
     UIManager* u = &ui;
+    // The way straight into Flow, once Flow is open.
+    GameObject* flowArea = Box(engine, "ZenUIShow", m, {0.5f, 0.5f}, {0, 5}, {380, 100});
+    Button* flow = MakeButton(engine, "ZenBtn", &flowArea->transform(), {0.5f, 0.5f}, {0, 0}, {380, 100}, kButtonQuiet,
+                              D::modeFlow_10007, [u] {
+                                  UIManager::ButtonSound();
+                                  u->PlayZen();
+                              }, {}, 40);
+    flowArea->AddComponent<ZenUIShow>()->buttonGo = &flow->gameObject();
     Button* play = MakeButton(engine, "PlayBtn", m, {0.5f, 0.5f}, {0, -180}, {620, 160}, kGold, D::startBtn_10005,
                               [u] { u->PlayBtn(); }, {}, 64, kInk);
     play->transform().SetSiblingIndex(0);  // the keyboard focus starts on it

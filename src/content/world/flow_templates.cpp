@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "content/templates/collider_parts.hpp"
 #include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/trail_renderer.hpp"
+#include "game/creatures/flow_movers.hpp"
 #include "game/creatures/player_tracker.hpp"
-#include "game/flight/ray_cast_hit_control.hpp"
 #include "game/frame/count_down_effects.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
@@ -20,9 +20,9 @@
 #include "game/modes/flow/flow_detectors.hpp"
 #include "game/modes/flow/flow_direct.hpp"
 #include "game/modes/flow/flow_generators.hpp"
-#include "game/modes/flow/flow_move.hpp"
 #include "game/modes/flow/flow_parts.hpp"
 #include "game/modes/flow/flow_ride_meter.hpp"
+#include "game/world/river_trail_sprite.hpp"
 
 namespace qv {
 
@@ -61,46 +61,20 @@ void Ribbon(Engine& engine, Transform& parent, const FlowKind& kind, float width
     trail->endColor = {glm::vec3(kind.colour), 0};
 }
 
-SphereCollider* Trigger(GameObject& o, float radius) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
-    return sphere;
-}
-
-// The flows' eyes see only the markers, and the markers only the eyes; a flow zone touches what
-// flies, never the cells, the wisps' senses or other flows.
-constexpr int kEyeLayer = PhysicsLayers::flowEye, kZoneLayer = PhysicsLayers::flowZone,
-              kMarkerLayer = PhysicsLayers::flowMarker;
-
-void SetFlowLayers(Engine& engine) {
-    auto* physics = engine.GetSystem<PhysicsWorld>();
-    if (!physics) return;
-    for (int layer = 0; layer < 32; ++layer) {
-        if (layer != kMarkerLayer) physics->SetLayerCollision(kEyeLayer, layer, false);
-        if (layer != kEyeLayer) physics->SetLayerCollision(kMarkerLayer, layer, false);
-    }
-    for (int layer : {PhysicsLayers::cell, PhysicsLayers::wisp, PhysicsLayers::wispSense, PhysicsLayers::wispTouch, kZoneLayer,
-                      RayCastHitControl::kTouchLayer}) {
-        physics->SetLayerCollision(kZoneLayer, layer, false);
-    }
-}
-
 GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
-    SetFlowLayers(engine);
     GameObject* root = engine.CreateObject("flow");
     root->SetLayer(2);
     auto* body = root->AddComponent<Rigidbody>();
     body->drag = 0;
     body->angularDrag = 0;
-    auto* move = root->AddComponent<FlowTailMove>();
+    auto* move = root->AddComponent<FlowMove>();
     move->MinSpeed = kind.minSpeed;
     move->MaxSpeed = kind.maxSpeed;
     move->MinRotateSpeed = kind.minTurn;
     move->MaxRotateSpeed = kind.maxTurn;
     move->changeSpeedRate = 1;
     root->AddComponent<FlowCountDown>()->totalLifeTime = kind.life;
-    root->AddComponent<FlowTailTrail>();
+    root->AddComponent<RiverTrailSprite>();
     Ribbon(engine, root->transform(), kind, kind.width, {});
     for (int i = 0; i < kind.sideTrails; ++i) {
         GameObject* side = engine.CreateObject("SubFlowTail", &root->transform());
@@ -109,30 +83,33 @@ GameObject* BuildFlow(Engine& engine, const FlowKind& kind) {
     }
     GameObject* zone = engine.CreateObject("Zone", &root->transform());
     zone->SetTag(std::string(TagConstant::FlowZone));
-    zone->SetLayer(kZoneLayer);
+    zone->SetLayer(PhysicsLayers::flowZone);
     zone->AddComponent<FlowBoostZone>();
-    Trigger(*zone, kind.zoneRadius);
-    // The eye ahead of the flow: it sees the markers it passes.
-    GameObject* eye = engine.CreateObject("Detector", &root->transform());
-    eye->SetLayer(kEyeLayer);
-    eye->AddComponent<FlowPosDetector>();
-    Trigger(*eye, 40);
+    TriggerSphere(*zone, kind.zoneRadius);
+    AddFlowEye(engine, *root);
     return root;
 }
 
 GameObject* BuildMarker(Engine& engine, std::string_view tag, float radius) {
     GameObject* root = engine.CreateObject("marker");
-    root->SetLayer(kMarkerLayer);
+    root->SetLayer(PhysicsLayers::flowMarker);
     root->SetTag(std::string(tag));
     root->AddComponent<RecursiveLeaf>();
     root->AddComponent<FlowPos>();
     root->AddComponent<FarClean>()->Far = 1200;
-    Trigger(*root, radius);
+    TriggerSphere(*root, radius);
     return root;
 }
 
 
 }  // namespace
+
+void AddFlowEye(Engine& engine, GameObject& root) {
+    GameObject* eye = engine.CreateObject("Detector", &root.transform());
+    eye->SetLayer(PhysicsLayers::flowEye);
+    eye->AddComponent<FlowPosDetector>();
+    TriggerSphere(*eye, 40);
+}
 
 void RegisterFlowTemplates(Resources& resources) {
     resources.Register(std::string(PrefabPath::flowTail), [](Engine& e) { return BuildFlow(e, kFlow); });

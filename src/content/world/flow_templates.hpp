@@ -10,6 +10,10 @@ class Resources;
 // exact target zones the flows steer by.
 void RegisterFlowTemplates(Resources& resources);
 
+// The eye of a drifting flow: it sees the markers it passes and steers the flow to the nearest
+// ahead, or north to the far-away marker when there is none.
+void AddFlowEye(Engine& engine, GameObject& root);
+
 // The flow guide of a play scene: Flow mode's (with its target and start-up burst), or the north
 // guide of the other modes.
 void BuildFlowGuides(Engine& engine, bool flowMode);

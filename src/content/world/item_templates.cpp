@@ -5,6 +5,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/templates/collider_parts.hpp"
+#include "content/world/flow_templates.hpp"
 #include "content/world/glint.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_looks.hpp"
@@ -36,12 +38,6 @@ GameObject* ItemRoot(Engine& engine, std::string_view tag = {}) {
     root->AddComponent<RootSpriteController>();
     if (!tag.empty()) root->SetTag(std::string(tag));
     return root;
-}
-
-void Trigger(GameObject& o, float radius) {
-    auto* sphere = o.AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = radius;
 }
 
 // A heap of sunlit puffs wrapped in a translucent veil.
@@ -91,7 +87,7 @@ Transform& Spinning(Engine& engine, GameObject& root, float degreesPerSecond) {
 GameObject* BuildBoost(Engine& engine) {
     const WorldLooks& looks = Looks();
     GameObject* root = ItemRoot(engine, TagConstant::Boost);
-    Trigger(*root, 3);
+    TriggerSphere(*root, 3);
     Transform& spin = Spinning(engine, *root, 90);
     LookPart(engine, spin, looks.ring, looks.boostRing, {}, glm::vec3(6.0f));
     LookPart(engine, spin, looks.sphere, looks.boostCore, {}, glm::vec3(1.4f));
@@ -122,7 +118,7 @@ GameObject* BuildCage(Engine& engine) {
 GameObject* BuildGem(Engine& engine) {
     const WorldLooks& looks = Looks();
     GameObject* root = ItemRoot(engine, TagConstant::Crystal);
-    Trigger(*root, 2);
+    TriggerSphere(*root, 2);
     LookPart(engine, Spinning(engine, *root, 70), looks.gem, looks.gemBody, {}, {2.8f, 2.8f, 4.0f});
     LookPart(engine, root->transform(), looks.sphere, looks.gemHalo, {}, glm::vec3(6.0f));
     // The glint: a four-pointed star that faces the camera, off the crystal's top.
@@ -141,7 +137,7 @@ GameObject* BuildGem(Engine& engine) {
 GameObject* BuildWisp(Engine& engine, size_t kind) {
     const WorldLooks& looks = Looks();
     GameObject* root = ItemRoot(engine, TagConstant::Ghost);
-    Trigger(*root, 2);
+    TriggerSphere(*root, 2);
     LookPart(engine, root->transform(), looks.sphere, looks.wispCores[kind % looks.wispCores.size()], {},
              glm::vec3(2.2f));
     LookPart(engine, root->transform(), looks.sphere, looks.wispHalo, {}, glm::vec3(5.5f));
@@ -151,7 +147,7 @@ GameObject* BuildWisp(Engine& engine, size_t kind) {
 GameObject* BuildGuardSpirit(Engine& engine) {
     const WorldLooks& looks = Looks();
     GameObject* root = ItemRoot(engine, TagConstant::GuardElf);
-    Trigger(*root, 2);
+    TriggerSphere(*root, 2);
     // The composition it guards names itself its owner.
     root->AddComponent<OwnerHolder>();
     LookPart(engine, root->transform(), looks.sphere, looks.guardBody, {}, glm::vec3(2.0f));
@@ -159,7 +155,8 @@ GameObject* BuildGuardSpirit(Engine& engine) {
     return root;
 }
 
-// A stream of air winding north: a soft ribbon on a turning part, drifting slowly as it lives.
+// A stream of air winding north: a soft ribbon on a turning part, drifting slowly as it lives after
+// the markers ahead, or north.
 GameObject* BuildRiverTrail(Engine& engine) {
     std::minstd_rand& random = LookRandom();
     GameObject* root = engine.CreateObject("item");
@@ -170,6 +167,7 @@ GameObject* BuildRiverTrail(Engine& engine) {
     flow->MinRotateSpeed = flow->MaxRotateSpeed = 0.3f;
     root->AddComponent<FlowCountDown>()->totalLifeTime = kRiverLife;
     root->AddComponent<RiverTrailSprite>();
+    AddFlowEye(engine, *root);
     GameObject* turn = engine.CreateObject("Turn", &root->transform());
     turn->AddComponent<Rotate>()->speed = Uniform(random, -2, 2);
     auto* line = turn->AddComponent<LineRenderer>();

@@ -1,9 +1,9 @@
 #include "game/creatures/flow_movers.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
-#include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
@@ -19,8 +19,17 @@
 namespace qv {
 
 namespace {
-constexpr float kTiny = 0.00001f;
+
 constexpr float kSpeedFloor = 10;  // the speed a flow keeps however slow its ratio
+
+// The unit direction of to in the x-y plane, zero when too short. The far-away marker lies at the
+// largest float, whose square overflows: the vector is scaled down before it is measured.
+glm::vec2 DirectionTo(const glm::vec3& to) {
+    const float scale = std::max(std::fabs(to.x), std::fabs(to.y));
+    if (scale < 1e-5f) return glm::vec2(0);
+    return glm::normalize(glm::vec2(to.x / scale, to.y / scale));
+}
+
 }  // namespace
 
 void FlowMove::Awake() {
@@ -46,32 +55,27 @@ void FlowMove::CleanSelf() {
 
 void FlowMove::RedrawSpeedLater() {
     redraw_.Stop();
-    Ref<FlowMove> self(this);
-    redraw_ = AsyncUtil::Delay(RndUtil::Raw(1), [self] {
-        if (auto* m = self.Get()) {
+    redraw_ = AsyncUtil::Delay(RndUtil::Raw(1), [self = Ref<FlowMove>(this)] {
+        if (FlowMove* m = self.Get()) {
             m->targetSpeed = RndUtil::RangeF(m->MinSpeed, m->MaxSpeed);
             m->RedrawSpeedLater();
         }
     });
 }
 
-void FlowMove::FaceTarget() {
-    GameObject* t = target.Get();
-    if (!t) return;
-    const glm::vec3 to = t->transform().position() - Root().position();
-    if (glm::length(to) > kTiny) Root().SetRotation(glm::rotation(glm::vec3(0, 1, 0), glm::normalize(to)));
+void FlowMove::Face(const GameObject& t) {
+    VectorUtil::SetUpAxis(Root(), DirectionTo(t.transform().position() - Root().position()));
 }
 
 void FlowMove::FixedUpdate() {
     GameObject* t = target.Get();
-    if (!t) return;
+    if (!t || !body_) return;
     const float dt = float(Time::Get().deltaTime);
     Transform& root = Root();
-    const glm::vec3 to = t->transform().position() - root.position();
-    const glm::vec2 dir = glm::length(to) > kTiny ? glm::vec2(glm::normalize(to)) : glm::vec2(0);
-    if (body_) body_->angularVelocity = {0, 0, VectorUtil::GetZRotateAngle(glm::vec2(root.up()), dir) * dt * zRotateSpeed};
+    const glm::vec2 dir = DirectionTo(t->transform().position() - root.position());
+    body_->angularVelocity = {0, 0, VectorUtil::GetZRotateAngle(glm::vec2(root.up()), dir) * dt * zRotateSpeed};
     AdjustSpeedTo(targetSpeed * speedRatio + kSpeedFloor, changeSpeedRate);
-    if (body_) body_->velocity = root.up() * speed;
+    body_->velocity = root.up() * speed;
 }
 
 void FlowMove::AdjustSpeedTo(float goal, float rate) {
@@ -81,10 +85,10 @@ void FlowMove::AdjustSpeedTo(float goal, float rate) {
 }
 
 void FlowMove::SetTarget(GameObject* t) {
-    if (ObjectRef(t) == target) return;
-    const bool hadNone = !target;
+    if (t == target.Get()) return;
+    const bool had = target.Get() != nullptr;
     target = t;
-    if (hadNone) FaceTarget();
+    if (!had && t) Face(*t);
 }
 
 void FlowMove::ChangeTarget(GameObject* t) {

@@ -9,9 +9,10 @@ namespace qv {
 
 class Rigidbody;
 
-// The wandering mover of flow trails, river trails and winds: it steers toward its target with a
-// fixed turn gain and eases its speed toward a goal redrawn about every second, scaled by a speed
-// ratio that its owner sets over its life. It drives the body of its parent, or its own.
+// The wandering mover of wind flows, river trails and winds: it turns its body about z toward the
+// target with a fixed gain and eases its speed toward (a goal redrawn about every second) × the
+// speed ratio its owner sets over its life + 10. It drives the body of its parent, or its own. With
+// no target it is not driven: it stays where it is until a detector or its maker gives it one.
 class FlowMove : public Component, public ICleanable {
 public:
     ObjectRef target;
@@ -31,6 +32,7 @@ public:
     void FixedUpdate() override;
     void CleanSelf() override;
 
+    // Ignored when t is already the target; the body faces t only when it had no target before.
     void SetTarget(GameObject* t);
     void ChangeTarget(GameObject* t);
     // r is the share of its life still to come: slow at birth and at the end, fastest between.
@@ -40,7 +42,7 @@ public:
 
 private:
     Transform& Root() const;
-    void FaceTarget();
+    void Face(const GameObject& t);
     void RedrawSpeedLater();
 
     Rigidbody* body_ = nullptr;

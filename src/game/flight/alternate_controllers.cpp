@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/flight/animation_controller.hpp"
 #include "game/flight/body_steering.hpp"
+#include "game/frame/vector_util.hpp"
 #include "game/flight/flight_constants.hpp"
 #include "game/flight/object_search.hpp"
 #include "game/flight/swipe_dash_strat.hpp"
@@ -65,7 +66,7 @@ bool MoveStateContext2::ForceDash(glm::vec2 dir) {
     moveDirection = dir;
     currState = MoveState::ForceDash;
     if (Rigidbody* body = body_.Get()) {
-        BodySteering::SetUpAxis(bird_.transform(), dir);
+        VectorUtil::SetUpAxis(bird_.transform(), dir);
         body->angularVelocity = glm::vec3(0);
         const glm::vec2 v = dir * (Constant::NormalSpeed * flight::kDashSpeedFactor);
         body->velocity = {v.x, v.y, 0};

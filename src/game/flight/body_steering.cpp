@@ -16,13 +16,6 @@ glm::vec2 PlanarOfUnit(const glm::vec3& v) {
     return length <= 0.00001f ? glm::vec2(0) : Planar(v) / length;
 }
 
-void SetUpAxis(Transform& transform, glm::vec2 dir) {
-    if (glm::length(dir) <= 0.00001f) return;
-    // Up is +y; a heading angle h about z maps it to (−sin h, cos h).
-    const float heading = std::atan2(-dir.x, dir.y);
-    transform.SetRotation(glm::angleAxis(heading, glm::vec3(0, 0, 1)));
-}
-
 float AdjustSpeed(float speed, float target, float rate, float deltaTime) {
     if (target < speed) return speed - speed * deltaTime * rate;
     if (target > speed) {

@@ -3,7 +3,6 @@
 
 namespace qv {
 
-class Transform;
 class Rigidbody;
 
 // The movement math shared by both controller sets: the bird flies along its up axis and turns
@@ -13,10 +12,6 @@ namespace BodySteering {
 glm::vec2 Planar(const glm::vec3& v);
 // Unit (x, y) of v divided by its 3D length; zero when that length is 0.00001 or less.
 glm::vec2 PlanarOfUnit(const glm::vec3& v);
-
-// Turns the transform about z so that its up axis points along dir. A vanishing direction has no
-// heading to take, so the rotation is left as it is rather than filled with NaN.
-void SetUpAxis(Transform& transform, glm::vec2 dir);
 
 // One frame of easing toward target: proportional to the speed itself, so it never settles
 // exactly; a speed below 1 headed for a target above 1 starts from 1 (0 would never grow).

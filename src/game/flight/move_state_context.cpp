@@ -134,7 +134,7 @@ bool MoveStateContext::ForceDash(glm::vec2 dir) {
 void MoveStateContext::DashMove(glm::vec2 dir) {
     moveDirection = dir;
     if (Rigidbody* body = rigidbody.Get()) {
-        BodySteering::SetUpAxis(transform(), dir);
+        VectorUtil::SetUpAxis(transform(), dir);
         body->angularVelocity = glm::vec3{0, 0, 0};
         const glm::vec2 v = dir * (Constant::NormalSpeed * flight::kDashSpeedFactor);
         body->velocity = glm::vec3{v.x, v.y, 0};
@@ -179,7 +179,7 @@ void MoveStateContext::TransportTo(const glm::vec3& target, const glm::vec3& fro
 }
 
 void MoveStateContext::ForceTurn(glm::vec2 dir) {
-    BodySteering::SetUpAxis(transform(), glm::length(dir) <= 0.00001f ? glm::vec2(0) : glm::normalize(dir));
+    VectorUtil::SetUpAxis(transform(), glm::length(dir) <= 0.00001f ? glm::vec2(0) : glm::normalize(dir));
     if (Rigidbody* body = rigidbody.Get()) body->angularVelocity = glm::vec3{0, 0, 0};
 }
 

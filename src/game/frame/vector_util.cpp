@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/transform.hpp"
+
 namespace qv {
 
 float VectorUtil::GetZRotateAngle(const glm::vec2& from, const glm::vec2& to) {
@@ -13,6 +18,13 @@ float VectorUtil::GetZRotateAngle(const glm::vec2& from, const glm::vec2& to) {
     const auto angle = float(std::acos(std::clamp(dot / magnitudes, -1.0, 1.0)) * 57.29578);
     const double cross = double(from.x) * to.y - double(from.y) * to.x;
     return cross > 0 ? angle : -angle;
+}
+
+void VectorUtil::SetUpAxis(Transform& transform, glm::vec2 dir) {
+    if (glm::length(dir) <= 0.00001f) return;
+    // Up is +y; a heading angle h about z maps it to (-sin h, cos h).
+    const float heading = std::atan2(-dir.x, dir.y);
+    transform.SetRotation(glm::angleAxis(heading, glm::vec3(0, 0, 1)));
 }
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "game/creatures/pylon_pieces.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
+#include "game/frame/particle_controller.hpp"
 #include "game/frame/movers.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -156,7 +157,11 @@ void StarCompHolder::Update() { UpdateShine(); }
 void StarCompHolder::UpdateShine() {
     const double now = gameObject().engine().time().time;
     if (gos.empty() || now <= lastShineTime + interShineTime) return;
-    if (GameObject* ball = gos[size_t(RndUtil::Rnd(int(gos.size())))].Get()) GenUtil::GenShine(*ball);
+    // A sparkle is a burst: started, it goes back to its pool when it has played.
+    if (GameObject* ball = gos[size_t(RndUtil::Rnd(int(gos.size())))].Get()) {
+        GameObject* shine = GenUtil::GenShine(*ball);
+        if (auto* burst = shine ? shine->GetComponent<ParticleController>() : nullptr) burst->StartExplosion();
+    }
     lastShineTime = now;
     interShineTime = RndUtil::RangeF(0, kShineRate / float(gos.size())) / shineWeight;
 }

@@ -5,7 +5,6 @@
 #include "game/frame/sky.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/async_util.hpp"
-#include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/mode_table.hpp"
@@ -33,12 +32,6 @@ constexpr double kCleanAreaDelay = 2.0;
 constexpr float kCompanionPercent = 3;
 
 void SetState(GameState state) { GameManager::Instance().SetGameState(state); }
-
-// Every mode scene opens the same way: the bird where it left the last scene, the round reset.
-void EnterRound() {
-    GameUtil::ToStartPot();
-    ResetRound();
-}
 
 SpriteActManager* BirdActions() {
     GameObject* bird = GameUtil::GetPlayer();
@@ -91,7 +84,6 @@ void GameMainEntryStateManager::Start() {
     } else {
         StartMenuMusic();
     }
-    if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
     EnterRound();
     Interface([](UIManager& ui) { ui.ShowMainEntry(); });
 }

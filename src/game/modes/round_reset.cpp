@@ -41,4 +41,9 @@ void ResetRound() {
     Sky().ResumeClock();
 }
 
+void EnterRound() {
+    GameUtil::ToStartPot();
+    ResetRound();
+}
+
 }  // namespace qv

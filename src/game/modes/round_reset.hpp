@@ -6,4 +6,8 @@ namespace qv {
 // records and the pause are put back as a new round expects them.
 void ResetRound();
 
+// Every mode scene opens the same way: the bird where it left the last scene, then the round reset,
+// which measures the distance from there and fades the scene in.
+void EnterRound();
+
 }  // namespace qv

@@ -14,8 +14,13 @@ void RiverTrailSprite::Awake() {
     life_ = gameObject().GetComponentInChildren<FlowCountDown>(true);
 }
 
-void RiverTrailSprite::OnEnable() {
+void RiverTrailSprite::ResetTrails() {
     gameObject().ForEachComponentInChildren<TrailRenderer>([](TrailRenderer* t) { t->Clear(); }, true);
+}
+
+void RiverTrailSprite::OnEnable() {
+    ResetTrails();
+    gen.Reset();
     if (life_) life_->StartCountDown();
     if (auto* turn = gameObject().GetComponentInChildren<Rotate>(true)) {
         Transform& t = turn->transform();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/handle.hpp"
 #include "game/frame/recycle_root.hpp"
 
 namespace qv {
@@ -6,17 +7,20 @@ namespace qv {
 class FlowCountDown;
 class FlowMove;
 
-// A river trail drifting through the cells: slow as it appears, fastest at mid-life, slow as it
-// fades, with its turning part set a little aside at each use.
+// The trails of a drifting flow (a wind flow, a cell's river trail): cleared and counting its life
+// from each use, slow as it appears, fastest at mid-life, slow as it fades, with its turning part
+// set a little aside. `gen` is the object that made it.
 class RiverTrailSprite : public RecursiveRecycleGoRoot {
 public:
     int randRange = 10;
+    ObjectRef gen;
 
     void Awake() override;
     void OnEnable() override;
     void Update() override;
     void CleanSelf() override {}
 
+    void ResetTrails();
     FlowMove* flow() const { return flow_; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "content/physics_layers.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -34,6 +35,7 @@ protected:
         PlayerCollidar::inHighway = false;
         SwipeDashStrat::interact_disable = false;
         engine.AddSystem<PhysicsWorld>();
+        SetPhysicsLayerRules(engine);  // as a scene starts
         managers = engine.CreateObject("Managers");
         gameManager = managers->AddComponent<GameManager>();
         managers->AddComponent<TimeManager>();

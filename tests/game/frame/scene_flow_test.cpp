@@ -117,6 +117,25 @@ TEST_F(SceneFlowTest, JourneyRunFromTheMenuAndBack) {
     EXPECT_EQ(GameUtil::GetDistanceInt(), 0) << "the reset measures from the new start";
 }
 
+// Each scene's opening fade blends from black by frame time x fadeSpeed a frame; a second fade
+// started beside it would blend twice a frame and clear the screen twice as fast.
+TEST_F(SceneFlowTest, EveryModeSceneOpensWithOneFadeFromBlackAndMeasuresFromItsStart) {
+    StartToMenu();
+    for (void (GameManager::*start)() : {&GameManager::StartGamePlay, &GameManager::StartStory1, &GameManager::ToMain}) {
+        (GameManager::Instance().*start)();
+        Tick(2);
+        const FadeInOut* fade = FadeInOut::Instance();
+        ASSERT_NE(fade, nullptr);
+        const float before = fade->color().a;
+        EXPECT_GT(before, 0.5f);
+        Tick();
+        const float weight = float(engine.time().deltaTime) * fade->fadeSpeed;
+        EXPECT_NEAR(fade->color().a, before * (1 - weight), 1e-4) << int(engine.activeSceneIndex());
+        EXPECT_EQ(GameUtil::GetDistanceInt(), 0) << int(engine.activeSceneIndex());
+        engine.Find("Player")->transform().SetPosition({0, 250, 0});
+    }
+}
+
 TEST_F(SceneFlowTest, TutorialShowsOnTheFirstTwoRoundsAndEveryTenth) {
     for (int round = 1; round <= 31; ++round) {
         const bool due = round == 1 || round == 2 || round == 10 || round == 20 || round == 30;

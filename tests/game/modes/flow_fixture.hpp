@@ -1,10 +1,10 @@
 #pragma once
 #include "content/world/flow_templates.hpp"
+#include "game/creatures/flow_movers.hpp"
 #include "game/flight/flight_fixture.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
-#include "game/modes/flow/flow_move.hpp"
 #include "game/modes/flow/flow_parts.hpp"
 
 namespace qv::test {
@@ -26,7 +26,7 @@ protected:
 
     GameObject* Take(std::string_view path, glm::vec3 at) { return ObjectPool::Instance().GetObj(path, at); }
     GameObject* Flow(glm::vec3 at) { return Take(PrefabPath::flowTail, at); }
-    static FlowTailMove* MoveOf(GameObject* flow) { return flow->GetComponent<FlowTailMove>(); }
+    static FlowMove* MoveOf(GameObject* flow) { return flow->GetComponent<FlowMove>(); }
     int Live(std::string_view name) const {
         int n = 0;
         engine.ForEachObject([&](const GameObject& o) { n += o.activeInHierarchy() && o.name() == name; });

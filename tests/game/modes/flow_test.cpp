@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -50,6 +52,25 @@ TEST_F(FlowSteerTest, TheNearestMarkerAheadLeadsAndOneTooCloseIsPassed) {
     (void)tooClose;
 }
 
+// What the bird's parts meet, by tag.
+class TouchLog : public Component {
+public:
+    std::vector<std::string> tags;
+    void OnTriggerEnter(Collider& other) override { tags.push_back(other.gameObject().tag()); }
+};
+
+TEST_F(FlowTest, AMarkerPlacedBeforeAnyFlowMeetsOnlyTheFlowsEyes) {
+    auto* log = bird->AddComponent<TouchLog>();
+    bird->transform().SetPosition({0, 25, 0});
+    GameObject* marker = Take(PrefabPath::flowPos, {0, 25, 0});
+    Frames(2);
+    EXPECT_TRUE(log->tags.empty()) << log->tags.front();
+    bird->transform().SetPosition({300, 0, 0});
+    GameObject* flow = Flow({0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(MoveOf(flow)->target.Get(), marker);
+}
+
 TEST_F(FlowSteerTest, AnExactZoneOverridesTheSearchForOneSecondAtATime) {
     GameObject* zone = Take(kExactZone, {20, 0, 0});
     GameObject* flow = StillFlow({0, 0, 0});
@@ -73,12 +94,12 @@ TEST_F(FlowSteerTest, ABackwardDetectorKeepsItsTargetUntilAZoneLiesTwoHundredBeh
     engine.BeginBuild();
     GameObject* tail = engine.CreateObject("tail");
     tail->AddComponent<Rigidbody>()->isKinematic = true;
-    tail->AddComponent<FlowTailMove>();
+    tail->AddComponent<FlowMove>();
     GameObject* eyeObject = engine.CreateObject("eye", &tail->transform());
     auto* eye = eyeObject->AddComponent<FlowPosDetectorBackWard>();
     engine.EndBuild();
     GameObject* present = engine.CreateObject("present");
-    auto* move = tail->GetComponent<FlowTailMove>();
+    auto* move = tail->GetComponent<FlowMove>();
     move->SetTarget(present);
     GameObject* near = Take(kExactZone, {0, -150, 0});
     eye->poses.emplace_back(near);
@@ -96,13 +117,13 @@ TEST_F(FlowSteerTest, AWanderingDetectorTakesAnyZoneItMet) {
     engine.BeginBuild();
     GameObject* tail = engine.CreateObject("tail");
     tail->AddComponent<Rigidbody>()->isKinematic = true;
-    tail->AddComponent<FlowTailMove>();
+    tail->AddComponent<FlowMove>();
     auto* eye = engine.CreateObject("eye", &tail->transform())->AddComponent<FlowPosDetectorDisturb>();
     engine.EndBuild();
     GameObject* ahead = Take(kExactZone, {0, 100, 0});
     eye->poses.emplace_back(ahead);
     Seconds(3.5);
-    EXPECT_EQ(tail->GetComponent<FlowTailMove>()->target.Get(), ahead);
+    EXPECT_EQ(tail->GetComponent<FlowMove>()->target.Get(), ahead);
 }
 
 TEST_F(FlowTest, InsideAFlowZoneTheBirdIsPushedByThreeTenthsOfTheWind) {

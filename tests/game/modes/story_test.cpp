@@ -1,12 +1,16 @@
 #include <string>
 #include <vector>
 
+#include "content/creatures/pylon_templates.hpp"
+#include "content/scenes/story_scene.hpp"
+#include "content/skills/skill_templates.hpp"
 #include "flow_fixture.hpp"
+#include "game/creatures/pylon_gate_controller.hpp"
+#include "game/creatures/pylon_health_controller.hpp"
 #include "game/frame/sky.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/modes/story/story1_manager.hpp"
 #include "game/modes/story/story_flight.hpp"
-#include "game/modes/story/story_pylons.hpp"
 #include "game/modes/story/story_stages.hpp"
 
 namespace qv::test {
@@ -130,33 +134,27 @@ TEST_F(StoryTest, OnlyOneStageIsOnWhicheverIsOpened) {
     }
 }
 
-TEST_F(StoryTest, TheBigPylonSplitsTheGateWhoseSidesGlideFiftyApartAndTheRoadOpens) {
+TEST_F(StoryTest, TheBirdsTouchSplitsTheStoryGateWhoseSidesGlideFiftyApartAndTheRoadOpens) {
+    RegisterPylonTemplates(engine.resources());
+    RegisterSkillTemplates(engine.resources());  // the big pylon's waves
     manager->Stage(1);
-    engine.BeginBuild();
-    GameObject* gate = engine.CreateObject("Gate", &manager->stages[1]->transform());
-    auto* control = gate->AddComponent<StoryPylonGate>();
-    control->_StoryStageOne = one;
-    GameObject* middle = engine.CreateObject("Middle", &gate->transform());
-    middle->transform().SetPosition(bird->transform().position() + glm::vec3(0, 30, 0));
-    auto* trigger = middle->AddComponent<SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = 5;
-    auto* big = middle->AddComponent<StoryBigPylon>();
-    big->pylonGate = gate;
-    big->health = StoryBigPylon::kSplitAbove;
-    control->middlePylon = middle;
-    for (ObjectRef* side : {&control->leftPylon, &control->rightPylon}) {
-        GameObject* part = engine.CreateObject("Side", &gate->transform());
-        part->SetActive(false);
-        *side = part;
-    }
-    engine.EndBuild();
-    EXPECT_FALSE(road1->activeSelf());
-    middle->transform().SetPosition(bird->transform().position());  // the bird touches it
+    GameObject* touch = engine.CreateObject("PlayerGoodTouch", &bird->transform());
+    touch->SetTag(std::string(TagConstant::PlayerGoodTouch));
+    auto* sphere = touch->AddComponent<SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = 2.5f;
+    GameObject* gate = BuildStoryGate(engine, manager->stages[1]->transform(), bird->transform().position() + glm::vec3(0, 60, 0), *one);
+    auto* control = gate->GetComponent<PylonGateController>();
+    GameObject* middle = control->middlePylon.Get();
     Frames(2);
-    EXPECT_TRUE(control->opened);
+    EXPECT_FALSE(road1->activeSelf());
+    EXPECT_EQ(middle->GetComponent<PylonHealthController>()->health, 3) << "one light short of splitting";
+    gate->transform().SetPosition(bird->transform().position());  // the bird touches its big pylon
+    Frames(2);
+    EXPECT_TRUE(control->split);
     EXPECT_TRUE(road1->activeSelf());
     EXPECT_FALSE(middle->activeSelf());
+    EXPECT_TRUE(control->FlowPos->activeSelf());
     Seconds(5);
     EXPECT_FALSE(control->split);
     EXPECT_NEAR(control->leftPylon->transform().localPosition().x, -50, 1);

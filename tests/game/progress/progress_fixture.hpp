@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/physics_layers.hpp"
 #include "content/creatures/creature_content.hpp"
 #include "content/creatures/pickup_templates.hpp"
 #include "engine/core/engine.hpp"
@@ -57,6 +58,7 @@ protected:
         GameUtil::ForgetCached();
         GameUtil::startPos = glm::vec2(0.0f);
         engine.AddSystem<PhysicsWorld>();
+        SetPhysicsLayerRules(engine);  // as a scene starts
         managers = engine.CreateObject("Managers");
         managers->AddComponent<GameManager>()->SetGameState(GameState::Playing);
         settings = managers->AddComponent<UserSettingManager>();

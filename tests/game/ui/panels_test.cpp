@@ -16,6 +16,7 @@
 #include "game/ui/state_panels.hpp"
 #include "game/ui/text_show_controller.hpp"
 #include "game/ui/volume_show.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/render/render_scene.hpp"
 #include "ui_fixture.hpp"
@@ -86,6 +87,27 @@ TEST_F(ModeSelectorTest, GuardHasNoChineseNameSoTheShownOneStays) {
     const std::string before = TextOf(s.text);
     s.UpdateText();
     EXPECT_EQ(TextOf(s.text), before);
+}
+
+// Flow opens when bought or with the bird's first hurt; the menu's button shows from the next frame.
+TEST_F(UiTest, TheMenusFlowButtonShowsExactlyWhileFlowIsOpenAndFliesThere) {
+    struct Case {
+        bool bought;
+        int hurt;
+        bool shown;
+    };
+    for (const Case c : {Case{false, 0, false}, Case{false, 1, true}, Case{true, 0, true}, Case{false, 0, false}}) {
+        UserSettingManager::Instance().zenEnable = c.bought;
+        RecordManager::Instance().injured = c.hurt;
+        Tick();
+        EXPECT_EQ(ShownNamed("ZenBtn"), c.shown) << c.bought << " " << c.hurt;
+    }
+    RecordManager::Instance().injured = 1;
+    Tick();
+    engine.Find("ZenBtn")->GetComponent<Button>()->onClick.Invoke();
+    ASSERT_TRUE(TickUntilScene(SceneConst::flow));
+    Tick();
+    EXPECT_TRUE(Game().IsZen());
 }
 
 // ---- panels by state, game over and revive

@@ -6,7 +6,9 @@
 #include "engine/render/particle_system.hpp"
 #include "game/creatures/flow_movers.hpp"
 #include "game/frame/count_down_effects.hpp"
+#include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
+#include "game/modes/flow/flow_parts.hpp"
 #include "game/world/clear_area.hpp"
 #include "game/world/river_trail_sprite.hpp"
 #include "game/world/shock_controller.hpp"
@@ -52,6 +54,20 @@ TEST_F(DriftersTest, ARiverTrailSetsItsFlowByTheLifeItHasLeft) {
     EXPECT_LT(turn.x, 10);
     Frames(1);
     EXPECT_NEAR(sprite->flow()->speedRatio, std::sin((1 - life->LeftRatio()) * glm::pi<float>()), 1e-3);
+}
+
+TEST_F(DriftersTest, ARiverTrailDriftsNorthUntilItSeesAMarkerAhead) {
+    RegisterWorldTemplates(engine.resources());
+    GameObject* river = pool->GetObj(SpawnPrefabPath::get(SpawnEnum::Scene_RiverFlow), {0, 0, 0});
+    auto* flow = river->GetComponent<FlowMove>();
+    Seconds(3);
+    EXPECT_EQ(flow->target.Get(), FlowPos::FarAway());
+    EXPECT_GT(river->transform().position().y, 5);
+    EXPECT_NEAR(river->transform().position().x, 0, 0.5);
+    const glm::vec3 at = river->transform().position();
+    GameObject* marker = pool->GetObj(PrefabPath::flowPos, at + glm::vec3(25, 25, 0));
+    Frames(2);
+    EXPECT_EQ(flow->target.Get(), marker);
 }
 
 TEST_F(DriftersTest, AShockLightSinksWhileLitAndRestsDark) {

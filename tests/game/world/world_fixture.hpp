@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -26,6 +27,7 @@ protected:
     WorldTest() {
         Log::SetQuiet(true);
         engine.AddSystem<PhysicsWorld>();
+        SetPhysicsLayerRules(engine);  // as a scene starts
         GameObject* managers = engine.CreateObject("Managers");
         engine.DontDestroyOnLoad(managers);
         pool = managers->AddComponent<ObjectPool>();

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/frame/tag_constant.hpp"
-#include "game/modes/flow/flow_move.hpp"
+#include "game/creatures/flow_movers.hpp"
 #include "game/modes/flow/flow_parts.hpp"
 
 namespace qv {
@@ -15,10 +15,10 @@ namespace {
 
 constexpr double kExactHold = 1;
 
-FlowTailMove* MoveUnderParent(const Component& detector) {
+FlowMove* MoveUnderParent(const Component& detector) {
     const Transform* parent = detector.transform().parent();
     const GameObject& root = parent ? parent->gameObject() : detector.gameObject();
-    return root.GetComponentInChildren<FlowTailMove>(true);
+    return root.GetComponentInChildren<FlowMove>(true);
 }
 
 bool Alive(GameObject* o) { return o && o->activeInHierarchy(); }
@@ -67,7 +67,7 @@ GameObject* FlowPosDetector::Search() {
 
 void FlowPosDetector::Update() {
     if (ExactTarget.Get() && Now() - lastExactTargetTime > kExactHold) ExactTarget.Reset();
-    FlowTailMove* move = _FlowMove.Get();
+    FlowMove* move = _FlowMove.Get();
     if (!move) return;
     if (GameObject* exact = ExactTarget.Get()) {
         move->SetTarget(exact);
@@ -103,7 +103,7 @@ void FlowPosDetectorBackWard::Choose() {
     if (poses.empty()) return;
     GameObject* pick = poses[size_t(RndUtil::Rnd(int(poses.size())))].Get();
     ExactTarget = pick;
-    if (FlowTailMove* move = _flowMove.Get()) move->SetTarget(pick);
+    if (FlowMove* move = _flowMove.Get()) move->SetTarget(pick);
 }
 
 void FlowPosDetectorBackWard::Update() {

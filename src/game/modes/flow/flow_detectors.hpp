@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class FlowTailMove;
+class FlowMove;
 
 // A flow's forward eye: the flow follows the markers north, the nearest ahead first, and an exact
 // target zone it stays in takes over for a second at a time.
@@ -17,7 +17,7 @@ public:
     std::vector<ObjectRef> poses;
     ObjectRef ExactTarget;
     double lastExactTargetTime = 0;
-    Ref<FlowTailMove> _FlowMove;
+    Ref<FlowMove> _FlowMove;
 
     // Room for the markers a flow sees at once, so meeting them allocates nothing.
     void Awake() override { poses.reserve(16); }
@@ -40,7 +40,7 @@ public:
     std::vector<ObjectRef> poses;
     ObjectRef ExactTarget;
     double lastExactTargetTime = 0;
-    Ref<FlowTailMove> _flowMove;
+    Ref<FlowMove> _flowMove;
     float _interval = 2;
 
     void Awake() override { poses.reserve(8); }

@@ -5,15 +5,16 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/engine.hpp"
+#include "game/creatures/flow_movers.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/recycle_root.hpp"
-#include "game/frame/root_sprite_controller.hpp"
 #include "game/frame/rnd_util.hpp"
-#include "game/modes/flow/flow_move.hpp"
+#include "game/frame/root_sprite_controller.hpp"
 #include "game/modes/flow/flow_parts.hpp"
+#include "game/world/river_trail_sprite.hpp"
 
 namespace qv {
 
@@ -43,12 +44,12 @@ glm::vec2 FlowGen::UnitDisc() {
 GameObject* FlowGen::Make(std::string_view path, const glm::vec3& pos, GameObject* target, GameObject* maker) {
     GameObject* flow = GenUtil::UnderHolder(path, pos);
     if (!flow) return nullptr;
-    if (auto* trails = flow->GetComponent<FlowTailTrail>()) {
+    if (auto* trails = flow->GetComponent<RiverTrailSprite>()) {
         trails->ResetTrails();
         trails->gen = maker;
     }
     if (target) {
-        if (auto* move = flow->GetComponent<FlowTailMove>()) move->SetTarget(target);
+        if (auto* move = flow->GetComponent<FlowMove>()) move->SetTarget(target);
     }
     return flow;
 }

@@ -23,18 +23,6 @@ public:
     glm::vec3 GetVelocity() const;
 };
 
-// Ties a flow's trails and speed to its life: on enable the trails are cleared and the life starts
-// counting; every frame the mover's speed ratio follows the life left. `gen` is the flow's maker.
-class FlowTailTrail : public Component {
-public:
-    int randRange = 10;
-    ObjectRef gen;
-
-    void OnEnable() override;
-    void Update() override;
-    void ResetTrails();
-};
-
 // A side trail of a flow, set a few units beside it.
 class SubFlowTail : public Component {
 public:

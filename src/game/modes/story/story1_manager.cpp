@@ -3,7 +3,6 @@
 #include "engine/core/engine.hpp"
 #include "game/flight/camera_view_controller.hpp"
 #include "game/flight/player_out.hpp"
-#include "game/frame/fade_in_out.hpp"
 #include "game/frame/game_manager.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/music.hpp"
@@ -15,10 +14,8 @@
 namespace qv {
 
 void Story1Manager::Start() {
-    ResetRound();
-    GameUtil::ToStartPot();
-    if (FadeInOut* fade = FadeInOut::Instance()) fade->FadeOut(false);
     GameManager::Instance().SetGameState(GameState::Story);
+    EnterRound();
     if (UIManager* ui = UIManager::Current()) ui->StoryModeUI();
 
     Music().StopAmbience();

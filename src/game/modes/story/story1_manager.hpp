@@ -6,8 +6,8 @@
 
 namespace qv {
 
-// The Story scene's manager: it opens the scene as every mode scene opens (the round reset, the
-// bird where it left the last scene, the fade from black, state Story), then sets up the night
+// The Story scene's manager: it opens the scene as every mode scene opens (state Story, the bird
+// where it left the last scene, the round reset with its one fade from black), then sets up the night
 // (no sky ambience, a fixed camera, the bird's spirit form, the starry sky with the clock held at
 // midnight) and opens the first stage. One stage object is on at a time.
 class Story1Manager : public SceneSingleton<Story1Manager> {

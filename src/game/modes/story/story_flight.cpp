@@ -6,6 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/flight/body_steering.hpp"
+#include "game/frame/vector_util.hpp"
 #include "game/frame/tag_constant.hpp"
 
 namespace qv {
@@ -18,7 +19,7 @@ void MoveController4Story::Update() {
     // The bird looks where it drifts.
     const Rigidbody* body = gameObject().GetComponent<Rigidbody>();
     const glm::vec2 v = body ? BodySteering::Planar(body->velocity) : glm::vec2(0);
-    if (glm::length(v) > 1) BodySteering::SetUpAxis(transform(), v);
+    if (glm::length(v) > 1) VectorUtil::SetUpAxis(transform(), v);
 }
 
 void MoveController4Story::MoveConti(glm::vec2 dir) {
