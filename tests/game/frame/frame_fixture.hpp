@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,14 +24,10 @@ namespace qv::test {
 class FrameTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 30;
-    static constexpr uint64_t kSeed = 20261225;
 
     FrameTest() {
         Log::SetQuiet(true);
-        // One seed for every run, so a failure repeats; QV_TEST_SEED tries another.
-        const char* seed = std::getenv("QV_TEST_SEED");
-        SetProgramSeed(seed ? std::strtoull(seed, nullptr, 10) : kSeed);
-        MathUtil4DayWeather::Seed(SeedFor("day weather"));
+        MathUtil4DayWeather::Seed(SeedFor("day weather"));  // the program's seed is the tests' own
         logSink_ = Log::AddSink([this](LogLevel, std::string_view m) { logs.emplace_back(m); });
         StoreManager::instance().UseStore(&store);
         GameUtil::absStart = glm::vec3(0.0f);
