@@ -72,6 +72,7 @@ public:
 
     void ShowAlertUIWithTitl(const std::string& title, const std::string& msg, AlertShow::Proceed proceed);
     void ShowCancelUIWithTitle(const std::string& title, const std::string& msg);
+    // The energy row's blink, when a skill finds too little energy.
     void ShowNotEnoughEnegy();
 
     void PressPopBtn();
@@ -109,6 +110,7 @@ private:
     void AfterPlayStart();
 
     Subscription stateChanged_;
+    Subscription noEnegy_;
     RoutineHandle gameOverJob_;
     int backListener_ = 0;
     Ref<UserSettingManager> settings_;

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/flight/enegy_controller.hpp"
+#include "game/frame/constant.hpp"
 #include "game/profile/upgradable_data_provider.hpp"
 #include "game/progress/current_play_record_manager.hpp"
 #include "game/ui/dec_distance_show.hpp"
@@ -84,12 +85,38 @@ TEST_F(PlayDisplaysTest, FlyingSouthShowsANegativeDistance) {
     EXPECT_EQ(Display<DecDistanceShow>().GetComponent<Text>()->text, "-1234m");
 }
 
-TEST_F(PlayDisplaysTest, TheNotEnoughBlinkRunsASecondThenClears) {
+// Journey played through the interface's own input.
+class PlayTouchTest : public PlayDisplaysTest {
+protected:
+    void SetUp() override {
+        engine.AddSystem<UiSystem>(engine, input);
+        input.SetScreenSize({1080, 1920});
+        PlayDisplaysTest::SetUp();
+    }
+    void Frame(bool down, glm::vec2 at) {
+        input.BeginFrame(engine.time().unscaledTime + kFrame);
+        if (down) input.PointerDown(0, at);
+        else input.PointerUp(0, at);
+        engine.Tick(kFrame);
+    }
+    Input input;
+};
+
+TEST_F(PlayTouchTest, ATapWithTooLittleEnergyBlinksTheEnergyRowForASecond) {
     PlayJourney();
-    Ui().ShowNotEnoughEnegy();
+    auto* enegy = engine.Find("Player")->GetComponentInChildren<EnegyController>(true);
+    ASSERT_NE(enegy, nullptr);
     NotEnoughEnegy& blink = Display<NotEnoughEnegy>();
-    EXPECT_FLOAT_EQ(blink.lastTime, 1.0f);
+    ASSERT_FLOAT_EQ(blink.lastTime, 0.0f);
+    const glm::vec2 middle{540, 960};
+    Seconds(Constant::DisInteract);  // the bird ignores touches as it sets off
+    enegy->m_enegy = 0;
+    Frame(true, middle);
+    Frame(false, middle);
+    EXPECT_GT(blink.lastTime, 0.9f) << "the tap's skill found no energy";
+    EXPECT_EQ(enegy->m_enegy, 0);
     Seconds(1.2);
+    EXPECT_LE(blink.lastTime, 0.0f);
     EXPECT_FLOAT_EQ(blink.GetComponent<Image>()->color.a, 0.0f);
 }
 
