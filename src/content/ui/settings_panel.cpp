@@ -304,7 +304,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     Column(*left, 14);
     auto* group = left->AddComponent<ButtonGroup>();
     group->type = ButtonGroup::kSetting;
-    GameObject* pageOf[] = {galaxy, journey, options, stats, howTo, credits};
+    // Tab i opens the page of index i, which the settings manager finds by its PannelIdx.
     for (int i = 0; i < 6; ++i) {
         GameObject* tabObject = CreateUiObject(engine, "Tab" + std::to_string(i), &left->transform());
         tabObject->GetComponent<RectTransform>()->sizeDelta = {kTabsW, 118};
@@ -318,9 +318,8 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
             ->gameObject()
             .GetComponent<RectTransform>()
             ->sizeDelta = {-20, -8};
-        auto* holder = tabObject->AddComponent<ButtonTaggleHolder>();
-        holder->buttonOn = on;
-        holder->pannel = pageOf[i];
+        tabObject->AddComponent<ButtonTaggleHolder>()->buttonOn = on;
+        tabObject->AddComponent<SettingButtonTaggleGroupOffController>();
     }
 
     // Keyboard focus starts on the tabs.
