@@ -20,6 +20,8 @@
 #include "game/ui/score_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
 #include "game/ui/take_picture_manager.hpp"
+#include "game/ui/test_switch.hpp"
+#include "game/ui/setting_ui_manager.hpp"
 #include "game/ui/text_show_controller.hpp"
 #include "game/ui/dice_ui_show.hpp"
 #include "game/ui/gem_flash_show.hpp"
@@ -219,6 +221,19 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
         if (TakePictureManager* pictures = TakePictureManager::Instance()) pictures->CaptureScreenshot("");
     }, "◉", 56);
     ui.PictureArea = &picture->gameObject();
+
+    // The test buttons under it (test mode only): gems and records, and a new sky with a companion.
+    GameObject* tests = Box(engine, "TestButtonArea", p, {1, 1}, {-32, -176}, {128, 272});
+    Column(*tests, 16);
+    auto* testSwitch = ui.GetComponent<TestSwitch>();
+    Button* moreGems = MakeButton(engine, "TestBtn2", &tests->transform(), {0.5f, 0.5f}, {0, 0}, {128, 128}, kPanelSoft, 0,
+                              [testSwitch] { testSwitch->TestBtn2(); }, "◆", 56);
+    auto* settings = ui.GetComponent<SettingUIManager>();
+    MakeButton(engine, "ChangeBackCloud", &tests->transform(), {0.5f, 0.5f}, {0, 0}, {128, 128}, kPanelSoft, 0,
+               [settings] { settings->ChangeBackCloud(); }, "☁", 56);
+    tests->AddComponent<CheatBtnShow>()->_button1Go = &moreGems->gameObject();
+    ui.TestButtonArea = tests;
+    play->AddComponent<PlayUIShow>()->playStatus = status;
 
     ui.gameplayUI = play;
     ui.gameplayingUI = play;

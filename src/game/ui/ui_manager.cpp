@@ -116,7 +116,9 @@ void UIManager::Update() {
     }
     const BackGroundInit* init = startUp_.Get();
     const bool test = init && init->Test;
-    if (GameObject* pictures = PictureArea.Get(); pictures && pictures->activeSelf() != test) pictures->SetActive(test);
+    for (const ObjectRef* area : {&PictureArea, &TestButtonArea}) {
+        if (GameObject* o = area->Get(); o && o->activeSelf() != test) o->SetActive(test);
+    }
 }
 
 // ---- panels by state

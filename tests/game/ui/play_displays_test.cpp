@@ -18,6 +18,8 @@
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/color_util.hpp"
 #include "game/progress/record_manager.hpp"
+#include "game/progress/coin_manager.hpp"
+#include "game/frame/background_init.hpp"
 #include "game/ui/scroll_center.hpp"
 #include "game/ui/unit_rows.hpp"
 #include "ui_fixture.hpp"
@@ -83,6 +85,24 @@ TEST_F(PlayDisplaysTest, FlyingSouthShowsANegativeDistance) {
     bird->transform().SetPosition(glm::vec3(GameUtil::GetStartPos(), 0) + glm::vec3(0, -1234.5f, 0));
     Tick();
     EXPECT_EQ(Display<DecDistanceShow>().GetComponent<Text>()->text, "-1234m");
+}
+
+TEST_F(PlayDisplaysTest, TheTestButtonsShowInTestModeAndTheGemButtonLeavesInFlow) {
+    PlayJourney();
+    EXPECT_FALSE(ShownNamed("TestButtonArea"));
+    engine.FindObjectOfType<BackGroundInit>(true)->Test = true;
+    Tick();
+    ASSERT_TRUE(ShownNamed("TestBtn2"));
+    const int gems = CoinManager::Instance().Coins;
+    engine.Find("TestBtn2")->GetComponent<Button>()->Press();
+    EXPECT_EQ(CoinManager::Instance().Coins, gems + 10000);
+    Game().SetGameState(GameState::Zen);
+    Tick();
+    EXPECT_FALSE(ShownNamed("TestBtn2"));
+    EXPECT_TRUE(ShownNamed("ChangeBackCloud"));
+    Game().SetGameState(GameState::Playing);
+    Tick();
+    EXPECT_TRUE(ShownNamed("TestBtn2"));
 }
 
 // Journey played through the interface's own input.
