@@ -10,6 +10,9 @@
 #include "game/frame/constant.hpp"
 #include "game/profile/upgradable_data_provider.hpp"
 #include "game/progress/current_play_record_manager.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "game/ui/bird_energy_shows.hpp"
 #include "game/ui/dec_distance_show.hpp"
 #include "game/ui/gem_flash_show.hpp"
 #include "game/ui/not_enough_enegy.hpp"
@@ -85,6 +88,28 @@ TEST_F(PlayDisplaysTest, FlyingSouthShowsANegativeDistance) {
     bird->transform().SetPosition(glm::vec3(GameUtil::GetStartPos(), 0) + glm::vec3(0, -1234.5f, 0));
     Tick();
     EXPECT_EQ(Display<DecDistanceShow>().GetComponent<Text>()->text, "-1234m");
+}
+
+TEST_F(PlayDisplaysTest, TheTrailAndSparksFollowTheEnergyAndTheWingTipsTheHealth) {
+    PlayJourney();
+    GameObject* bird = engine.Find("Player");
+    auto* enegy = bird->GetComponentInChildren<EnegyController>(true);
+    enegy->m_enegy = 2;
+    Tick();
+    EXPECT_FLOAT_EQ(bird->GetComponentInChildren<TrailRenderer>(true)->time, 2.5f * 0.3f);
+    EXPECT_EQ(Display<EnegyTailShow>().GetComponent<ParticleSystem>()->maxParticles, 2);
+
+    WingHealthShow& wings = Display<WingHealthShow>();
+    const struct {
+        int health;
+        bool sec, third;
+    } cases[] = {{3, true, true}, {0, true, true}, {2, true, false}, {1, false, false}, {5, false, false}, {3, true, true}};
+    for (const auto& c : cases) {  // a value outside 1 to 3 leaves the tips as they were
+        Health().health = c.health;
+        Tick();
+        EXPECT_EQ(wings.sec.Get()->activeSelf(), c.sec) << c.health;
+        EXPECT_EQ(wings.third.Get()->activeSelf(), c.third) << c.health;
+    }
 }
 
 TEST_F(PlayDisplaysTest, TheTestButtonsShowInTestModeAndTheGemButtonLeavesInFlow) {
