@@ -13,6 +13,7 @@
 #include "game/flight/direct_stick_manager.hpp"
 #include "game/ui/button_manager.hpp"
 #include "game/ui/button_group.hpp"
+#include "game/ui/over_bird_display.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/keyed_txt_shows.hpp"
 #include "game/ui/lang_checker.hpp"
@@ -247,6 +248,14 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     if (auto* buttons = ui.GetComponent<ButtonManager>()) BuildJourneyOffers(engine, &journey->transform(), *buttons);
     GameObject* missions = Row(engine, "MissionLines", &journey->transform(), 2 * 56 + 24);
     BuildMissionLines(engine, &missions->transform());
+    // The companions freed so far in the run.
+    GameObject* companions = Row(engine, "Companions", &journey->transform(), 80);
+    auto* across = companions->AddComponent<HorizontalLayoutGroup>();
+    across->spacing = 10;
+    across->childForceExpandWidth = false;
+    across->childForceExpandHeight = false;
+    across->childAlignment = TextAnchor::MiddleCenter;
+    companions->AddComponent<SmallBirdShow>();
 
     GameObject* options = Page(engine, &pages->transform(), 2);
     Transform* o = &options->transform();

@@ -185,6 +185,24 @@ TEST_F(PlayDisplaysTest, TheGameOverScreenShowsTheBirdAndItsThreeCompanions) {
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i]->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
 }
 
+TEST_F(PlayDisplaysTest, ThePausedJourneyShowsTheCompanionsSoFarAndOnlyThem) {
+    PlayJourney();
+    SmallBirdGenManager::Instance().SmallBird();
+    Ui().TagglePause();
+    Tick();
+    SmallBirdShow& row = Display<SmallBirdShow>();
+    ASSERT_TRUE(row.gameObject().activeInHierarchy());
+    const auto count = [&] { return row.transform().childCount(); };
+    EXPECT_EQ(count(), std::size_t(SmallBirdGenManager::Instance().Count()));
+    Ui().TagglePause();
+    SmallBirdGenManager::Instance().SmallBird();
+    Tick();
+    Ui().TagglePause();
+    Tick();
+    EXPECT_EQ(count(), std::size_t(SmallBirdGenManager::Instance().Count())) << "the old row went back to the pool";
+    for (Transform* bird : row.transform().children()) EXPECT_NE(bird->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
+}
+
 // A horizontal list of three 100-wide children, 20 apart, in a 300-wide view.
 class ScrollCenterTest : public UiTest {
 protected:
