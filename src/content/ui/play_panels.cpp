@@ -29,6 +29,7 @@
 #include "game/ui/mission_line_show.hpp"
 #include "game/ui/not_enough_enegy.hpp"
 #include "game/ui/over_bird_display.hpp"
+#include "game/ui/ui_effects.hpp"
 #include "game/ui/unit_rows.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -294,6 +295,7 @@ GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui) {
     across->childForceExpandHeight = false;
     across->childAlignment = TextAnchor::MiddleCenter;
     birds->AddComponent<OverBirdDisplayShow>();
+    birds->AddComponent<ChangeSize>();  // the run's birds swell into view
 
     // The offers: one revive, one straight gem reward and one multiplied haul per run. The
     // rewarded videos' manager binds the buttons to their offers.

@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/ui/bird_txt_shows.hpp"
+#include "game/ui/ui_effects.hpp"
 #include "game/ui/role_checker.hpp"
 #include "game/ui/role_type_manager.hpp"
 
@@ -38,6 +39,7 @@ void Card(Engine& engine, Transform* grid, int role) {
     FocusGlow(engine, *card, 30);
     GameObject* glow = Fill(engine, "Glow", &card->transform());
     Plate(*glow, {kGold.r, kGold.g, kGold.b, 0.45f}, 30)->raycastTarget = false;
+    glow->AddComponent<GlowUI>();
     // The picture sits two levels under the card, as the card display expects.
     GameObject* picture = Box(engine, "Picture", &card->transform(), {0.5f, 1}, {0, -6}, {120, 120});
     GameObject* bird = Fill(engine, "Bird", &picture->transform());

@@ -24,6 +24,7 @@
 #include "game/progress/coin_manager.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/ui/scroll_center.hpp"
+#include "game/ui/ui_effects.hpp"
 #include "game/ui/unit_rows.hpp"
 #include "ui_fixture.hpp"
 
@@ -183,6 +184,8 @@ TEST_F(PlayDisplaysTest, TheGameOverScreenShowsTheBirdAndItsThreeCompanions) {
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->image.Get()->color, ColorUtil::DimColor(RoleTypeManager::GetColorByType(3)));
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i]->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(birds.transform().localScale().x, birds.GetComponent<ChangeSize>()->endSize) << "swelled into view";
 }
 
 TEST_F(PlayDisplaysTest, ThePausedJourneyShowsTheCompanionsSoFarAndOnlyThem) {

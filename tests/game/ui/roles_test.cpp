@@ -10,6 +10,7 @@
 #include "game/progress/record_manager.hpp"
 #include "game/ui/role_checker.hpp"
 #include "game/ui/role_type_manager.hpp"
+#include "game/ui/ui_effects.hpp"
 #include "ui_fixture.hpp"
 
 namespace qv::test {
@@ -43,6 +44,21 @@ TEST_F(RolesTest, RoleOneUnlocksAtTwentyThousandMetres) {
     EXPECT_FALSE(Card(1).lockIcon.Get()->activeSelf());
     EXPECT_TRUE(Card(1).GetToggle()->interactable);
     EXPECT_FALSE(Card(2).GetUnLocked());
+}
+
+// The chosen card's glow breathes: 0.1 after a second, 0.3 two seconds later, 0.1 three after.
+TEST_F(RolesTest, TheChosenCardsGlowBreathes) {
+    OpenRoles();
+    Image* glow = Card(0).glow.Get()->GetComponent<Image>();
+    ASSERT_NE(glow->gameObject().GetComponent<GlowUI>(), nullptr);
+    const auto alphaAfter = [&](double seconds) {
+        Tick(int(seconds * 30 + 0.5));
+        return glow->color.a;
+    };
+    EXPECT_NEAR(alphaAfter(1), 0.1f, 0.02f);
+    EXPECT_NEAR(alphaAfter(2), 0.3f, 0.02f);
+    EXPECT_NEAR(alphaAfter(3), 0.1f, 0.02f);
+    EXPECT_NEAR(alphaAfter(3), 0.3f, 0.02f) << "and again";
 }
 
 TEST_F(RolesTest, TheThresholdTable) {
