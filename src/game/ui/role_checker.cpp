@@ -62,7 +62,11 @@ void RoleChecker::SetType(bool isOn) {
 }
 
 void RoleChecker::RefreshGlow() { Show(glow, RoleTypeManager::GetType() == ThisTypeNum); }
-void RoleChecker::RefreshLockShow() { Show(lockIcon, !GetUnLocked()); }
+void RoleChecker::RefreshLockShow() {
+    const bool locked = !GetUnLocked();
+    Show(lockIcon, locked);
+    Show(descBtn, !locked);
+}
 
 void RoleChecker::RefreshToggle() {
     Toggle* t = toggle.Get();

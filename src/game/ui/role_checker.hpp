@@ -20,6 +20,7 @@ public:
     Ref<Toggle> toggle;
     ObjectRef glow;
     ObjectRef lockIcon;
+    ObjectRef descBtn;  // the name's story button, which gives way to the lock's explanation
 
     bool GetUnLocked() const;
     void SetType(bool isOn);
