@@ -25,8 +25,27 @@ key_script() {
   printf '[{"time": %s, "type": "key_down", "key": "%s"},\n {"time": %s, "type": "key_up", "key": "%s"}]\n' \
     "$seconds" "$key" "$seconds" "$key" >"$file"
 }
+# Taps at (frame x y) triples, in order.
+taps_script() {
+  local file="$1" sep="[" out=""
+  shift
+  while [ "$#" -ge 3 ]; do
+    out+="$sep"'{"frame": '"$1"', "type": "pointer_down", "x": '"$2"', "y": '"$3"'},
+ {"frame": '"$(($1 + 2))"', "type": "pointer_up", "x": '"$2"', "y": '"$3"'}'
+    sep=",
+ "
+    shift 3
+  done
+  printf '%s]\n' "$out" >"$file"
+}
 tap_script "$work/menu-settings.json" 75 413 587
+tap_script "$work/menu-shop.json" 75 640 587
+tap_script "$work/menu-roles.json" 75 867 587
 key_script "$work/pause.json" 5 Escape
+# The hidden test switch (five taps on the title, then one on the gem count), play, then three
+# companions freed with the play screen's test button before the bird falls.
+taps_script "$work/companions.json" 75 640 103 81 640 103 87 640 103 93 640 103 99 640 103 110 1159 53 \
+  120 640 480 240 1216 256 250 1216 256 260 1216 256
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -47,6 +66,14 @@ shots=(
   "15-galaxy|--mode galaxy --autopilot --seconds 8"
   "16-guard|--mode guard --autopilot --seconds 8"
   "17-story|--mode story --seconds 8"
+  "18-settings-zh-hans|--frames 110 --lang 1 --script $work/menu-settings.json"
+  "19-altar|--frames 110 --lang 0 --script $work/menu-shop.json"
+  "20-altar-zh-hans|--frames 110 --lang 1 --script $work/menu-shop.json"
+  "21-roles|--frames 110 --lang 0 --script $work/menu-roles.json"
+  "22-roles-zh-hans|--frames 110 --lang 1 --script $work/menu-roles.json"
+  "23-journey-zh-hans|--mode journey --autopilot --seconds 21 --lang 1"
+  "24-game-over-companions|--lang 0 --script $work/companions.json --until GameOver --after-frames 45"
+  "25-game-over-companions-zh-hans|--lang 1 --script $work/companions.json --until GameOver --after-frames 45"
 )
 
 shoot() {

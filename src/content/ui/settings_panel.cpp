@@ -139,11 +139,7 @@ void VolumeRow(Engine& engine, Transform* page, int key) {
 // The three language toggles, each named in its own language.
 void LanguageRow(Engine& engine, Transform* page) {
     GameObject* row = Row(engine, "Languages", page);
-    auto* across = row->AddComponent<HorizontalLayoutGroup>();
-    across->spacing = 12;
-    across->childForceExpandWidth = false;
-    across->childForceExpandHeight = false;
-    across->childAlignment = TextAnchor::MiddleCenter;
+    Across(*row, 12);
     // One group: choosing a language turns the others' selected look off at once.
     auto* group = row->AddComponent<ToggleGroup>();
     const char* names[] = {"English", "简体中文", "繁體中文"};
@@ -250,11 +246,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     BuildMissionLines(engine, &missions->transform());
     // The companions freed so far in the run.
     GameObject* companions = Row(engine, "Companions", &journey->transform(), 80);
-    auto* across = companions->AddComponent<HorizontalLayoutGroup>();
-    across->spacing = 10;
-    across->childForceExpandWidth = false;
-    across->childForceExpandHeight = false;
-    across->childAlignment = TextAnchor::MiddleCenter;
+    Across(*companions, 10);
     companions->AddComponent<SmallBirdShow>();
 
     GameObject* options = Page(engine, &pages->transform(), 2);
