@@ -45,7 +45,7 @@ key_script "$work/pause.json" 5 Escape
 # The hidden test switch (five taps on the title, then one on the gem count), play, then three
 # companions freed with the play screen's test button before the bird falls.
 taps_script "$work/companions.json" 75 640 103 81 640 103 87 640 103 93 640 103 99 640 103 110 1159 53 \
-  120 640 480 170 1216 256 180 1216 256 190 1216 256
+  120 640 480 170 64 445 180 64 445 190 64 445
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(

@@ -221,8 +221,9 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     }, "◉", 56);
     ui.PictureArea = &picture->gameObject();
 
-    // The test buttons under it (test mode only): gems and records, and a new sky with a companion.
-    GameObject* tests = Box(engine, "TestButtonArea", p, {1, 1}, {-32, -176}, {128, 272});
+    // The test buttons under the status (test mode only): gems and records, and a new sky with a
+    // companion.
+    GameObject* tests = Box(engine, "TestButtonArea", p, {0, 1}, {32, -460}, {128, 272});
     Column(*tests, 16);
     auto* testSwitch = ui.GetComponent<TestSwitch>();
     Button* moreGems = MakeButton(engine, "TestBtn2", &tests->transform(), {0.5f, 0.5f}, {0, 0}, {128, 128}, kPanelSoft, 0,
