@@ -40,12 +40,31 @@ db.execute("INSERT OR REPLACE INTO kv VALUES ('static:constellation_cnt', 'int',
 db.commit()
 PY
 }
+# Taps at (frame x y) triples, in order.
+taps_script() {
+  local file="$1" sep="[" out=""
+  shift
+  while [ "$#" -ge 3 ]; do
+    out+="$sep"'{"frame": '"$1"', "type": "pointer_down", "x": '"$2"', "y": '"$3"'},
+ {"frame": '"$(($1 + 2))"', "type": "pointer_up", "x": '"$2"', "y": '"$3"'}'
+    sep=",
+ "
+    shift 3
+  done
+  printf '%s]\n' "$out" >"$file"
+}
 tap_script "$work/menu-settings.json" 75 413 587
+tap_script "$work/menu-shop.json" 75 640 587
+tap_script "$work/menu-roles.json" 75 867 587
 key_script "$work/pause.json" 5 Escape
 printf '[{"time": 4, "type": "debug", "name": "highway_visit", "highway": 0}]\n' >"$work/highway.json"
 met_galaxy "$work/data-19-galaxy-tolven" TOLVEN 1
 met_galaxy "$work/data-20-galaxy-riddle" BRKZT 9
 met_galaxy "$work/data-21-galaxy-constellation" BRKZT 9
+# The hidden test switch (five taps on the title, then one on the gem count), play, then three
+# companions freed with the play screen's test button before the bird falls.
+taps_script "$work/companions.json" 75 640 103 81 640 103 87 640 103 93 640 103 99 640 103 110 1159 53 \
+  120 640 480 170 64 445 180 64 445 190 64 445
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -72,6 +91,14 @@ shots=(
   "19-galaxy-tolven|--mode galaxy --seconds 10"
   "20-galaxy-riddle|--mode galaxy --seconds 8"
   "21-galaxy-constellation|--mode galaxy --seconds 6 --script $work/highway.json"
+  "22-settings-zh-hans|--frames 110 --lang 1 --script $work/menu-settings.json"
+  "23-altar|--frames 110 --lang 0 --script $work/menu-shop.json"
+  "24-altar-zh-hans|--frames 110 --lang 1 --script $work/menu-shop.json"
+  "25-roles|--frames 110 --lang 0 --script $work/menu-roles.json"
+  "26-roles-zh-hans|--frames 110 --lang 1 --script $work/menu-roles.json"
+  "27-journey-zh-hans|--mode journey --autopilot --seconds 21 --lang 1"
+  "28-game-over-companions|--lang 0 --script $work/companions.json --until GameOver --after-frames 45"
+  "29-game-over-companions-zh-hans|--lang 1 --script $work/companions.json --until GameOver --after-frames 45"
 )
 
 shoot() {

@@ -2,6 +2,7 @@
 
 #include "content/creatures/creature_content.hpp"
 #include "content/flight/bird_animation_driver.hpp"
+#include "content/flight/bird_glows.hpp"
 #include "content/flight/bird_model.hpp"
 #include "content/physics_layers.hpp"
 #include "engine/anim/animator.hpp"
@@ -79,6 +80,7 @@ GameObject* BuildBird(Engine& engine) {
 
     GameObject* flyBody = BuildBirdModel(engine, *bird);
     flyBody->AddComponent<BodyHealthShow>();
+    AddBirdGlows(engine, *flyBody);
     auto* animator = flyBody->AddComponent<Animator>();
 
     auto* receiver = bird->AddComponent<OutForceReceiver>();

@@ -78,9 +78,9 @@ GameObject* BirdPicture(Engine& engine, const char* name, float size) {
 
 void RegisterBirdDisplays(Resources& resources) {
     resources.Register(std::string(PrefabPath::bigBirdDisplay),
-                       [](Engine& engine) { return BirdPicture<BigBirdDisplay>(engine, "BigBirdDisplay", 130); });
+                       [](Engine& engine) { return BirdPicture<BigBirdDisplay>(engine, "BigBirdDisplay", 100); });
     resources.Register(std::string(PrefabPath::smallBirdDisplay),
-                       [](Engine& engine) { return BirdPicture<SmallBirdDisplay>(engine, "SmallBirdDisplay", 70); });
+                       [](Engine& engine) { return BirdPicture<SmallBirdDisplay>(engine, "SmallBirdDisplay", 60); });
 }
 
 }  // namespace qv

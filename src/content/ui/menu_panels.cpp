@@ -18,6 +18,7 @@
 #include "game/ui/state_panels.hpp"
 #include "game/ui/test_switch.hpp"
 #include "game/ui/setting_ui_manager.hpp"
+#include "game/ui/setting_ui_manager_4_shop.hpp"
 #include "game/ui/shop_panel_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -137,6 +138,7 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
 
 GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui) {
     GameObject* shop = CentredPanel(engine, "GameShopUI", root, 980, 1040);
+    shop->AddComponent<SettingUIManager4Shop>();
     Transform* s = &shop->transform();
     Text* head = Label(engine, "Head", s, D::ShopHead_30000, 64, kGold);
     head->gameObject().GetComponent<RectTransform>()->anchorMin = {0, 0.88f};
@@ -153,6 +155,7 @@ GameObject* BuildShopPanel(Engine& engine, Transform* root, UIManager& ui) {
         Button* tab = MakeButton(engine, "ShopTab" + std::to_string(i), &tabs->transform(), {0, 0.5f},
                                  {i * 280.0f, 0}, {268, 100}, kButtonQuiet, tabKeys[i], nullptr, {}, 34);
         auto* holder = tab->gameObject().AddComponent<ButtonTaggleHolder>();
+        tab->gameObject().AddComponent<SettingButtonTaggleGroupOffController>();
         GameObject* on = Fill(engine, "On", &tab->transform());
         Plate(*on, kButton, 28)->raycastTarget = false;
         on->transform().SetSiblingIndex(0);

@@ -20,6 +20,8 @@
 #include "game/ui/score_txt_shows.hpp"
 #include "game/ui/state_panels.hpp"
 #include "game/ui/take_picture_manager.hpp"
+#include "game/ui/test_switch.hpp"
+#include "game/ui/setting_ui_manager.hpp"
 #include "game/ui/text_show_controller.hpp"
 #include "game/ui/dice_ui_show.hpp"
 #include "game/ui/gem_flash_show.hpp"
@@ -27,6 +29,7 @@
 #include "game/ui/mission_line_show.hpp"
 #include "game/ui/not_enough_enegy.hpp"
 #include "game/ui/over_bird_display.hpp"
+#include "game/ui/ui_effects.hpp"
 #include "game/ui/unit_rows.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -75,11 +78,7 @@ template <class T>
 void UnitRow(Engine& engine, Transform* parent, const char* name, int count, float size, glm::vec2 anchor,
              glm::vec2 offset, glm::vec4 full) {
     GameObject* row = Box(engine, name, parent, anchor, offset, {count * (size + 10), size});
-    auto* across = row->AddComponent<HorizontalLayoutGroup>();
-    across->spacing = 10;
-    across->childForceExpandWidth = false;
-    across->childForceExpandHeight = false;
-    across->childAlignment = TextAnchor::MiddleCenter;
+    Across(*row, 10);
     for (int i = 0; i < count; ++i) {
         GameObject* unit = CreateUiObject(engine, "Unit" + std::to_string(i), &row->transform());
         unit->GetComponent<RectTransform>()->sizeDelta = {size, size};
@@ -114,11 +113,13 @@ void PauseMark(Engine& engine, Transform* button) {
     }
 }
 
+constexpr float kSummaryRowH = 64;
+
 // One line of the game-over summary: its name and its value display.
 template <class T>
 void SummaryRow(Engine& engine, Transform* parent, int key, T** shown = nullptr) {
     GameObject* row = CreateUiObject(engine, "Summary", parent);
-    row->GetComponent<RectTransform>()->sizeDelta = {760, 84};
+    row->GetComponent<RectTransform>()->sizeDelta = {760, kSummaryRowH};
     Text* name = Label(engine, "Name", &row->transform(), key, 40, kTextDim);
     name->alignment = TextAnchor::MiddleLeft;
     name->gameObject().GetComponent<RectTransform>()->anchorMax = {0.62f, 1};
@@ -220,6 +221,20 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     }, "◉", 56);
     ui.PictureArea = &picture->gameObject();
 
+    // The test buttons under the status (test mode only): gems and records, and a new sky with a
+    // companion.
+    GameObject* tests = Box(engine, "TestButtonArea", p, {0, 1}, {32, -460}, {128, 272});
+    Column(*tests, 16);
+    auto* testSwitch = ui.GetComponent<TestSwitch>();
+    Button* moreGems = MakeButton(engine, "TestBtn2", &tests->transform(), {0.5f, 0.5f}, {0, 0}, {128, 128}, kPanelSoft, 0,
+                              [testSwitch] { testSwitch->TestBtn2(); }, "◆", 56);
+    auto* settings = ui.GetComponent<SettingUIManager>();
+    MakeButton(engine, "ChangeBackCloud", &tests->transform(), {0.5f, 0.5f}, {0, 0}, {128, 128}, kPanelSoft, 0,
+               [settings] { settings->ChangeBackCloud(); }, "☁", 56);
+    tests->AddComponent<CheatBtnShow>()->_button1Go = &moreGems->gameObject();
+    ui.TestButtonArea = tests;
+    play->AddComponent<PlayUIShow>()->playStatus = status;
+
     ui.gameplayUI = play;
     ui.gameplayingUI = play;
     play->SetActive(false);
@@ -259,26 +274,25 @@ GameObject* BuildGameOverPanel(Engine& engine, Transform* root, UIManager& ui) {
     Transform* o = &panel->transform();
     UIManager* u = &ui;
 
-    GameObject* head = Box(engine, "Head", o, {0.5f, 1}, {0, -40}, {800, 110});
+    // From the top: the head, the score and the summary; from the bottom: the way on, the offers and
+    // the run's birds over them, clear of the multiplied haul's button.
+    GameObject* head = Box(engine, "Head", o, {0.5f, 1}, {0, -30}, {800, 100});
     Label(engine, "Text", &head->transform(), D::gameOverHead_10001, 60, kGold);
-    GameObject* score = Box(engine, "Score", o, {0.5f, 1}, {0, -150}, {800, 150});
-    PlainText(*score, 120, kTextLight, TextAnchor::MiddleCenter);
+    GameObject* score = Box(engine, "Score", o, {0.5f, 1}, {0, -130}, {800, 110});
+    PlainText(*score, 100, kTextLight, TextAnchor::MiddleCenter);
     score->AddComponent<ScoreShow>();
 
-    GameObject* summary = Box(engine, "Summary", o, {0.5f, 1}, {0, -330}, {760, 84 * 3 + 24});
+    GameObject* summary = Box(engine, "Summary", o, {0.5f, 1}, {0, -245}, {760, kSummaryRowH * 3 + 24});
     Column(*summary, 12);
     SummaryRow<DecDistanceShow>(engine, &summary->transform(), D::gameOverFlyDis_10002);
     SummaryRow<GhostDestroyShow>(engine, &summary->transform(), D::gameOverDestroy_10003);
     SummaryRow<CurrentGemAbtainedByCollect>(engine, &summary->transform(), D::gameOverCoin_10004);
 
     // The run's bird and the companions it freed.
-    GameObject* birds = Box(engine, "OverBirds", o, {0.5f, 0}, {0, 262}, {760, 130});
-    auto* across = birds->AddComponent<HorizontalLayoutGroup>();
-    across->spacing = 12;
-    across->childForceExpandWidth = false;
-    across->childForceExpandHeight = false;
-    across->childAlignment = TextAnchor::MiddleCenter;
+    GameObject* birds = Box(engine, "OverBirds", o, {0.5f, 0}, {0, 440}, {760, 100});
+    Across(*birds, 12);
     birds->AddComponent<OverBirdDisplayShow>();
+    birds->AddComponent<ChangeSize>();  // the run's birds swell into view
 
     // The offers: one revive, one straight gem reward and one multiplied haul per run. The
     // rewarded videos' manager binds the buttons to their offers.

@@ -8,6 +8,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/ui/bird_txt_shows.hpp"
+#include "game/ui/desc_control.hpp"
+#include "game/ui/ui_effects.hpp"
 #include "game/ui/role_checker.hpp"
 #include "game/ui/role_type_manager.hpp"
 
@@ -38,12 +40,31 @@ void Card(Engine& engine, Transform* grid, int role) {
     FocusGlow(engine, *card, 30);
     GameObject* glow = Fill(engine, "Glow", &card->transform());
     Plate(*glow, {kGold.r, kGold.g, kGold.b, 0.45f}, 30)->raycastTarget = false;
+    glow->AddComponent<GlowUI>();
     // The picture sits two levels under the card, as the card display expects.
     GameObject* picture = Box(engine, "Picture", &card->transform(), {0.5f, 1}, {0, -6}, {120, 120});
     GameObject* bird = Fill(engine, "Bird", &picture->transform());
     bird->AddComponent<Image>()->raycastTarget = false;
     bird->AddComponent<BirdShowCard>();
     RoleText<BirdTitleShow>(engine, &card->transform(), "Name", role, 28, kTextLight, {0, 0}, {1, 0.36f});
+    // A tap on the name (not on the picture, which chooses) tells the role's story below the cards.
+    GameObject* nameBtn = CreateUiObject(engine, "NameBtn", &card->transform());
+    auto* nameRt = nameBtn->GetComponent<RectTransform>();
+    nameRt->anchorMin = {0, 0};
+    nameRt->anchorMax = {1, 0.42f};
+    nameRt->sizeDelta = {0, 0};
+    nameBtn->AddComponent<Image>()->color = {0, 0, 0, 0};
+    auto* more = nameBtn->AddComponent<Button>();
+    more->transition = Selectable::Transition::None;
+    GameObject* mark = Box(engine, "Mark", &nameBtn->transform(), {0.5f, 0}, {0, 8}, {90, 5});
+    Plate(*mark, kGold, 2)->raycastTarget = false;
+    mark->SetActive(false);
+    auto* desc = nameBtn->AddComponent<DescControl>();
+    desc->descArea = mark;
+    more->onClick.AddListener([desc] {
+        desc->HideOther();
+        desc->Show();
+    });
 
     // A locked card: dimmed, a padlock and the unlock condition; a tap explains it.
     GameObject* lock = Fill(engine, "Lock", &card->transform());
@@ -62,6 +83,7 @@ void Card(Engine& engine, Transform* grid, int role) {
     checker->ThisTypeNum = role;
     checker->glow = glow;
     checker->lockIcon = lock;
+    checker->descBtn = nameBtn;
     explain->onClick.AddListener([checker] { checker->ShowUnlockCondi(); });
 }
 

@@ -13,6 +13,7 @@
 #include "game/flight/direct_stick_manager.hpp"
 #include "game/ui/button_manager.hpp"
 #include "game/ui/button_group.hpp"
+#include "game/ui/over_bird_display.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/keyed_txt_shows.hpp"
 #include "game/ui/lang_checker.hpp"
@@ -138,11 +139,7 @@ void VolumeRow(Engine& engine, Transform* page, int key) {
 // The three language toggles, each named in its own language.
 void LanguageRow(Engine& engine, Transform* page) {
     GameObject* row = Row(engine, "Languages", page);
-    auto* across = row->AddComponent<HorizontalLayoutGroup>();
-    across->spacing = 12;
-    across->childForceExpandWidth = false;
-    across->childForceExpandHeight = false;
-    across->childAlignment = TextAnchor::MiddleCenter;
+    Across(*row, 12);
     // One group: choosing a language turns the others' selected look off at once.
     auto* group = row->AddComponent<ToggleGroup>();
     const char* names[] = {"English", "简体中文", "繁體中文"};
@@ -247,6 +244,10 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     if (auto* buttons = ui.GetComponent<ButtonManager>()) BuildJourneyOffers(engine, &journey->transform(), *buttons);
     GameObject* missions = Row(engine, "MissionLines", &journey->transform(), 2 * 56 + 24);
     BuildMissionLines(engine, &missions->transform());
+    // The companions freed so far in the run.
+    GameObject* companions = Row(engine, "Companions", &journey->transform(), 80);
+    Across(*companions, 10);
+    companions->AddComponent<SmallBirdShow>();
 
     GameObject* options = Page(engine, &pages->transform(), 2);
     Transform* o = &options->transform();
@@ -304,7 +305,7 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
     Column(*left, 14);
     auto* group = left->AddComponent<ButtonGroup>();
     group->type = ButtonGroup::kSetting;
-    GameObject* pageOf[] = {galaxy, journey, options, stats, howTo, credits};
+    // Tab i opens the page of index i, which the settings manager finds by its PannelIdx.
     for (int i = 0; i < 6; ++i) {
         GameObject* tabObject = CreateUiObject(engine, "Tab" + std::to_string(i), &left->transform());
         tabObject->GetComponent<RectTransform>()->sizeDelta = {kTabsW, 118};
@@ -318,9 +319,8 @@ GameObject* BuildSettingsPanel(Engine& engine, Transform* root, UIManager& ui) {
             ->gameObject()
             .GetComponent<RectTransform>()
             ->sizeDelta = {-20, -8};
-        auto* holder = tabObject->AddComponent<ButtonTaggleHolder>();
-        holder->buttonOn = on;
-        holder->pannel = pageOf[i];
+        tabObject->AddComponent<ButtonTaggleHolder>()->buttonOn = on;
+        tabObject->AddComponent<SettingButtonTaggleGroupOffController>();
     }
 
     // Keyboard focus starts on the tabs.

@@ -84,4 +84,12 @@ void Column(GameObject& o, float spacing, float padding) {
     column->childForceExpandWidth = false;
 }
 
+void Across(GameObject& o, float spacing) {
+    auto* row = o.AddComponent<HorizontalLayoutGroup>();
+    row->spacing = spacing;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->childForceExpandHeight = false;
+    row->childForceExpandWidth = false;
+}
+
 }  // namespace qv::ui_kit

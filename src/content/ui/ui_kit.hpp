@@ -48,6 +48,8 @@ Button* MakeButton(Engine& engine, const std::string& name, Transform* parent, g
 void FocusGlow(Engine& engine, GameObject& control, float radius);
 // A column that lays its children out from the top.
 void Column(GameObject& o, float spacing, float padding = 0);
+// A row that lines its children up round its middle, each at its own size.
+void Across(GameObject& o, float spacing);
 
 }  // namespace ui_kit
 }  // namespace qv

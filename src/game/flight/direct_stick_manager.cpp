@@ -51,8 +51,7 @@ void DirectStickManager::Store(int idx) {
     // Through the settings owner, which writes all its keys at once: a key written behind its back
     // would be overwritten by its next save.
     if (auto* settings = gameObject().engine().FindObjectOfType<UserSettingManager>(true)) {
-        settings->joystick_type = idx;
-        settings->SaveData();
+        settings->SetJoystickType(idx);
         return;
     }
     StoreManager& store = StoreManager::instance();

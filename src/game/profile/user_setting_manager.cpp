@@ -3,7 +3,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/render_scene.hpp"
 #include "game/frame/data_owners.hpp"
-#include "game/frame/game_manager.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/frame/store_manager.hpp"
 #include "game/frame/stored_fields.hpp"
@@ -50,17 +49,6 @@ void UserSettingManager::ApplyPerformance() const {
     if (RenderScene* render = RenderScene::Of(Engine::Current())) render->settings.performanceSaving = _PerformSavetOn;
 }
 
-
-int UserSettingManager::GetViewType() const {
-    const GameManager* game = GameManager::instance();
-    return game && game->IsGalaxy() ? 1 : view_type;
-}
-
-int UserSettingManager::GetJoystickType() const {
-    const GameManager* game = GameManager::instance();
-    return game && game->IsGalaxy() ? 0 : joystick_type;
-}
-
 namespace {
 template <class T>
 void Store(UserSettingManager& settings, T& field, T value) {
@@ -77,7 +65,6 @@ void UserSettingManager::SetSoundVolue(float v) { Store(*this, soundVolume, v); 
 void UserSettingManager::SetJoystickType(int type) { Store(*this, joystick_type, type); }
 void UserSettingManager::SetRoleType(int type) { Store(*this, role_type, type); }
 void UserSettingManager::SetViewType(int type) { Store(*this, view_type, type); }
-void UserSettingManager::SetControlSize(int size) { Store(*this, control_size, size); }
 
 void UserSettingManager::SelectLong(int select) { Store(*this, langSelect, select); }
 void UserSettingManager::SetModeType(int mode) { Store(*this, mode_type, mode); }

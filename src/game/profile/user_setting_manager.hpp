@@ -31,13 +31,9 @@ public:
     // Stores the language and saves every setting at once.
     void SelectLong(int select);
     int GetLangSelect() const { return langSelect; }
-    // 1 (rotating) in Galaxy mode whatever is stored.
-    int GetViewType() const;
-    // Guard mode is never offered to the player.
+    // Guard mode is never offered to the player. (The view and stick the flight reads, with
+    // Galaxy's own, are ControlSettings'.)
     bool GetGuardEnable() const { return false; }
-
-    // 0 (the fixed scheme) in Galaxy mode whatever is stored.
-    int GetJoystickType() const;
 
     // Each setter stores the value and saves every setting.
     void DiceEnable();
@@ -48,7 +44,6 @@ public:
     void SetJoystickType(int type);
     void SetRoleType(int type);
     void SetViewType(int type);
-    void SetControlSize(int size);
     void SetModeType(int mode);
     void SetTutorial(bool on);
     void TaggleBar();

@@ -23,10 +23,15 @@ void TaskManager::ImportLevel(int level) { cur_missions = config.getMissions(lev
 void TaskManager::ReceiveEvent(const MissonEvent& e) {
     Prepare();
     if (!cur_missions) return;
+    bool counted = false;
     for (Mission& m : *cur_missions) {
-        if (m.missonEvent == e) m.UpdateDataByOne();
+        if (!(m.missonEvent == e)) continue;
+        m.UpdateDataByOne();
+        counted = true;
     }
+    if (!counted) return;
     tryMoveNextLevel();
+    progressed.Invoke();
 }
 
 bool TaskManager::completeCurrentMissions() const {

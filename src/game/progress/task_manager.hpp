@@ -16,6 +16,8 @@ public:
     int currentLevelNum = 1;
     std::vector<Mission>* cur_missions = nullptr;
     MissionConfig config;
+    // A mission of the current level counted an event (and the level may have moved on).
+    static inline CallbackList<> progressed;
 
     void Start() override;
     void OnEnable() override;

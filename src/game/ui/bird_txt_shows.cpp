@@ -15,10 +15,15 @@ std::string BirdDescShow::GetStr() { return LangManager::GetDesc(DescKey(Role())
 std::string BirdCondShow::GetStr() { return LangManager::GetDesc(CondKey(Role())); }
 
 void BirdBottomDesc::OnDisable() {
+    shownRole = -1;
     // Not while the scenes are torn down, when the settings may already be gone.
     if (Engine::Current().FindObjectOfType<UserSettingManager>(true)) Refresh();
 }
 
-std::string BirdBottomDesc::GetStr() { return LangManager::GetDesc(DescContent::N101001_select_desc); }
+std::string BirdBottomDesc::GetStr() {
+    if (shownRole < 0) return LangManager::GetDesc(DescContent::N101001_select_desc);
+    return LangManager::GetDesc(BirdRoleTxtShow::TitleKey(shownRole)) + " : " +
+           LangManager::GetDesc(BirdRoleTxtShow::DescKey(shownRole));
+}
 
 }  // namespace qv

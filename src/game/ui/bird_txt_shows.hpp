@@ -35,10 +35,13 @@ protected:
     std::string GetStr() override;
 };
 
-// The hint under the bird selection. It also refreshes as the selection closes, so the panel
-// opens next time with the current language's text.
+// The hint under the bird selection, or, once a card's name was tapped, that role's name and
+// description. Closing the selection brings the hint back, refreshed, so the panel opens next
+// time with the current language's hint.
 class BirdBottomDesc : public BaseTxtUpdateShow {
 public:
+    int shownRole = -1;  // the role whose name was tapped; -1 shows the hint
+
     void OnDisable() override;
 
 protected:

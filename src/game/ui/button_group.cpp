@@ -5,6 +5,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "game/frame/game_manager.hpp"
+#include "game/ui/setting_ui_manager.hpp"
+#include "game/ui/setting_ui_manager_4_shop.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
@@ -42,17 +44,26 @@ std::vector<ButtonTaggleHolder*> ButtonGroup::AllHolders() const {
     return holders;
 }
 
+void SettingButtonTaggleGroupOffController::Awake() {
+    if (auto* button = GetComponent<Button>()) button->onClick.AddListener([this] { OnClick(); });
+}
+
+void SettingButtonTaggleGroupOffController::OnClick() {
+    UIManager::ButtonSound();
+    auto* tab = gameObject().GetComponentInParent<ButtonTaggleHolder>();
+    ButtonGroup* group = tab ? tab->gameObject().GetComponentInParent<ButtonGroup>() : nullptr;
+    if (group) group->OffOther(tab->idx);
+}
+
 void ButtonGroup::Awake() {
     int i = 0;
-    for (ButtonTaggleHolder* h : AllHolders()) {
-        h->idx = i++;
-        if (auto* button = h->GetComponent<Button>()) {
-            button->onClick.AddListener([this, index = h->idx] {
-                UIManager::ButtonSound();
-                OffOther(index);
-            });
-        }
-    }
+    for (ButtonTaggleHolder* h : AllHolders()) h->idx = i++;
+}
+
+GameObject* ButtonGroup::PageOf(ButtonTaggleHolder& holder) const {
+    if (holder.pannel || type != kSetting) return holder.pannel.Get();
+    if (SettingUIManager* settings = SettingUIManager::Instance()) holder.pannel = settings->GetPannel(holder.idx);
+    return holder.pannel.Get();
 }
 
 void ButtonGroup::OnEnable() {
@@ -77,12 +88,19 @@ void ButtonGroup::InitBySetShowIdx(std::span<const int> idxs) {
 void ButtonGroup::OffOther(int index) {
     selected_ = index;
     for (const Ref<ButtonTaggleHolder>& ref : buttonHolders) {
-        if (ButtonTaggleHolder* h = ref.Get()) h->SetOn(h->idx == index);
+        if (ButtonTaggleHolder* h = ref.Get()) {
+            PageOf(*h);
+            h->SetOn(h->idx == index);
+        }
     }
 }
 
 void ButtonGroup::HideAllPages() {
-    for (ButtonTaggleHolder* h : AllHolders()) SetActive(h->pannel, false);
+    if (type == kShop) {
+        if (SettingUIManager4Shop* shop = SettingUIManager4Shop::Instance()) shop->AllPannelOff();
+    } else if (SettingUIManager* settings = SettingUIManager::Instance()) {
+        settings->AllPannelOff();
+    }
 }
 
 void ButtonGroup::Start4Setting() {

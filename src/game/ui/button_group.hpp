@@ -13,7 +13,7 @@ class Button;
 class ButtonTaggleHolder : public Component {
 public:
     int idx = 0;  // its place among the group's children, set when the group wakes
-    ObjectRef pannel;
+    ObjectRef pannel;  // unset in a settings group: the settings panel's page of the same index
     ObjectRef buttonOn;
     ObjectRef buttonOff;
 
@@ -25,6 +25,14 @@ public:
 class PannelIdx : public Component {
 public:
     int idx = 0;
+};
+
+// A tab's button: a click plays the button sound and turns on its tab (the holder it sits on or
+// under) in the group above it, every other tab off.
+class SettingButtonTaggleGroupOffController : public Component {
+public:
+    void Awake() override;
+    void OnClick();
 };
 
 // The tab column of the settings panel (type 1) or the shop (type 2). Which tabs it shows depends
@@ -61,6 +69,8 @@ public:
 
 private:
     std::vector<ButtonTaggleHolder*> AllHolders() const;
+    // The page a tab opens: its own, or in a settings group the settings panel's of its index.
+    GameObject* PageOf(ButtonTaggleHolder& holder) const;
     void HideAllPages();
     int selected_ = -1;
 };

@@ -21,11 +21,14 @@ std::string ComboScoreLine::Dashes(int n) {
 }
 
 void ComboScoreLine::UpdateStatus() {
-    const double now = Time::Get().time;
-    LastComboTime = now;
-    // The time gone first: (now + 5) - now can round to 4.999... and truncate to four dashes.
-    txt = Dashes(int(comboTime - (now - LastComboTime)));
+    LastComboTime = Time::Get().time;
     Refresh();
+}
+
+std::string ComboScoreLine::GetStr() {
+    // The time gone first: (last + 5) - now can round to 4.999... and truncate a dash too soon.
+    txt = Dashes(int(comboTime - (Time::Get().time - LastComboTime)));
+    return txt;
 }
 
 void ComboScoreTag::Update() {

@@ -7,19 +7,21 @@
 namespace qv {
 
 // The dash row under the combo total: one "-" per whole second left of the combo window (at
-// most six), recomputed only when an entry arrives, so it fades with the list.
+// most six). An entry opens the window again; each refresh counts it down, so the row shortens
+// second by second and is empty once the combo has cooled.
 class ComboScoreLine : public BaseTxtUpdateShow {
 public:
     int comboTime = 5;
     double LastComboTime = 0;  // the engine clock's type: a float would round now off
     std::string txt;
 
+    // A new entry: the window starts now.
     void UpdateStatus();
     // The row for n whole seconds left.
     static std::string Dashes(int n);
 
 protected:
-    std::string GetStr() override { return txt; }
+    std::string GetStr() override;
 };
 
 // Marks a header item of the heat-score list, which the list never removes. With txt on it shows

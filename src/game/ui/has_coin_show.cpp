@@ -39,7 +39,9 @@ void HasCoinShow::OnEnable() {
 }
 
 void HasCoinShow::Update() {
-    if (type != 1) Show(ShortFormat(cnt));
+    if (type == 1 || shown_ == cnt) return;
+    shown_ = cnt;
+    Show(ShortFormat(cnt));
 }
 
 void HasCoinShow::Show(const std::string& s) {

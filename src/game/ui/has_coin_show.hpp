@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -10,7 +11,7 @@ class Image;
 class Text;
 
 // A gem count: with type 1 the account, taken when enabled, in plain digits; otherwise cnt in the
-// short format, every frame. Price displays set cnt.
+// short format, written again only when cnt has changed. Price displays set cnt.
 class HasCoinShow : public Component {
 public:
     Ref<Text> text;
@@ -29,6 +30,8 @@ public:
 
 private:
     void Show(const std::string& s);
+
+    std::optional<int> shown_;  // the cnt the short format last showed
 };
 
 }  // namespace qv

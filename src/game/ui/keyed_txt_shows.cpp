@@ -1,5 +1,6 @@
 #include "game/ui/keyed_txt_shows.hpp"
 
+#include "game/flight/control_settings.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/ui/desc_content.hpp"
 #include "game/ui/lang_manager.hpp"
@@ -18,7 +19,7 @@ std::string PerformanceDesc::GetStr() {
 }
 
 std::string ViewSetDesc::GetStr() {
-    switch (UserSettingManager::Instance().GetViewType()) {
+    switch (ControlSettings::ViewType()) {
         case 0: return LangManager::GetDesc(DescContent::n210001_view_type_fix);
         case 1: return LangManager::GetDesc(DescContent::n210002_view_type_free);
         default: return LangManager::GetDesc(DescContent::n210003_view_type_auto);

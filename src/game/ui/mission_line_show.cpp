@@ -10,7 +10,21 @@ void MissionLineShow::Awake() {
     if (const Text* t = GetComponent<Text>()) firstColor_ = t->color;
 }
 
+void MissionLineShow::OnEnable() {
+    progressed_ = TaskManager::progressed.Add([this] { dirty_ = true; });
+    Refresh();
+}
+
+void MissionLineShow::OnDisable() {
+    progressed_.Cancel();
+}
+
 void MissionLineShow::Update() {
+    if (dirty_ || leftAt_ >= 0) Refresh();
+}
+
+void MissionLineShow::Refresh() {
+    dirty_ = false;
     Text* t = GetComponent<Text>();
     if (!t) return;
     const TaskManager& tasks = TaskManager::Instance();

@@ -26,10 +26,26 @@ void SmallBirdDisplay::SetColor(const glm::vec4& color) {
     if (Image* i = image.Get()) i->color = color;
 }
 
+namespace {
+
+void RecycleChildren(Transform& display) {
+    const std::vector<Transform*> shown = display.children();
+    for (Transform* child : shown) ObjectPool::Instance().RecycleObj(&child->gameObject());
+}
+
+void AddCompanions(Transform& display) {
+    // The companions have no kinds of their own yet: each shows white.
+    for (int i = 0; i < SmallBirdGenManager::Instance().Count(); ++i) {
+        GameObject* small = ObjectPool::Instance().GetObjLocal(&display, glm::vec3(0), PrefabPath::smallBirdDisplay);
+        if (auto* bird = small ? small->GetComponent<SmallBirdDisplay>() : nullptr) bird->SetColor(ColorUtil::DimColor(glm::vec4(1)));
+    }
+}
+
+}  // namespace
+
 void OverBirdDisplayShow::OnEnable() {
     ObjectPool& pool = ObjectPool::Instance();
-    const std::vector<Transform*> shown = transform().children();
-    for (Transform* child : shown) pool.RecycleObj(&child->gameObject());
+    RecycleChildren(transform());
 
     const RoleTypeManager& roles = RoleTypeManager::Instance();
     const int role = RoleTypeManager::GetType();
@@ -38,13 +54,12 @@ void OverBirdDisplayShow::OnEnable() {
         display->SetTexture(roles.GetCardImageByType(role));
         display->SetColor(ColorUtil::DimColor(RoleTypeManager::GetColorByType(role)));
     }
-    // The companions have no kinds of their own yet: each shows white.
-    for (int i = 0; i < SmallBirdGenManager::Instance().Count(); ++i) {
-        GameObject* small = pool.GetObjLocal(&transform(), glm::vec3(0), PrefabPath::smallBirdDisplay);
-        if (auto* display = small ? small->GetComponent<SmallBirdDisplay>() : nullptr) {
-            display->SetColor(ColorUtil::DimColor(glm::vec4(1)));
-        }
-    }
+    AddCompanions(transform());
+}
+
+void SmallBirdShow::OnEnable() {
+    RecycleChildren(transform());
+    AddCompanions(transform());
 }
 
 }  // namespace qv

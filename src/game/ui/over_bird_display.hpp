@@ -36,4 +36,10 @@ public:
     void OnEnable() override;
 };
 
+// The companions alone, one small bird each, for a screen shown while the run goes on.
+class SmallBirdShow : public Component {
+public:
+    void OnEnable() override;
+};
+
 }  // namespace qv

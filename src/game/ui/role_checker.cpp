@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/image.hpp"
 #include "game/frame/color_util.hpp"
+#include "game/progress/record_manager.hpp"
 #include "game/ui/role_type_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -39,12 +40,16 @@ void RoleChecker::OnDestroy() {
 
 void RoleChecker::OnEnable() {
     if (Toggle* t = toggle.Get(); t && RoleTypeManager::GetType() == ThisTypeNum && !t->isOn()) t->SetIsOn(true);
-    RefreshGlow();
-    RefreshLockShow();
-    RefreshToggle();
+    RefreshAll();
 }
 
 void RoleChecker::Update() {
+    if (RoleTypeManager::GetType() != shownType_ || RecordManager::Instance().total_distance != shownDistance_) RefreshAll();
+}
+
+void RoleChecker::RefreshAll() {
+    shownType_ = RoleTypeManager::GetType();
+    shownDistance_ = RecordManager::Instance().total_distance;
     RefreshGlow();
     RefreshLockShow();
     RefreshToggle();
@@ -57,7 +62,11 @@ void RoleChecker::SetType(bool isOn) {
 }
 
 void RoleChecker::RefreshGlow() { Show(glow, RoleTypeManager::GetType() == ThisTypeNum); }
-void RoleChecker::RefreshLockShow() { Show(lockIcon, !GetUnLocked()); }
+void RoleChecker::RefreshLockShow() {
+    const bool locked = !GetUnLocked();
+    Show(lockIcon, locked);
+    Show(descBtn, !locked);
+}
 
 void RoleChecker::RefreshToggle() {
     Toggle* t = toggle.Get();

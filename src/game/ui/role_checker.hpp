@@ -12,13 +12,15 @@ namespace qv {
 struct Texture;
 
 // One role card: its toggle (in the parent's group) selects the role; the glow shows while it is
-// selected, the lock while it is locked, and only an unlocked card can be chosen.
+// selected, the lock while it is locked, and only an unlocked card can be chosen. The card
+// refreshes when enabled and when the chosen role or the total distance changes.
 class RoleChecker : public Component {
 public:
     int ThisTypeNum = 0;
     Ref<Toggle> toggle;
     ObjectRef glow;
     ObjectRef lockIcon;
+    ObjectRef descBtn;  // the name's story button, which gives way to the lock's explanation
 
     bool GetUnLocked() const;
     void SetType(bool isOn);
@@ -40,7 +42,11 @@ public:
     void OnDestroy() override;
 
 private:
+    void RefreshAll();
+
     int listener_ = -1;
+    int shownType_ = -1;
+    int shownDistance_ = -1;
 };
 
 // A role card's picture, tinted with the card colour; its card is the RoleChecker two levels up.

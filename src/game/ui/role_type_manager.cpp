@@ -18,8 +18,11 @@ bool Known(int type) { return type >= 0 && type < RoleTypeManager::kRoleCount; }
 }  // namespace
 
 int RoleTypeManager::GetType() {
-    // A scene started on its own, without the stored settings, flies the first role.
-    const auto* settings = Engine::Current().FindObjectOfType<UserSettingManager>(true);
+    // A scene started on its own, without the stored settings, flies the first role. Read by every
+    // card each frame, so the owner is looked up once and kept.
+    static Ref<UserSettingManager> cached;
+    if (!cached) cached = Engine::Current().FindObjectOfType<UserSettingManager>(true);
+    const UserSettingManager* settings = cached.Get();
     return settings ? settings->role_type : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/setting_shows.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "game/flight/control_settings.hpp"
 #include "game/profile/user_setting_manager.hpp"
 
 namespace qv {
@@ -36,7 +37,7 @@ void ChoiceOfThreeShow::Update() {
     for (int i = 0; i < 3; ++i) Show(choices[std::size_t(i)], i == choice);
 }
 
-int ShowViewTypeController::Choice() const { return Settings().GetViewType(); }
+int ShowViewTypeController::Choice() const { return ControlSettings::ViewType(); }
 int ShowControlSize::Choice() const { return Settings().control_size; }
 
 }  // namespace qv

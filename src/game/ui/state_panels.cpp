@@ -96,6 +96,17 @@ void StatusPannel4State::Update() {
     }
 }
 
+void PlayUIShow::OnEnable() {
+    const GameState state = CurrentState();
+    if (state != GameState::Zen && state != GameState::Galaxy) ShowIfDifferent(playStatus, true);
+}
+
+void CheatBtnShow::Update() {
+    const GameState state = CurrentState();
+    if (state == GameState::Zen) ShowIfDifferent(_button1Go, false);
+    else if (state == GameState::Playing) ShowIfDifferent(_button1Go, true);
+}
+
 void EnterAnimation::Awake() { transform().SetLocalPosition({0, float(_startY), 0}); }
 
 void EnterAnimation::FixedUpdate() {

@@ -51,6 +51,24 @@ public:
     void Update() override;
 };
 
+// The play screen's status area, shown again each time the play screen is, except in Flow and
+// Galaxy, which keep no status.
+class PlayUIShow : public Component {
+public:
+    ObjectRef playStatus;
+
+    void OnEnable() override;
+};
+
+// The test buttons of the play screen: the first (gems and records for the asking) has no place in
+// Flow and comes back in Journey; other states leave it as it is.
+class CheatBtnShow : public Component {
+public:
+    ObjectRef _button1Go;
+
+    void Update() override;
+};
+
 // Slides its object up into place when it is created: every physics step the remaining distance
 // to y 0 shrinks by the fraction of the slide time spent.
 class EnterAnimation : public Component {

@@ -12,6 +12,7 @@
 #include "engine/input/input.hpp"
 #include "game/flight/desktop_controls.hpp"
 #include "game/flight/double_joystick_manager.hpp"
+#include "game/flight/health_signals.hpp"
 #include "game/frame/mode_table.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/background_init.hpp"
@@ -88,11 +89,13 @@ void UIManager::Start() {
 
 void UIManager::OnEnable() {
     stateChanged_ = GameManager::AddGameStateChanged([this](GameState s) { GameManager_GameStateChanged(s); });
+    noEnegy_ = HealthSignals::noEnegy.Add([this] { ShowNotEnoughEnegy(); });
     if (UiSystem* ui = UiSystem::Current()) backListener_ = ui->eventSystem().onBack.AddListener([this] { OnBack(); });
 }
 
 void UIManager::OnDisable() {
     stateChanged_.Cancel();
+    noEnegy_.Cancel();
     gameOverJob_.Stop();
     if (UiSystem* ui = UiSystem::Current(); ui && backListener_) ui->eventSystem().onBack.RemoveListener(backListener_);
     backListener_ = 0;
@@ -113,7 +116,9 @@ void UIManager::Update() {
     }
     const BackGroundInit* init = startUp_.Get();
     const bool test = init && init->Test;
-    if (GameObject* pictures = PictureArea.Get(); pictures && pictures->activeSelf() != test) pictures->SetActive(test);
+    for (const ObjectRef* area : {&PictureArea, &TestButtonArea}) {
+        if (GameObject* o = area->Get(); o && o->activeSelf() != test) o->SetActive(test);
+    }
 }
 
 // ---- panels by state
@@ -268,7 +273,8 @@ void UIManager::ShowCancelUIWithTitle(const std::string& title, const std::strin
 }
 
 void UIManager::ShowNotEnoughEnegy() {
-    for (NotEnoughEnegy* blink : Engine::Current().FindObjectsOfType<NotEnoughEnegy>()) blink->DoNotEnoughEnegy();
+    GameObject* area = EnegyShowArea.Get();
+    if (NotEnoughEnegy* blink = area ? area->GetComponentInChildren<NotEnoughEnegy>(true) : nullptr) blink->DoNotEnoughEnegy();
 }
 
 void UIManager::PressPopBtn() {

@@ -35,7 +35,6 @@ public:
     ObjectRef gameOverUI;
     ObjectRef gameSettingUI;
     ObjectRef pauseToPlay;
-    ObjectRef SoundOnButton, SoundOffButton, MusicOnButton, MusicOffButton, HealthBarOffButton, HealthBarOnButton;
     ObjectRef AlertShowUI, CancelShowUI, GemOrAdsShowUI, GemNoAdsShowUI;
     Ref<AlertShow> alertShow;
     Ref<CancelShow> cancelShow;
@@ -45,7 +44,7 @@ public:
     ObjectRef ShowHealthAndEnegyBarArea, PlayStatusArea, EnegyShowArea;
     ObjectRef HealthEnegyBar;
     ObjectRef PictureArea;
-    ObjectRef TestButtonArea, TutorialPanel;
+    ObjectRef TestButtonArea;
 
     // The scene's manager, or null when the scene has none.
     static UIManager* Current();
@@ -72,6 +71,7 @@ public:
 
     void ShowAlertUIWithTitl(const std::string& title, const std::string& msg, AlertShow::Proceed proceed);
     void ShowCancelUIWithTitle(const std::string& title, const std::string& msg);
+    // The energy row's blink, when a skill finds too little energy.
     void ShowNotEnoughEnegy();
 
     void PressPopBtn();
@@ -80,9 +80,6 @@ public:
 
     void RateAppBtn();
     static void ButtonSound();
-    void NativeShareBtn() {}
-    void TakePhoto() {}
-    void UpdateTestCheat() {}
 
     // Keyboard and gamepad: focus on the first control of what is on top (a dialog, else the open
     // panel); nothing is focused while flying, so the fire button only plays.
@@ -109,6 +106,7 @@ private:
     void AfterPlayStart();
 
     Subscription stateChanged_;
+    Subscription noEnegy_;
     RoutineHandle gameOverJob_;
     int backListener_ = 0;
     Ref<UserSettingManager> settings_;

@@ -15,8 +15,7 @@ void VolumeShow::Start() {
     Slider* s = slider.Get();
     if (!s) return;
     s->onValueChanged.AddListener([this](float v) {
-        Volume() = v;
-        UserSettingManager::Instance().SaveData();
+        StoreVolume(v);
         Music().ApplyVolumes();
     });
     started_ = true;
@@ -45,7 +44,9 @@ void VolumeShow::Update() {
     }
 }
 
-float& MusicVolumeShow::Volume() { return UserSettingManager::Instance().musicVolume; }
-float& SoundVolumeShow::Volume() { return UserSettingManager::Instance().soundVolume; }
+float MusicVolumeShow::Volume() const { return UserSettingManager::Instance().musicVolume; }
+void MusicVolumeShow::StoreVolume(float v) { UserSettingManager::Instance().SetMusicVolue(v); }
+float SoundVolumeShow::Volume() const { return UserSettingManager::Instance().soundVolume; }
+void SoundVolumeShow::StoreVolume(float v) { UserSettingManager::Instance().SetSoundVolue(v); }
 
 }  // namespace qv

@@ -23,7 +23,9 @@ public:
     void Refresh();
 
 protected:
-    virtual float& Volume() = 0;
+    virtual float Volume() const = 0;
+    // Stores the volume through the settings owner, which saves all its keys.
+    virtual void StoreVolume(float v) = 0;
 
 private:
     bool started_ = false;
@@ -31,12 +33,14 @@ private:
 
 class MusicVolumeShow : public VolumeShow {
 protected:
-    float& Volume() override;
+    float Volume() const override;
+    void StoreVolume(float v) override;
 };
 
 class SoundVolumeShow : public VolumeShow {
 protected:
-    float& Volume() override;
+    float Volume() const override;
+    void StoreVolume(float v) override;
 };
 
 }  // namespace qv

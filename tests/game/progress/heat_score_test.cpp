@@ -123,17 +123,25 @@ TEST_F(HeatScoreTest, TheDashRowCountsTheSecondsLeft) {
     for (const auto& [n, row] : rows) EXPECT_EQ(ComboScoreLine::Dashes(n), row) << n;
 }
 
-// A refresh at any moment of a long run shows the whole window, never one dash short.
-TEST_F(HeatScoreTest, AFreshEntryAlwaysShowsFiveDashes) {
+// An entry at any moment of a long run shows the whole window, never one dash short; then the
+// row counts the window down, and the next entry opens it again.
+TEST_F(HeatScoreTest, TheDashRowCountsTheComboWindowDown) {
     auto* line = list->gameObject().GetComponentInChildren<ComboScoreLine>(true);
     ASSERT_NE(line, nullptr);
+    Text* shown = line->GetComponent<Text>();
     int short_ = 0;
     for (int frame = 0; frame < 3000; ++frame) {
         Frames(1);
         line->UpdateStatus();
-        short_ += line->txt != "-----";
+        short_ += shown->text != "-----";
     }
     EXPECT_EQ(short_, 0) << "of 3000 frames";
+    Seconds(1.5);
+    EXPECT_EQ(shown->text, "---");
+    Score(T::close);
+    EXPECT_EQ(shown->text, "-----");
+    Seconds(4.5);
+    EXPECT_EQ(shown->text, "");
 }
 
 TEST_F(HeatScoreTest, TheTotalLightsUpOnAScoreAndFadesAfterTenSeconds) {

@@ -7,8 +7,12 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/flight/enegy_controller.hpp"
+#include "game/frame/constant.hpp"
 #include "game/profile/upgradable_data_provider.hpp"
 #include "game/progress/current_play_record_manager.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "game/ui/bird_energy_shows.hpp"
 #include "game/ui/dec_distance_show.hpp"
 #include "game/ui/gem_flash_show.hpp"
 #include "game/ui/not_enough_enegy.hpp"
@@ -17,7 +21,10 @@
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/color_util.hpp"
 #include "game/progress/record_manager.hpp"
+#include "game/progress/coin_manager.hpp"
+#include "game/frame/background_init.hpp"
 #include "game/ui/scroll_center.hpp"
+#include "game/ui/ui_effects.hpp"
 #include "game/ui/unit_rows.hpp"
 #include "ui_fixture.hpp"
 
@@ -84,12 +91,78 @@ TEST_F(PlayDisplaysTest, FlyingSouthShowsANegativeDistance) {
     EXPECT_EQ(Display<DecDistanceShow>().GetComponent<Text>()->text, "-1234m");
 }
 
-TEST_F(PlayDisplaysTest, TheNotEnoughBlinkRunsASecondThenClears) {
+TEST_F(PlayDisplaysTest, TheTrailAndSparksFollowTheEnergyAndTheWingTipsTheHealth) {
     PlayJourney();
-    Ui().ShowNotEnoughEnegy();
+    GameObject* bird = engine.Find("Player");
+    auto* enegy = bird->GetComponentInChildren<EnegyController>(true);
+    enegy->m_enegy = 2;
+    Tick();
+    EXPECT_FLOAT_EQ(bird->GetComponentInChildren<TrailRenderer>(true)->time, 2.5f * 0.3f);
+    EXPECT_EQ(Display<EnegyTailShow>().GetComponent<ParticleSystem>()->maxParticles, 2);
+
+    WingHealthShow& wings = Display<WingHealthShow>();
+    const struct {
+        int health;
+        bool sec, third;
+    } cases[] = {{3, true, true}, {0, true, true}, {2, true, false}, {1, false, false}, {5, false, false}, {3, true, true}};
+    for (const auto& c : cases) {  // a value outside 1 to 3 leaves the tips as they were
+        Health().health = c.health;
+        Tick();
+        EXPECT_EQ(wings.sec.Get()->activeSelf(), c.sec) << c.health;
+        EXPECT_EQ(wings.third.Get()->activeSelf(), c.third) << c.health;
+    }
+}
+
+TEST_F(PlayDisplaysTest, TheTestButtonsShowInTestModeAndTheGemButtonLeavesInFlow) {
+    PlayJourney();
+    EXPECT_FALSE(ShownNamed("TestButtonArea"));
+    engine.FindObjectOfType<BackGroundInit>(true)->Test = true;
+    Tick();
+    ASSERT_TRUE(ShownNamed("TestBtn2"));
+    const int gems = CoinManager::Instance().Coins;
+    engine.Find("TestBtn2")->GetComponent<Button>()->Press();
+    EXPECT_EQ(CoinManager::Instance().Coins, gems + 10000);
+    Game().SetGameState(GameState::Zen);
+    Tick();
+    EXPECT_FALSE(ShownNamed("TestBtn2"));
+    EXPECT_TRUE(ShownNamed("ChangeBackCloud"));
+    Game().SetGameState(GameState::Playing);
+    Tick();
+    EXPECT_TRUE(ShownNamed("TestBtn2"));
+}
+
+// Journey played through the interface's own input.
+class PlayTouchTest : public PlayDisplaysTest {
+protected:
+    void SetUp() override {
+        engine.AddSystem<UiSystem>(engine, input);
+        input.SetScreenSize({1080, 1920});
+        PlayDisplaysTest::SetUp();
+    }
+    void Frame(bool down, glm::vec2 at) {
+        input.BeginFrame(engine.time().unscaledTime + kFrame);
+        if (down) input.PointerDown(0, at);
+        else input.PointerUp(0, at);
+        engine.Tick(kFrame);
+    }
+    Input input;
+};
+
+TEST_F(PlayTouchTest, ATapWithTooLittleEnergyBlinksTheEnergyRowForASecond) {
+    PlayJourney();
+    auto* enegy = engine.Find("Player")->GetComponentInChildren<EnegyController>(true);
+    ASSERT_NE(enegy, nullptr);
     NotEnoughEnegy& blink = Display<NotEnoughEnegy>();
-    EXPECT_FLOAT_EQ(blink.lastTime, 1.0f);
+    ASSERT_FLOAT_EQ(blink.lastTime, 0.0f);
+    const glm::vec2 middle{540, 960};
+    Seconds(Constant::DisInteract);  // the bird ignores touches as it sets off
+    enegy->m_enegy = 0;
+    Frame(true, middle);
+    Frame(false, middle);
+    EXPECT_GT(blink.lastTime, 0.9f) << "the tap's skill found no energy";
+    EXPECT_EQ(enegy->m_enegy, 0);
     Seconds(1.2);
+    EXPECT_LE(blink.lastTime, 0.0f);
     EXPECT_FLOAT_EQ(blink.GetComponent<Image>()->color.a, 0.0f);
 }
 
@@ -111,6 +184,26 @@ TEST_F(PlayDisplaysTest, TheGameOverScreenShowsTheBirdAndItsThreeCompanions) {
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->image.Get()->color, ColorUtil::DimColor(RoleTypeManager::GetColorByType(3)));
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i]->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(birds.transform().localScale().x, birds.GetComponent<ChangeSize>()->endSize) << "swelled into view";
+}
+
+TEST_F(PlayDisplaysTest, ThePausedJourneyShowsTheCompanionsSoFarAndOnlyThem) {
+    PlayJourney();
+    SmallBirdGenManager::Instance().SmallBird();
+    Ui().TagglePause();
+    Tick();
+    SmallBirdShow& row = Display<SmallBirdShow>();
+    ASSERT_TRUE(row.gameObject().activeInHierarchy());
+    const auto count = [&] { return row.transform().childCount(); };
+    EXPECT_EQ(count(), std::size_t(SmallBirdGenManager::Instance().Count()));
+    Ui().TagglePause();
+    SmallBirdGenManager::Instance().SmallBird();
+    Tick();
+    Ui().TagglePause();
+    Tick();
+    EXPECT_EQ(count(), std::size_t(SmallBirdGenManager::Instance().Count())) << "the old row went back to the pool";
+    for (Transform* bird : row.transform().children()) EXPECT_NE(bird->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
 }
 
 // A horizontal list of three 100-wide children, 20 apart, in a 300-wide view.

@@ -10,6 +10,10 @@
 #include "game/progress/record_manager.hpp"
 #include "game/ui/role_checker.hpp"
 #include "game/ui/role_type_manager.hpp"
+#include "game/ui/ui_effects.hpp"
+#include "game/ui/desc_control.hpp"
+#include "game/ui/bird_txt_shows.hpp"
+#include "game/ui/lang_manager.hpp"
 #include "ui_fixture.hpp"
 
 namespace qv::test {
@@ -43,6 +47,44 @@ TEST_F(RolesTest, RoleOneUnlocksAtTwentyThousandMetres) {
     EXPECT_FALSE(Card(1).lockIcon.Get()->activeSelf());
     EXPECT_TRUE(Card(1).GetToggle()->interactable);
     EXPECT_FALSE(Card(2).GetUnLocked());
+}
+
+// The chosen card's glow breathes: 0.1 after a second, 0.3 two seconds later, 0.1 three after.
+TEST_F(RolesTest, TheChosenCardsGlowBreathes) {
+    OpenRoles();
+    Image* glow = Card(0).glow.Get()->GetComponent<Image>();
+    ASSERT_NE(glow->gameObject().GetComponent<GlowUI>(), nullptr);
+    const auto alphaAfter = [&](double seconds) {
+        Tick(int(seconds * 30 + 0.5));
+        return glow->color.a;
+    };
+    EXPECT_NEAR(alphaAfter(1), 0.1f, 0.02f);
+    EXPECT_NEAR(alphaAfter(2), 0.3f, 0.02f);
+    EXPECT_NEAR(alphaAfter(3), 0.1f, 0.02f) << "and round again without a jump";
+    EXPECT_NEAR(alphaAfter(0.5), 0.1f, 0.02f);
+}
+
+TEST_F(RolesTest, ATapOnANameTellsItsStoryBelowUntilThePanelCloses) {
+    Travelled(20000);
+    OpenRoles();
+    Text& bottom = *engine.FindObjectOfType<BirdBottomDesc>()->GetComponent<Text>();
+    const std::string hint = bottom.text;
+    const auto name = [&](int role) { return Card(role).descBtn.Get(); };
+    const auto marked = [&](int role) { return name(role)->GetComponent<DescControl>()->descArea.Get()->activeSelf(); };
+    EXPECT_FALSE(name(2)->activeSelf()) << "a locked card's lock explains instead";
+    name(1)->GetComponent<Button>()->Press();
+    EXPECT_EQ(bottom.text, LangManager::GetDesc(BirdRoleTxtShow::TitleKey(1)) + " : " +
+                               LangManager::GetDesc(BirdRoleTxtShow::DescKey(1)));
+    EXPECT_TRUE(marked(1));
+    name(0)->GetComponent<Button>()->Press();
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    Tick(3);
+    EXPECT_NE(bottom.text, hint) << "the periodic refresh keeps the story";
+    EXPECT_EQ(RoleTypeManager::GetType(), 0) << "a name tells, the picture chooses";
+    SettingsUi().ReturnToMainFromRole();
+    OpenRoles();
+    EXPECT_EQ(bottom.text, hint);
 }
 
 TEST_F(RolesTest, TheThresholdTable) {

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/store/memory_store.hpp"
+#include "game/flight/control_settings.hpp"
 #include "game/flight/input_size_controller.hpp"
 #include "game/frame/store_key.hpp"
 #include "game/ui/button_group.hpp"
@@ -72,12 +73,12 @@ TEST_F(SettingsTest, GalaxyFliesTheTurningViewAndTheFloatingStickWhateverIsStore
     Settings().SetViewType(2);
     Settings().SetJoystickType(1);
     Game().SetGameState(GameState::Galaxy);
-    EXPECT_EQ(Settings().GetViewType(), 1);
-    EXPECT_EQ(Settings().GetJoystickType(), 0);
+    EXPECT_EQ(ControlSettings::ViewType(), 1);
+    EXPECT_EQ(ControlSettings::JoystickType(), 0);
     EXPECT_EQ(store.GetInt(StoreKey::view_type), 2) << "the stored values stay";
     Game().SetGameState(GameState::Playing);
-    EXPECT_EQ(Settings().GetViewType(), 2);
-    EXPECT_EQ(Settings().GetJoystickType(), 1);
+    EXPECT_EQ(ControlSettings::ViewType(), 2);
+    EXPECT_EQ(ControlSettings::JoystickType(), 1);
 }
 
 TEST_F(SettingsTest, FlowIsEarnedByAnInjuryAndGalaxyByAGalaxyMet) {
@@ -133,8 +134,32 @@ TEST_F(SettingsTest, AVolumeBetweenStepsJumpsToTheNextStepWithOneSound) {
     Tick();
     EXPECT_FLOAT_EQ(music.slider.Get()->value(), 0.375f);
     EXPECT_FLOAT_EQ(Settings().musicVolume, 0.375f);
+    EXPECT_FLOAT_EQ(store.GetFloat(StoreKey::music_volume), 0.375f) << "written through";
     Tick(3);
     EXPECT_EQ(sounds.clicks, 1);
+    InstallMusic(nullptr);
+}
+
+// A tab's button opens the page of its index and closes the others, with one button sound; the
+// settings tabs find their pages through the settings manager, the shop's are their own.
+TEST_F(SettingsTest, ATabOpensItsPageAndClosesTheOthers) {
+    OpenSettings();
+    ClickCountingMusic sounds;
+    InstallMusic(&sounds);
+    const auto shown = [&](const std::string& name) { return engine.FindIncludingInactive(name)->activeInHierarchy(); };
+    ASSERT_TRUE(shown("SettingPage2"));
+    engine.FindIncludingInactive("Tab3")->GetComponent<Button>()->Press();
+    EXPECT_TRUE(shown("SettingPage3"));
+    for (int other : {0, 1, 2, 4, 5}) EXPECT_FALSE(shown("SettingPage" + std::to_string(other))) << other;
+    EXPECT_EQ(sounds.clicks, 1);
+
+    SettingsUi().ReturnToMainFromMainSetting();
+    ShopUi().ShowShopPanel();
+    Tick();
+    ASSERT_TRUE(shown("ShopPage0"));
+    engine.FindIncludingInactive("ShopTab1")->GetComponent<Button>()->Press();
+    EXPECT_TRUE(shown("ShopPage1"));
+    EXPECT_FALSE(shown("ShopPage0"));
     InstallMusic(nullptr);
 }
 
