@@ -286,8 +286,9 @@ RenderScene::BatchSlot& RenderScene::BatchOf(std::pair<uint64_t, uint64_t> key, 
 }
 
 RibbonBatch& RenderScene::RibbonBatchFor(const Material* material) {
+    const auto key = material->FoldedKey();
     for (RibbonBatch& b : frame_.ribbons) {
-        if (b.material == material) return b;
+        if (b.material->FoldedKey() == key) return b;
     }
     if (spareRibbonBatches_.empty()) {
         Prepare(frame_.ribbons.emplace_back());
@@ -309,17 +310,18 @@ void RenderScene::CollectRibbons() {
         if (!t->sharedMaterial || t->time <= 0) continue;
         ribbonPoints_.clear();
         ReserveMore(ribbonPoints_, t->points().size() + 1);
+        const glm::vec4 tint = t->sharedMaterial->FlatTint();
         for (const TrailRenderer::Point& p : t->points()) {
             const float age = std::clamp(float((now - p.time) / t->time), 0.0f, 1.0f);
             ribbonPoints_.push_back({p.position, glm::mix(t->endWidth, t->startWidth, 1 - age),
-                                     Lerp(t->startColor, t->endColor, age)});
+                                     Lerp(t->startColor, t->endColor, age) * tint});
         }
         // Oldest first; the head sits at the object itself while it still emits.
         std::reverse(ribbonPoints_.begin(), ribbonPoints_.end());
         if (t->emitting && !ribbonPoints_.empty()) {
             const glm::vec3 here = t->transform().position();
             if (glm::distance(here, ribbonPoints_.front().position) > 1e-4f)
-                ribbonPoints_.insert(ribbonPoints_.begin(), {here, t->startWidth, t->startColor});
+                ribbonPoints_.insert(ribbonPoints_.begin(), {here, t->startWidth, t->startColor * tint});
         }
         AppendRibbon(RibbonBatchFor(t->sharedMaterial.get()), ribbonPoints_, eye);
     }
@@ -340,11 +342,12 @@ void RenderScene::CollectRibbons() {
         }
         ribbonPoints_.clear();
         const size_t count = l->loop ? n + 1 : n;
+        const glm::vec4 tint = l->sharedMaterial->FlatTint();
         for (size_t i = 0; i < count; ++i) {
             const glm::vec3 local = l->positions[i % n];
             const float f = float(i) / float(count - 1);
             ribbonPoints_.push_back({l->useWorldSpace ? local : glm::vec3(model * glm::vec4(local, 1)),
-                                     glm::mix(l->startWidth, l->endWidth, f), Lerp(l->startColor, l->endColor, f)});
+                                     glm::mix(l->startWidth, l->endWidth, f), Lerp(l->startColor, l->endColor, f) * tint});
         }
         AppendRibbon(RibbonBatchFor(l->sharedMaterial.get()), ribbonPoints_, eye, l->loop);
     }
@@ -364,15 +367,19 @@ void RenderScene::CollectParticles() {
     for (ParticleSystem* p : particleSystems_.items()) {
         const Material* material = p->sharedMaterial.get();
         if (!material || p->particles().empty()) continue;
+        // Systems whose materials differ only in colour share a draw: the colour goes with
+        // each particle.
         bool inserted = false;
-        const BatchSlot& slot = BatchOf({0, material->id()}, used, inserted);
+        const BatchSlot& slot = BatchOf(material->FoldedKey(), used, inserted);
         if (inserted) Reuse(frame_.particles, used, spareParticleBatches_).material = material;
         ParticleBatch& batch = frame_.particles[slot.index];
         ReserveMore(batch.particles, p->particles().size());
+        const glm::vec4 tint = material->FlatTint();
         for (const ParticleSystem::Particle& q : p->particles()) {
             const float life = q.age / q.lifetime;
             const float size = q.size * glm::mix(1.0f, p->endSizeFactor, life);
-            batch.particles.push_back({glm::vec4(p->WorldPosition(q), size), q.color * Lerp(glm::vec4(1), p->endTint, life)});
+            batch.particles.push_back(
+                {glm::vec4(p->WorldPosition(q), size), q.color * Lerp(glm::vec4(1), p->endTint, life) * tint});
         }
     }
     Shrink(frame_.particles, used, spareParticleBatches_);
