@@ -17,11 +17,13 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include <epoxy/gl.h>
 
 #include "app/census.hpp"
 #include "app/piloted_journey.hpp"
+#include "content/sound/sound_players.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/render_scene.hpp"
@@ -182,8 +184,9 @@ BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 // The Journey itself as the pilot flies it, drawn on GL: the whole frame (simulation, gathering,
 // drawing, rasterising) after half a minute of play, with the heap allocations of those frames
 // (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects. The
-// argument is a crowd of homing wisps kept chasing the bird besides the waves; the draw calls
-// (mean and most over the measured frames) should not grow with it.
+// arguments: a crowd of homing wisps kept chasing the bird besides the waves (the draw calls, mean
+// and most over the measured frames, should not grow with it), and the player's performance
+// saving (1: on).
 void BM_GlFrame_Journey(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::optional<GlContext> context = OpenGl(state);
@@ -200,9 +203,11 @@ void BM_GlFrame_Journey(benchmark::State& state) {
         qv::RenderScene& scene = *qv::RenderScene::Of(run.engine());
         scene.SetRenderer(std::move(gl));
         qv::bench::Crowd crowd(int(state.range(0)));
+        const bool saving = state.range(1) != 0;
         while (!run.inJourney() || run.journeySeconds() < 30) {
             run.Frame();
             crowd.TopUp();
+            scene.settings.performanceSaving = saving;
         }
         glFinish();  // the warm-up's frames are rasterised before the first measured one starts
         auto costs = std::make_unique<qv::FrameCostHistogram>();
@@ -216,6 +221,7 @@ void BM_GlFrame_Journey(benchmark::State& state) {
                 const auto start = std::chrono::steady_clock::now();
                 run.Frame();
                 crowd.TopUp();
+                scene.settings.performanceSaving = saving;
                 glFinish();
                 costs->Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
                 gameCosts->Add(run.engine().lastSimulationSeconds() + scene.lastGatherSeconds());
@@ -245,7 +251,7 @@ void BM_GlFrame_Journey(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(pattern, ignored);
 }
-BENCHMARK(BM_GlFrame_Journey)->Arg(0)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(900);
+BENCHMARK(BM_GlFrame_Journey)->Args({0, 0})->Args({50, 0})->Args({150, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(900);
 
 // The game from its first frame: the loading screen, the menu and twenty seconds of the Journey,
 // drawn on GL and finished each frame. Frames over 100 ms once the menu has appeared are stalls
@@ -262,6 +268,8 @@ void BM_GlFrame_FromStart(benchmark::State& state) {
     }
     for (auto _ : state) {
         const auto programStart = std::chrono::steady_clock::now();
+        // As a windowed run does: the music is composed ahead, beside the frames.
+        const std::jthread sounds(qv::MakeAllSounds);
         qv::PilotedJourney run({7, pattern, std::nullopt});
         qv::RenderScene& scene = *qv::RenderScene::Of(run.engine());
         scene.SetRenderer(std::move(context->gl));

@@ -233,6 +233,59 @@ TEST_F(RenderSceneTest, ParticlesAndRibbonsWhoseMaterialsDifferInColourShareADra
     EXPECT_TRUE(redTrail && greenTrail);
 }
 
+// Keeps a summary of every frame it is given.
+class RecordingRenderer : public NullRenderer {
+public:
+    struct Seen {
+        CameraClearFlags clear;
+        bool glow;
+        size_t opaque, additive, ribbons, particles;
+    };
+    void Render(const RenderFrame& frame) override {
+        NullRenderer::Render(frame);
+        seen.push_back({frame.camera.clearFlags, frame.settings.glow.enabled, frame.opaque.size(), frame.additive.size(),
+                        frame.ribbons.size(), frame.particles.size()});
+    }
+    std::vector<Seen> seen;
+};
+
+// The warm-up draws, once, each look the objects hold, switched off ones included (pooled
+// objects wait switched off), with the glow on and under both backgrounds; later frames are
+// the scene alone.
+TEST_F(RenderSceneTest, AWarmUpDrawsEachLookOnceBeforeTheNextFrame) {
+    auto owned = std::make_unique<RecordingRenderer>();
+    RecordingRenderer& recorder = *owned;
+    scene.SetRenderer(std::move(owned));
+    auto lit = std::make_shared<Material>("Lit");
+    auto glow = std::make_shared<Material>("Glow", RenderQueue::Additive);
+    auto sparks = std::make_shared<Material>("Particle", RenderQueue::Additive);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = engine.CreateObject("Stored");
+        o->AddComponent<MeshRenderer>(sphere, lit)->material().SetColor({float(i), 0, 0, 1});
+        o->AddComponent<ParticleSystem>()->sharedMaterial = sparks;
+        GameObject* halo = engine.CreateObject("Halo", &o->transform());
+        halo->AddComponent<MeshRenderer>(sphere, glow);
+        halo->AddComponent<TrailRenderer>()->sharedMaterial = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
+        o->SetActive(false);
+    }
+    scene.WarmUp();
+    Frame();
+    ASSERT_EQ(recorder.seen.size(), 3u) << "two warm-up frames, then the frame itself";
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& w = recorder.seen[i];
+        EXPECT_TRUE(w.glow);
+        EXPECT_EQ(w.opaque, 1u) << "one lit sphere for three own materials that differ only in colour";
+        EXPECT_EQ(w.additive, 1u);
+        EXPECT_EQ(w.ribbons, 1u);
+        EXPECT_EQ(w.particles, 1u);
+    }
+    EXPECT_EQ(recorder.seen[0].clear, CameraClearFlags::Skybox);
+    EXPECT_EQ(recorder.seen[1].clear, CameraClearFlags::SolidColor);
+    EXPECT_EQ(recorder.seen[2].opaque, 0u) << "nothing is switched on";
+    Frame();
+    EXPECT_EQ(recorder.seen.size(), 4u);
+}
+
 TEST_F(RenderSceneTest, LinesOutOfViewAreNotBuiltButARingRoundTheViewIs) {
     auto ribbon = std::make_shared<Material>("Ribbon", RenderQueue::Transparent);
     const auto ring = [&](const glm::vec3& centre, float radius, bool worldSpace) {

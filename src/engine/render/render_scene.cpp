@@ -9,6 +9,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/math/max_scale.hpp"
 #include "engine/render/ribbon_builder.hpp"
+#include "engine/render/warm_up_frame.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace qv {
@@ -45,6 +46,8 @@ Batch& Reuse(std::vector<Batch>& list, size_t& used, std::vector<Batch>& spare) 
     return b;
 }
 
+constexpr size_t kFirstMeshBatches = 64;
+
 // Keeps the first used batches; the rest wait in spare with their buffers.
 template <class Batch>
 void Shrink(std::vector<Batch>& list, size_t used, std::vector<Batch>& spare) {
@@ -53,8 +56,6 @@ void Shrink(std::vector<Batch>& list, size_t used, std::vector<Batch>& spare) {
         list.pop_back();
     }
 }
-
-constexpr size_t kRememberedBatches = 4096;
 
 // Room for `more` items at once, growing at least twofold: a batch filled from many sources gets
 // to its working size in a few steps rather than one doubling per source.
@@ -84,6 +85,9 @@ glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t) { return a + (b 
 }  // namespace
 
 RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_unique<NullRenderer>()) {
+    // Batches for as many looks as a busy sky shows, made now rather than in play.
+    spareMeshBatches_.resize(kFirstMeshBatches);
+    for (MeshBatch& b : spareMeshBatches_) Prepare(b);
     engine.ForEachObject([&](GameObject& o) {
         for (const auto& c : o.components()) {
             if (auto* r = dynamic_cast<RenderComponent*>(c.get()); r && r->isActiveAndEnabled()) Register(*r);
@@ -171,7 +175,18 @@ Light* RenderScene::sun() const {
     return best;
 }
 
+void RenderScene::DrawWarmUp() {
+    warmUpPending_ = false;
+    RenderFrame warm;
+    // The sky and the graded backdrop come from different clears: one frame of each.
+    for (CameraClearFlags clear : {CameraClearFlags::Skybox, CameraClearFlags::SolidColor}) {
+        BuildWarmUpFrame(engine_, width_, height_, settings, clear, warm);
+        renderer_->Render(warm);
+    }
+}
+
 void RenderScene::OnRender() {
+    if (warmUpPending_) DrawWarmUp();
     const auto start = std::chrono::steady_clock::now();
     const RenderFrame& frame = BuildFrame();
     lastGatherSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -231,7 +246,7 @@ void RenderScene::CollectMeshes(const Camera& camera) {
     const glm::vec3 eye = frame_.camera.position;
     const glm::vec3 forward = camera.transform().forward();
     size_t opaqueUsed = 0, additiveUsed = 0, transparentUsed = 0;
-    BeginBatchPass();
+    batchIndex_.BeginPass();
     sorted_.clear();
     for (MeshRenderer* r : meshRenderers_.items()) {
         const Mesh* mesh = r->mesh.get();
@@ -248,14 +263,14 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         }
         auto& list = queue == RenderQueue::Opaque ? frame_.opaque : frame_.additive;
         auto& used = queue == RenderQueue::Opaque ? opaqueUsed : additiveUsed;
-        bool inserted = false;
-        const BatchSlot& slot = BatchOf({mesh->id(), material->id()}, used, inserted);
-        if (inserted) {
+        bool fresh = false;
+        const size_t index = batchIndex_.Find({mesh->id(), material->id()}, used, fresh);
+        if (fresh) {
             MeshBatch& batch = Reuse(list, used, spareMeshBatches_);
             batch.mesh = mesh;
             batch.material = material;
         }
-        list[slot.index].instances.push_back(model);
+        list[index].instances.push_back(model);
     }
     // Back to front; neighbours with the same mesh and material still share one draw.
     std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
@@ -271,18 +286,6 @@ void RenderScene::CollectMeshes(const Camera& camera) {
     Shrink(frame_.opaque, opaqueUsed, spareMeshBatches_);
     Shrink(frame_.additive, additiveUsed, spareMeshBatches_);
     Shrink(frame_.transparent, transparentUsed, spareMeshBatches_);
-}
-
-void RenderScene::BeginBatchPass() {
-    ++batchPass_;
-    if (batchIndex_.size() > kRememberedBatches) batchIndex_.clear();
-}
-
-RenderScene::BatchSlot& RenderScene::BatchOf(std::pair<uint64_t, uint64_t> key, size_t used, bool& inserted) {
-    BatchSlot& slot = batchIndex_.try_emplace(key).first->second;
-    inserted = slot.pass != batchPass_;
-    if (inserted) slot = {batchPass_, used};
-    return slot;
 }
 
 RibbonBatch& RenderScene::RibbonBatchFor(const Material* material) {
@@ -363,16 +366,16 @@ void RenderScene::CollectRibbons() {
 
 void RenderScene::CollectParticles() {
     size_t used = 0;
-    BeginBatchPass();
+    batchIndex_.BeginPass();
     for (ParticleSystem* p : particleSystems_.items()) {
         const Material* material = p->sharedMaterial.get();
         if (!material || p->particles().empty()) continue;
         // Systems whose materials differ only in colour share a draw: the colour goes with
         // each particle.
-        bool inserted = false;
-        const BatchSlot& slot = BatchOf(material->FoldedKey(), used, inserted);
-        if (inserted) Reuse(frame_.particles, used, spareParticleBatches_).material = material;
-        ParticleBatch& batch = frame_.particles[slot.index];
+        bool fresh = false;
+        const size_t index = batchIndex_.Find(material->FoldedKey(), used, fresh);
+        if (fresh) Reuse(frame_.particles, used, spareParticleBatches_).material = material;
+        ParticleBatch& batch = frame_.particles[index];
         ReserveMore(batch.particles, p->particles().size());
         const glm::vec4 tint = material->FlatTint();
         for (const ParticleSystem::Particle& q : p->particles()) {
