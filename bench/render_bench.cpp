@@ -269,7 +269,7 @@ void BM_GlFrame_FromStart(benchmark::State& state) {
     for (auto _ : state) {
         const auto programStart = std::chrono::steady_clock::now();
         // As a windowed run does: the music is composed ahead, beside the frames.
-        const std::jthread sounds(qv::MakeAllSounds);
+        const std::jthread sounds = qv::ComposeSoundsAhead();
         qv::PilotedJourney run({7, pattern, std::nullopt});
         qv::RenderScene& scene = *qv::RenderScene::Of(run.engine());
         scene.SetRenderer(std::move(context->gl));

@@ -42,7 +42,7 @@ void EntryLoadManager::Update() {
     }
     if (!operation_) return;
     progress_ = int(std::min(operation_->progress, warmUp_.progress()) * 100);
-    if (progress_ <= kLoadedPercent || !warmUp_.done()) return;
+    if (progress_ <= kLoadedPercent || !warmUp_.done() || (holdMenu && holdMenu())) return;
     // Without a ring there is nothing to wait for.
     const LoadRingShow* ring = _LoadingRingShow.Get();
     operation_->allowSceneActivation = !ring || ring->GetRateTime() > kRingDone;
