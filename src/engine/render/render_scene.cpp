@@ -22,6 +22,8 @@ void Empty(RibbonBatch& b) {
 }
 void Empty(ParticleBatch& b) { b.particles.clear(); }
 
+constexpr size_t kFirstMeshBatches = 64;
+
 // A new batch starts with room for a typical draw, so its first frames do not grow it step by step.
 void Prepare(MeshBatch& b) { b.instances.reserve(32); }
 void Prepare(RibbonBatch& b) {
@@ -45,8 +47,6 @@ Batch& Reuse(std::vector<Batch>& list, size_t& used, std::vector<Batch>& spare) 
     Empty(b);
     return b;
 }
-
-constexpr size_t kFirstMeshBatches = 64;
 
 // Keeps the first used batches; the rest wait in spare with their buffers.
 template <class Batch>

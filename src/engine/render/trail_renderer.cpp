@@ -11,6 +11,8 @@ constexpr size_t kFirstCapacity = 64;
 constexpr float kFramesPerSecond = 30;
 }  // namespace
 
+TrailRenderer::TrailRenderer() { points_.reserve(kFirstCapacity); }
+
 void TrailRenderer::OnEnable() {
     // A trail switched back on starts where the object is now, not where it was switched off.
     Clear();
