@@ -5,6 +5,7 @@
 // and the maximum; the heap allocations per frame once warm (all frames, restarts included, and
 // those of steady play alone); the peak resident memory; the live objects.
 #include "allocation_counting.hpp"
+#include "wisp_crowd.hpp"
 
 #include <stdlib.h>
 
@@ -17,13 +18,8 @@
 #include "app/census.hpp"
 #include "app/piloted_journey.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/handle.hpp"
 #include "game/frame/game_manager.hpp"
-#include "game/creatures/attract_move.hpp"
-#include "game/creatures/ghost_sprite_controller.hpp"
 #include "game/frame/game_util.hpp"
-#include "game/frame/object_pool.hpp"
-#include "game/frame/prefab_path.hpp"
 #include "game/frame/scene_const.hpp"
 #include "game/world/spawn_level_controller.hpp"
 
@@ -32,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench::AllocationCounter;
+using bench::Crowd;
 
 constexpr double kWarmUpSeconds = 60;
 constexpr int kMeasuredFrames = 9 * 60 * 30;
@@ -48,35 +45,6 @@ struct TempDataDir {
         std::error_code ignored;
         fs::remove_all(path, ignored);
     }
-};
-
-// A fixed crowd of homing wisps besides the waves: whenever fewer are chasing the bird, more
-// come from a ring round it, already on its trail.
-class Crowd {
-public:
-    explicit Crowd(int size) : size_(size) {}
-    void TopUp() {
-        GameObject* bird = GameUtil::GetPlayer();
-        GameObject* holder = GameUtil::GetHolder();
-        const GameManager* game = GameManager::instance();
-        if (size_ == 0 || !bird || !holder || !game || !game->IsPlaying()) return;
-        std::erase_if(chasing_, [](const ObjectRef& w) { return !w.Get() || !w.Get()->activeInHierarchy(); });
-        static constexpr std::string_view kinds[] = {PrefabPath::ghost0, PrefabPath::ghost2, PrefabPath::ghost5,
-                                                     PrefabPath::ghost6, PrefabPath::ghost8, PrefabPath::ghost11};
-        for (int live = int(chasing_.size()); live < size_; ++live, ++made_) {
-            const float angle = float(made_) * 2.4f;
-            const glm::vec3 at = bird->transform().position() + glm::vec3(150 * std::cos(angle), 150 * std::sin(angle), 0);
-            GameObject* wisp = ObjectPool::Instance().GetObj(&holder->transform(), at, kinds[made_ % std::size(kinds)]);
-            wisp->GetComponent<GhostSpriteController>()->Init();
-            wisp->GetComponentInChildren<AttractMove>(true)->SetTarget(bird);
-            chasing_.emplace_back(wisp);
-        }
-    }
-
-private:
-    int size_;
-    int made_ = 0;
-    std::vector<ObjectRef> chasing_;
 };
 
 void BM_PilotedJourney(benchmark::State& state, StartMode mode, std::optional<int> level, int crowdSize) {

@@ -3,7 +3,8 @@
 // against the 33.3 ms a frame has at 30 frames a second. The same frame gathered for the null
 // renderer shows the CPU share. The argument is the wisps' sphere detail (segments, rings):
 // Mesa's software GL shades vertices on one thread, so the triangle count sets the pace. Last, the
-// Journey scene itself, flown by the pilot.
+// Journey scene itself, flown by the pilot, also with a crowd of homing wisps on top, whose draw
+// calls should not grow with their number.
 #include "allocation_counting.hpp"
 
 #include <benchmark/benchmark.h>
@@ -16,16 +17,19 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include <epoxy/gl.h>
 
 #include "app/census.hpp"
 #include "app/piloted_journey.hpp"
+#include "content/sound/sound_players.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/render_scene.hpp"
 #include "platform/gl/gl_renderer.hpp"
 #include "platform/window/window.hpp"
+#include "wisp_crowd.hpp"
 
 namespace {
 
@@ -90,10 +94,26 @@ void BuildSky(qv::Engine& engine, int segments, int rings) {
     for (int f = 0; f < 60; ++f) engine.Tick(1.0 / 30.0);
 }
 
-void Report(benchmark::State& state, const qv::FrameStats& stats) {
+// A few frames drawn and finished before timing: the meshes are uploaded, and no measured frame
+// waits for the rasteriser's backlog.
+template <class Frame>
+void WarmUp(Frame frame) {
+    for (int f = 0; f < 10; ++f) frame();
+    glFinish();
+}
+
+void Report(benchmark::State& state, const qv::RenderScene& scene) {
+    const qv::FrameStats& stats = scene.lastStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = double(stats.triangles);
     state.counters["instances"] = double(stats.instances);
+    // The last frame's batches by pass: which pass a growth in draw calls comes from.
+    const qv::RenderFrame& f = scene.lastFrame();
+    state.counters["opaque_batches"] = double(f.opaque.size());
+    state.counters["transparent_batches"] = double(f.transparent.size());
+    state.counters["additive_batches"] = double(f.additive.size());
+    state.counters["ribbon_batches"] = double(f.ribbons.size());
+    state.counters["particle_batches"] = double(f.particles.size());
 }
 
 // An offscreen window with its GL renderer, or nothing (and the benchmark skipped with why).
@@ -127,6 +147,7 @@ void BM_GlFrame(benchmark::State& state) {
         BuildSky(engine, int(state.range(0)), int(state.range(1)));
         qv::RenderScene& scene = *qv::RenderScene::Of(engine);
         scene.SetRenderer(std::move(gl));
+        WarmUp([&] { engine.Tick(1.0 / 30.0); });
         // Mesa's software GL shades vertices and sets up triangles on this thread while its
         // rasteriser threads fill pixels: the split shows which side a change moves.
         double submitSeconds = 0, finishSeconds = 0;
@@ -138,7 +159,7 @@ void BM_GlFrame(benchmark::State& state) {
             submitSeconds += std::chrono::duration<double>(submitted - start).count();
             finishSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - submitted).count();
         }
-        Report(state, scene.lastStats());
+        Report(state, scene);
         const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["submit_ms"] = 1000.0 * submitSeconds / frames;
         state.counters["raster_wait_ms"] = 1000.0 * finishSeconds / frames;
@@ -156,13 +177,16 @@ void BM_GatherFrameNullRenderer(benchmark::State& state) {
     qv::Engine engine;
     BuildSky(engine, 16, 12);
     for (auto _ : state) engine.Tick(1.0 / 30.0);
-    Report(state, qv::RenderScene::Of(engine)->lastStats());
+    Report(state, *qv::RenderScene::Of(engine));
 }
 BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 
 // The Journey itself as the pilot flies it, drawn on GL: the whole frame (simulation, gathering,
 // drawing, rasterising) after half a minute of play, with the heap allocations of those frames
-// (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects.
+// (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects. The
+// arguments: a crowd of homing wisps kept chasing the bird besides the waves (the draw calls, mean
+// and most over the measured frames, should not grow with it), and the player's performance
+// saving (1: on).
 void BM_GlFrame_Journey(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::optional<GlContext> context = OpenGl(state);
@@ -178,24 +202,46 @@ void BM_GlFrame_Journey(benchmark::State& state) {
         qv::PilotedJourney run({7, pattern, std::nullopt});
         qv::RenderScene& scene = *qv::RenderScene::Of(run.engine());
         scene.SetRenderer(std::move(gl));
-        run.Play(30);
+        qv::bench::Crowd crowd(int(state.range(0)));
+        const bool saving = state.range(1) != 0;
+        while (!run.inJourney() || run.journeySeconds() < 30) {
+            run.Frame();
+            crowd.TopUp();
+            scene.settings.performanceSaving = saving;
+        }
+        glFinish();  // the warm-up's frames are rasterised before the first measured one starts
         auto costs = std::make_unique<qv::FrameCostHistogram>();
+        // The game's own share: update, physics and the render gathering, not the drawing.
+        auto gameCosts = std::make_unique<qv::FrameCostHistogram>();
+        double drawCalls = 0, mostDrawCalls = 0, crowdLive = 0;
         {
             qv::bench::AllocationCounter allocations(state);
             qv::bench::AllocationStacks::Instance().SetRecording(true);
             for (auto _ : state) {
                 const auto start = std::chrono::steady_clock::now();
                 run.Frame();
+                crowd.TopUp();
+                scene.settings.performanceSaving = saving;
                 glFinish();
                 costs->Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                gameCosts->Add(run.engine().lastSimulationSeconds() + scene.lastGatherSeconds());
+                const double calls = scene.lastStats().drawCalls;
+                drawCalls += calls;
+                mostDrawCalls = std::max(mostDrawCalls, calls);
+                crowdLive += crowd.live();
             }
             qv::bench::AllocationStacks::Instance().SetRecording(false);
         }
         const qv::Census census = qv::Census::Take(run.engine());
-        Report(state, scene.lastStats());
+        Report(state, scene);
+        const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["draw_calls"] = drawCalls / frames;
+        state.counters["draw_calls_max"] = mostDrawCalls;
+        state.counters["crowd_live"] = crowdLive / frames;
         state.counters["p50_ms"] = costs->PercentileMs(0.50);
         state.counters["p99_ms"] = costs->PercentileMs(0.99);
         state.counters["max_ms"] = costs->MaxMs();
+        state.counters["game_p99_ms"] = gameCosts->PercentileMs(0.99);
         state.counters["budget_ms"] = kBudgetMs;
         state.counters["peak_rss_mb"] = census.peakResidentMb;
         state.counters["live_objects"] = double(census.objects);
@@ -205,7 +251,63 @@ void BM_GlFrame_Journey(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(pattern, ignored);
 }
-BENCHMARK(BM_GlFrame_Journey)->Unit(benchmark::kMillisecond)->Iterations(900);
+BENCHMARK(BM_GlFrame_Journey)->Args({0, 0})->Args({50, 0})->Args({150, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(900);
+
+// The game from its first frame: the loading screen, the menu and twenty seconds of the Journey,
+// drawn on GL and finished each frame. Frames over 100 ms once the menu has appeared are stalls
+// a player sees; each is printed with where its time went, and counted.
+void BM_GlFrame_FromStart(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    constexpr double kStallMs = 100;
+    std::optional<GlContext> context = OpenGl(state);
+    if (!context) return;
+    std::string pattern = (fs::temp_directory_path() / "qv_render_bench_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("no data folder");
+        return;
+    }
+    for (auto _ : state) {
+        const auto programStart = std::chrono::steady_clock::now();
+        // As a windowed run does: the music is composed ahead, beside the frames.
+        const std::jthread sounds = qv::ComposeSoundsAhead();
+        qv::PilotedJourney run({7, pattern, std::nullopt});
+        qv::RenderScene& scene = *qv::RenderScene::Of(run.engine());
+        scene.SetRenderer(std::move(context->gl));
+        auto costs = std::make_unique<qv::FrameCostHistogram>();
+        std::optional<double> menuAt;
+        int stalls = 0;
+        while (!run.inJourney() || run.journeySeconds() < 20) {
+            const auto start = std::chrono::steady_clock::now();
+            run.Frame();
+            const auto drawn = std::chrono::steady_clock::now();
+            glFinish();
+            const auto end = std::chrono::steady_clock::now();
+            const qv::Engine& engine = run.engine();
+            if (!menuAt && engine.activeSceneIndex() != 0) menuAt = std::chrono::duration<double>(end - programStart).count();
+            if (!menuAt) continue;
+            const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+            costs->Add(ms / 1000);
+            if (ms <= kStallMs) continue;
+            ++stalls;
+            const double gather = scene.lastGatherSeconds() * 1000;
+            std::fprintf(stderr,
+                         "stall: frame %llu, scene %d: %.1f ms = simulation %.1f + gathering %.1f + drawing %.1f + "
+                         "rasterising %.1f\n",
+                         static_cast<unsigned long long>(engine.time().frameCount), engine.activeSceneIndex(), ms,
+                         engine.lastSimulationSeconds() * 1000, gather, engine.lastRenderSeconds() * 1000 - gather,
+                         std::chrono::duration<double, std::milli>(end - drawn).count());
+        }
+        state.counters["loading_s"] = menuAt.value_or(0);
+        state.counters["stalls"] = stalls;
+        state.counters["p50_ms"] = costs->PercentileMs(0.50);
+        state.counters["p99_ms"] = costs->PercentileMs(0.99);
+        state.counters["max_ms"] = costs->MaxMs();
+        scene.SetRenderer(nullptr);
+    }
+    std::error_code ignored;
+    fs::remove_all(pattern, ignored);
+}
+BENCHMARK(BM_GlFrame_FromStart)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

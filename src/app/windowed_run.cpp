@@ -163,7 +163,7 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
             return 1;
         }
         // The music is composed ahead, off the frame loop; leaving waits for what is under way.
-        const std::jthread sounds(MakeAllSounds);
+        const std::jthread sounds = ComposeSoundsAhead();
         DebugOverlay overlay(*window);
         WindowFrameSource source(*window, overlay, engine, input);
         if (setUp) setUp(engine);

@@ -46,7 +46,7 @@ TEST_F(DemoSceneTest, HundredsOfObjectsCostAFewDrawCalls) {
     const FrameStats& s = scene->lastStats();
     EXPECT_GT(s.instances, 400);  // gems, clouds, spheres and sparks
     EXPECT_LT(s.drawCalls, 30);
-    EXPECT_EQ(frame.ribbons.size(), 2u);  // the ring and the trail
+    EXPECT_EQ(frame.ribbons.size(), 1u);  // the ring and the trail: their looks differ only in colour
     ASSERT_EQ(frame.particles.size(), 1u);
     EXPECT_FALSE(frame.particles[0].particles.empty());
     ASSERT_NE(frame.ui, nullptr);

@@ -180,6 +180,112 @@ TEST_F(RenderSceneTest, TrailsAndLinesShareADrawPerMaterialAndParticlesToo) {
     EXPECT_EQ(frame.particles[0].particles.size(), size_t(50 * 20));
 }
 
+// Each wisp's sparks and trail keep a material of their own (tinted, dimmed as it ages): those
+// that differ only in colour still share one draw, with the colour carried by the particles and
+// the ribbon's vertices; a different queue or glow weight keeps its own draw.
+TEST_F(RenderSceneTest, ParticlesAndRibbonsWhoseMaterialsDifferInColourShareADraw) {
+    const auto add = [&](float x, std::shared_ptr<Material> sparks, std::shared_ptr<Material> trail) {
+        GameObject* o = engine.CreateObject("Wisp");
+        o->transform().SetPosition({x, 30, 0});
+        auto* p = o->AddComponent<ParticleSystem>();
+        p->sharedMaterial = std::move(sparks);
+        p->emissionRate = 60;
+        p->startColor = glm::vec4(1);
+        o->AddComponent<TrailRenderer>()->sharedMaterial = std::move(trail);
+        return o;
+    };
+    const auto own = [](const char* shader, RenderQueue queue, glm::vec4 tint, float glow) {
+        auto m = std::make_shared<Material>(shader, queue);
+        m->SetColor("_TintColor", tint);
+        m->SetFloat("_Glow", glow);
+        return m;
+    };
+    std::vector<GameObject*> wisps;
+    wisps.push_back(add(-2, own("Particle", RenderQueue::Additive, {1, 0, 0, 1}, 1),
+                        own("Ribbon", RenderQueue::Transparent, {1, 0, 0, 1}, 1)));
+    wisps.push_back(add(0, own("Particle", RenderQueue::Additive, {0, 1, 0, 0.5f}, 0.5f),
+                        own("Ribbon", RenderQueue::Transparent, {0, 1, 0, 1}, 0.5f)));
+    auto blended = own("Particle", RenderQueue::Transparent, {1, 1, 1, 1}, 1);
+    auto faint = own("Ribbon", RenderQueue::Transparent, {1, 1, 1, 1}, 1);
+    faint->SetFloat("_Bloom", 0.2f);
+    wisps.push_back(add(2, blended, faint));
+    for (int f = 0; f < 5; ++f) {
+        for (GameObject* o : wisps) o->transform().Translate({0, 0, 0.5f});
+        Frame();
+    }
+    const RenderFrame& frame = scene.lastFrame();
+    ASSERT_EQ(frame.particles.size(), 2u) << "the additive pair, and the blended one";
+    ASSERT_EQ(frame.ribbons.size(), 2u) << "the two alike, and the one of another glow weight";
+    const ParticleBatch& shared = frame.particles[0].material->drawQueue() == RenderQueue::Additive ? frame.particles[0]
+                                                                                                     : frame.particles[1];
+    bool red = false, dimGreen = false;
+    for (const ParticleInstance& q : shared.particles) {
+        red |= q.color.r > 0.9f && q.color.g < 0.01f;
+        dimGreen |= q.color.g > 0.4f && q.color.g < 0.6f && q.color.r < 0.01f && q.color.a < 0.6f;
+    }
+    EXPECT_TRUE(red && dimGreen) << "each particle keeps its own system's tint and glow";
+    const RibbonBatch& trails = frame.ribbons[0].material == faint.get() ? frame.ribbons[1] : frame.ribbons[0];
+    bool redTrail = false, greenTrail = false;
+    for (const RibbonVertex& v : trails.vertices) {
+        redTrail |= v.color.r > 0.5f && v.color.g < 0.01f;
+        greenTrail |= v.color.g > 0.2f && v.color.r < 0.01f;
+    }
+    EXPECT_TRUE(redTrail && greenTrail);
+}
+
+// Keeps a summary of every frame it is given.
+class RecordingRenderer : public NullRenderer {
+public:
+    struct Seen {
+        CameraClearFlags clear;
+        bool glow;
+        size_t opaque, additive, ribbons, particles;
+    };
+    void Render(const RenderFrame& frame) override {
+        NullRenderer::Render(frame);
+        seen.push_back({frame.camera.clearFlags, frame.settings.glow.enabled, frame.opaque.size(), frame.additive.size(),
+                        frame.ribbons.size(), frame.particles.size()});
+    }
+    std::vector<Seen> seen;
+};
+
+// The warm-up draws, once, each look the objects hold, switched off ones included (pooled
+// objects wait switched off), with the glow on and under both backgrounds; later frames are
+// the scene alone.
+TEST_F(RenderSceneTest, AWarmUpDrawsEachLookOnceBeforeTheNextFrame) {
+    auto owned = std::make_unique<RecordingRenderer>();
+    RecordingRenderer& recorder = *owned;
+    scene.SetRenderer(std::move(owned));
+    auto lit = std::make_shared<Material>("Lit");
+    auto glow = std::make_shared<Material>("Glow", RenderQueue::Additive);
+    auto sparks = std::make_shared<Material>("Particle", RenderQueue::Additive);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = engine.CreateObject("Stored");
+        o->AddComponent<MeshRenderer>(sphere, lit)->material().SetColor({float(i), 0, 0, 1});
+        o->AddComponent<ParticleSystem>()->sharedMaterial = sparks;
+        GameObject* halo = engine.CreateObject("Halo", &o->transform());
+        halo->AddComponent<MeshRenderer>(sphere, glow);
+        halo->AddComponent<TrailRenderer>()->sharedMaterial = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
+        o->SetActive(false);
+    }
+    scene.WarmUp();
+    Frame();
+    ASSERT_EQ(recorder.seen.size(), 3u) << "two warm-up frames, then the frame itself";
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& w = recorder.seen[i];
+        EXPECT_TRUE(w.glow);
+        EXPECT_EQ(w.opaque, 1u) << "one lit sphere for three own materials that differ only in colour";
+        EXPECT_EQ(w.additive, 1u);
+        EXPECT_EQ(w.ribbons, 1u);
+        EXPECT_EQ(w.particles, 1u);
+    }
+    EXPECT_EQ(recorder.seen[0].clear, CameraClearFlags::Skybox);
+    EXPECT_EQ(recorder.seen[1].clear, CameraClearFlags::SolidColor);
+    EXPECT_EQ(recorder.seen[2].opaque, 0u) << "nothing is switched on";
+    Frame();
+    EXPECT_EQ(recorder.seen.size(), 4u);
+}
+
 TEST_F(RenderSceneTest, LinesOutOfViewAreNotBuiltButARingRoundTheViewIs) {
     auto ribbon = std::make_shared<Material>("Ribbon", RenderQueue::Transparent);
     const auto ring = [&](const glm::vec3& centre, float radius, bool worldSpace) {

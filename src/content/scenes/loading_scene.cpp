@@ -100,6 +100,7 @@ void BuildLoadingScene(Engine& engine) {
     auto* loadManager = loader->AddComponent<EntryLoadManager>();
     loadManager->_LoadingRingShow = ring;
     loadManager->warmSet = PoolWarmSet();
+    loadManager->holdMenu = SoundsComposing;
 }
 
 }  // namespace qv

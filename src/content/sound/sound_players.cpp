@@ -1,5 +1,7 @@
 #include "content/sound/sound_players.hpp"
 
+#include <atomic>
+
 #include "content/sound/music_tracks.hpp"
 #include "content/sound/sky_sounds.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -61,6 +63,20 @@ void MakeAllSounds() {
     MusicTracks::Pause();
     MusicTracks::GameOver();
 }
+
+namespace {
+std::atomic<int> composing{0};
+}  // namespace
+
+std::jthread ComposeSoundsAhead() {
+    ++composing;
+    return std::jthread([] {
+        MakeAllSounds();
+        --composing;
+    });
+}
+
+bool SoundsComposing() { return composing.load() > 0; }
 
 AudioMixerGroup* SoundGroup(Engine& engine) { return AudioSystem::Of(engine).mixer().FindGroup("MixSound"); }
 

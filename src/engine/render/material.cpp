@@ -1,6 +1,8 @@
 #include "engine/render/material.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/log.hpp"
 #include "engine/render/shader_library.hpp"
@@ -82,6 +84,24 @@ float Material::GlowWeight() const {
         return emission.r + emission.g + emission.b > 0 ? 1.0f : 0.0f;
     }
     return 0;
+}
+
+glm::vec4 Material::FlatTint() const {
+    glm::vec4 tint = GetColor("_Color");
+    if (const glm::vec4* c = Find(colors_, "_TintColor")) tint *= *c;
+    if (const glm::vec4* c = Find(colors_, "_EmissionColor")) tint *= *c;
+    if (const float* glow = Find(floats_, "_Glow")) tint *= glm::vec4(glm::vec3(*glow), 1);
+    const float* alpha = Find(floats_, "_Alpha");
+    const float* dense = Find(floats_, "_Dense");
+    tint.a *= (alpha ? *alpha : 0.0f) * (dense ? *dense : 1.0f);
+    return tint;
+}
+
+std::pair<uint64_t, uint64_t> Material::FoldedKey() const {
+    const uint64_t weight = std::bit_cast<uint32_t>(GlowWeight());
+    const uint64_t queue = uint64_t(drawQueue());
+    const uint64_t noFog = HasProperty("_NoFog") ? 1 : 0;
+    return {uint64_t(reinterpret_cast<uintptr_t>(mainTexture)), weight << 8 | queue << 1 | noFog};
 }
 
 Material& OwnMaterial::Of(std::shared_ptr<Material>& slot) {

@@ -50,6 +50,14 @@ public:
     // an additive or "Glow" material's and of a lit one's emission; nothing of the rest.
     float GlowWeight() const;
 
+    // What the flat shaders (everything but "Lit" and "Glow": particles, ribbons, unlit meshes)
+    // multiply a vertex's colour by: "_Color", times "_TintColor", "_EmissionColor" and "_Glow"
+    // where the material has them, with "_Alpha" and "_Dense" in the alpha.
+    glm::vec4 FlatTint() const;
+    // Materials whose particles or ribbons draw alike once FlatTint is folded into their colours
+    // (same queue, texture, fog and glow weight) share this key, and one draw.
+    std::pair<uint64_t, uint64_t> FoldedKey() const;
+
     uint64_t id() const { return serial_.value(); }
 
     // A copy with its own identity (a renderer's private material).

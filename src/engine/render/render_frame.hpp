@@ -22,25 +22,25 @@ struct MeshBatch {
 
 struct RibbonVertex {
     glm::vec3 position;
-    glm::vec4 color;
+    glm::vec4 color;  // the material's flat tint included
     glm::vec2 uv;  // u along the ribbon, v across it (0 one edge, 1 the other)
 };
 
-// Every trail and line that shares a material, as one triangle list.
+// Every trail and line whose materials share a folded key, as one triangle list.
 struct RibbonBatch {
-    const Material* material = nullptr;
+    const Material* material = nullptr;  // the first of them: queue, fog and glow weight
     std::vector<RibbonVertex> vertices;
     std::vector<uint32_t> indices;
 };
 
 struct ParticleInstance {
     glm::vec4 positionSize;  // world position, and the size in xyz.w
-    glm::vec4 color;
+    glm::vec4 color;  // the material's flat tint included
 };
 
-// Every particle of the systems that share a material, drawn as camera-facing sprites.
+// Every particle of the systems whose materials share a folded key, drawn as camera-facing sprites.
 struct ParticleBatch {
-    const Material* material = nullptr;
+    const Material* material = nullptr;  // the first of them: queue, texture, fog and glow weight
     std::vector<ParticleInstance> particles;
 };
 

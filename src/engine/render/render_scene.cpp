@@ -9,6 +9,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/math/max_scale.hpp"
 #include "engine/render/ribbon_builder.hpp"
+#include "engine/render/warm_up_frame.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace qv {
@@ -20,6 +21,8 @@ void Empty(RibbonBatch& b) {
     b.indices.clear();
 }
 void Empty(ParticleBatch& b) { b.particles.clear(); }
+
+constexpr size_t kFirstMeshBatches = 64;
 
 // A new batch starts with room for a typical draw, so its first frames do not grow it step by step.
 void Prepare(MeshBatch& b) { b.instances.reserve(32); }
@@ -54,8 +57,6 @@ void Shrink(std::vector<Batch>& list, size_t used, std::vector<Batch>& spare) {
     }
 }
 
-constexpr size_t kRememberedBatches = 4096;
-
 // Room for `more` items at once, growing at least twofold: a batch filled from many sources gets
 // to its working size in a few steps rather than one doubling per source.
 template <class T>
@@ -84,6 +85,9 @@ glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t) { return a + (b 
 }  // namespace
 
 RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_unique<NullRenderer>()) {
+    // Batches for as many looks as a busy sky shows, made now rather than in play.
+    spareMeshBatches_.resize(kFirstMeshBatches);
+    for (MeshBatch& b : spareMeshBatches_) Prepare(b);
     engine.ForEachObject([&](GameObject& o) {
         for (const auto& c : o.components()) {
             if (auto* r = dynamic_cast<RenderComponent*>(c.get()); r && r->isActiveAndEnabled()) Register(*r);
@@ -171,7 +175,18 @@ Light* RenderScene::sun() const {
     return best;
 }
 
+void RenderScene::DrawWarmUp() {
+    warmUpPending_ = false;
+    RenderFrame warm;
+    // The sky and the graded backdrop come from different clears: one frame of each.
+    for (CameraClearFlags clear : {CameraClearFlags::Skybox, CameraClearFlags::SolidColor}) {
+        BuildWarmUpFrame(engine_, width_, height_, settings, clear, warm);
+        renderer_->Render(warm);
+    }
+}
+
 void RenderScene::OnRender() {
+    if (warmUpPending_) DrawWarmUp();
     const auto start = std::chrono::steady_clock::now();
     const RenderFrame& frame = BuildFrame();
     lastGatherSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -231,7 +246,7 @@ void RenderScene::CollectMeshes(const Camera& camera) {
     const glm::vec3 eye = frame_.camera.position;
     const glm::vec3 forward = camera.transform().forward();
     size_t opaqueUsed = 0, additiveUsed = 0, transparentUsed = 0;
-    BeginBatchPass();
+    batchIndex_.BeginPass();
     sorted_.clear();
     for (MeshRenderer* r : meshRenderers_.items()) {
         const Mesh* mesh = r->mesh.get();
@@ -248,14 +263,14 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         }
         auto& list = queue == RenderQueue::Opaque ? frame_.opaque : frame_.additive;
         auto& used = queue == RenderQueue::Opaque ? opaqueUsed : additiveUsed;
-        bool inserted = false;
-        const BatchSlot& slot = BatchOf({mesh->id(), material->id()}, used, inserted);
-        if (inserted) {
+        bool fresh = false;
+        const size_t index = batchIndex_.Find({mesh->id(), material->id()}, used, fresh);
+        if (fresh) {
             MeshBatch& batch = Reuse(list, used, spareMeshBatches_);
             batch.mesh = mesh;
             batch.material = material;
         }
-        list[slot.index].instances.push_back(model);
+        list[index].instances.push_back(model);
     }
     // Back to front; neighbours with the same mesh and material still share one draw.
     std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
@@ -273,21 +288,10 @@ void RenderScene::CollectMeshes(const Camera& camera) {
     Shrink(frame_.transparent, transparentUsed, spareMeshBatches_);
 }
 
-void RenderScene::BeginBatchPass() {
-    ++batchPass_;
-    if (batchIndex_.size() > kRememberedBatches) batchIndex_.clear();
-}
-
-RenderScene::BatchSlot& RenderScene::BatchOf(std::pair<uint64_t, uint64_t> key, size_t used, bool& inserted) {
-    BatchSlot& slot = batchIndex_.try_emplace(key).first->second;
-    inserted = slot.pass != batchPass_;
-    if (inserted) slot = {batchPass_, used};
-    return slot;
-}
-
 RibbonBatch& RenderScene::RibbonBatchFor(const Material* material) {
+    const auto key = material->FoldedKey();
     for (RibbonBatch& b : frame_.ribbons) {
-        if (b.material == material) return b;
+        if (b.material->FoldedKey() == key) return b;
     }
     if (spareRibbonBatches_.empty()) {
         Prepare(frame_.ribbons.emplace_back());
@@ -309,17 +313,18 @@ void RenderScene::CollectRibbons() {
         if (!t->sharedMaterial || t->time <= 0) continue;
         ribbonPoints_.clear();
         ReserveMore(ribbonPoints_, t->points().size() + 1);
+        const glm::vec4 tint = t->sharedMaterial->FlatTint();
         for (const TrailRenderer::Point& p : t->points()) {
             const float age = std::clamp(float((now - p.time) / t->time), 0.0f, 1.0f);
             ribbonPoints_.push_back({p.position, glm::mix(t->endWidth, t->startWidth, 1 - age),
-                                     Lerp(t->startColor, t->endColor, age)});
+                                     Lerp(t->startColor, t->endColor, age) * tint});
         }
         // Oldest first; the head sits at the object itself while it still emits.
         std::reverse(ribbonPoints_.begin(), ribbonPoints_.end());
         if (t->emitting && !ribbonPoints_.empty()) {
             const glm::vec3 here = t->transform().position();
             if (glm::distance(here, ribbonPoints_.front().position) > 1e-4f)
-                ribbonPoints_.insert(ribbonPoints_.begin(), {here, t->startWidth, t->startColor});
+                ribbonPoints_.insert(ribbonPoints_.begin(), {here, t->startWidth, t->startColor * tint});
         }
         AppendRibbon(RibbonBatchFor(t->sharedMaterial.get()), ribbonPoints_, eye);
     }
@@ -340,11 +345,12 @@ void RenderScene::CollectRibbons() {
         }
         ribbonPoints_.clear();
         const size_t count = l->loop ? n + 1 : n;
+        const glm::vec4 tint = l->sharedMaterial->FlatTint();
         for (size_t i = 0; i < count; ++i) {
             const glm::vec3 local = l->positions[i % n];
             const float f = float(i) / float(count - 1);
             ribbonPoints_.push_back({l->useWorldSpace ? local : glm::vec3(model * glm::vec4(local, 1)),
-                                     glm::mix(l->startWidth, l->endWidth, f), Lerp(l->startColor, l->endColor, f)});
+                                     glm::mix(l->startWidth, l->endWidth, f), Lerp(l->startColor, l->endColor, f) * tint});
         }
         AppendRibbon(RibbonBatchFor(l->sharedMaterial.get()), ribbonPoints_, eye, l->loop);
     }
@@ -360,19 +366,23 @@ void RenderScene::CollectRibbons() {
 
 void RenderScene::CollectParticles() {
     size_t used = 0;
-    BeginBatchPass();
+    batchIndex_.BeginPass();
     for (ParticleSystem* p : particleSystems_.items()) {
         const Material* material = p->sharedMaterial.get();
         if (!material || p->particles().empty()) continue;
-        bool inserted = false;
-        const BatchSlot& slot = BatchOf({0, material->id()}, used, inserted);
-        if (inserted) Reuse(frame_.particles, used, spareParticleBatches_).material = material;
-        ParticleBatch& batch = frame_.particles[slot.index];
+        // Systems whose materials differ only in colour share a draw: the colour goes with
+        // each particle.
+        bool fresh = false;
+        const size_t index = batchIndex_.Find(material->FoldedKey(), used, fresh);
+        if (fresh) Reuse(frame_.particles, used, spareParticleBatches_).material = material;
+        ParticleBatch& batch = frame_.particles[index];
         ReserveMore(batch.particles, p->particles().size());
+        const glm::vec4 tint = material->FlatTint();
         for (const ParticleSystem::Particle& q : p->particles()) {
             const float life = q.age / q.lifetime;
             const float size = q.size * glm::mix(1.0f, p->endSizeFactor, life);
-            batch.particles.push_back({glm::vec4(p->WorldPosition(q), size), q.color * Lerp(glm::vec4(1), p->endTint, life)});
+            batch.particles.push_back(
+                {glm::vec4(p->WorldPosition(q), size), q.color * Lerp(glm::vec4(1), p->endTint, life) * tint});
         }
     }
     Shrink(frame_.particles, used, spareParticleBatches_);

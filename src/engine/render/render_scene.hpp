@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/engine_system.hpp"
+#include "engine/render/batch_index.hpp"
 #include "engine/render/billboard.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
@@ -68,6 +68,12 @@ public:
     // was presented).
     void Redraw() { renderer_->Render(Gather(false)); }
 
+    // Asks the next frame to draw first, hidden under itself, one of each look the engine's objects
+    // hold, switched off or not (the pools' stored objects too): the backend compiles its shader
+    // variants and uploads meshes and textures then, under the loading screen, rather than in
+    // the first frame of play that shows each.
+    void WarmUp() { warmUpPending_ = true; }
+
     void OnRender() override;
 
     // Called by RenderComponent.
@@ -78,6 +84,7 @@ public:
 
 private:
     const RenderFrame& Gather(bool advance);
+    void DrawWarmUp();
     void Simulate();
     void FaceBillboards(const Camera& camera);
     void CollectMeshes(const Camera& camera);
@@ -102,6 +109,7 @@ private:
     // Kept from frame to frame so a steady scene allocates nothing.
     RenderFrame frame_;
     double lastGatherSeconds_ = 0;
+    bool warmUpPending_ = false;
     struct SortedInstance {
         float depth;
         const Mesh* mesh;
@@ -109,27 +117,12 @@ private:
         glm::mat4 model;
     };
     std::vector<SortedInstance> sorted_;
-    struct PairHash {
-        size_t operator()(const std::pair<uint64_t, uint64_t>& p) const noexcept {
-            return std::hash<uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
-        }
-    };
-    // Batch of each (mesh, material) in the current gathering pass. Entries are kept across passes
-    // (stamped with the pass that filled them) so a steady scene inserts nothing; the memory is
-    // let go once it remembers far more pairs than a sky draws.
-    struct BatchSlot {
-        uint64_t pass = 0;
-        size_t index = 0;
-    };
-    std::unordered_map<std::pair<uint64_t, uint64_t>, BatchSlot, PairHash> batchIndex_;
-    uint64_t batchPass_ = 0;
+    // Batch of each (mesh, material) or folded particle look in the current gathering pass.
+    BatchIndex batchIndex_;
     // Batches no longer drawn, kept with their buffers for the next frame that needs more.
     std::vector<MeshBatch> spareMeshBatches_;
     std::vector<ParticleBatch> spareParticleBatches_;
     std::vector<RibbonBatch> spareRibbonBatches_;
-    void BeginBatchPass();
-    // The slot of key in this pass: inserted is true when the key is new to the pass.
-    BatchSlot& BatchOf(std::pair<uint64_t, uint64_t> key, size_t used, bool& inserted);
     std::vector<RibbonPoint> ribbonPoints_;
 };
 

@@ -20,6 +20,10 @@ public:
         double time;  // game time it was recorded
     };
 
+    // With room for a short trail's points, so a trail built switched off (a pooled wisp's) does
+    // not take it in play.
+    TrailRenderer();
+
     float time = 5;
     float startWidth = 1;
     float endWidth = 0;

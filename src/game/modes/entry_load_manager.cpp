@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.hpp"
+#include "engine/render/render_scene.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/pause_manager.hpp"
 #include "game/frame/scene_const.hpp"
@@ -31,10 +32,17 @@ Routine EntryLoadManager::LoadMenu() {
 }
 
 void EntryLoadManager::Update() {
-    if (!warmUp_.done()) warmUp_.Step(ObjectPool::Instance(), kWarmBuildsPerFrame);
+    if (!warmUp_.done()) {
+        warmUp_.Step(ObjectPool::Instance(), kWarmBuildsPerFrame);
+        // Every look play uses now sits in the pools: drawn once under the logo, none of them
+        // costs its first frame in play a shader compile or an upload.
+        if (warmUp_.done()) {
+            if (RenderScene* render = RenderScene::Of(gameObject().engine())) render->WarmUp();
+        }
+    }
     if (!operation_) return;
     progress_ = int(std::min(operation_->progress, warmUp_.progress()) * 100);
-    if (progress_ <= kLoadedPercent || !warmUp_.done()) return;
+    if (progress_ <= kLoadedPercent || !warmUp_.done() || (holdMenu && holdMenu())) return;
     // Without a ring there is nothing to wait for.
     const LoadRingShow* ring = _LoadingRingShow.Get();
     operation_->allowSceneActivation = !ring || ring->GetRateTime() > kRingDone;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -23,6 +24,9 @@ public:
     Ref<LoadRingShow> _LoadingRingShow;
     // What the pools hold ready before play; set before the first frame.
     std::span<const PoolWarmCount> warmSet;
+    // While it answers true the menu waits too: start-up work that would otherwise share the first
+    // menu frames' processor (the music composed beside the frames).
+    std::function<bool()> holdMenu;
 
     void Start() override;
     void Update() override;

@@ -50,6 +50,13 @@ void BindInstanceMatrices(GLuint buffer, size_t offset) {
     }
 }
 
+// Ribbons and particles carry their materials' tints in their colours (gathered so, to share
+// draws): the shader's own colour is white and its opacity the glow weight alone.
+void SetFoldedTint(ShaderProgram& p, float weight) {
+    p.Set("uColor", glm::vec4(1));
+    p.Set("uOpacity", weight);
+}
+
 float Opacity(const Material& m) {
     return m.GetFloat("_Alpha") * (m.HasProperty("_Dense") ? m.GetFloat("_Dense") : 1.0f);
 }
@@ -378,9 +385,9 @@ void GlRenderer::DrawRibbons(const RenderFrame& frame, bool glowPass) {
             for (const RibbonVertex& v : b.vertices) glowTiles_.AddSphere(v.position, 0);
         }
         SetMaterialUniforms(ribbon_, *b.material, frame);
+        SetFoldedTint(ribbon_, weight);
         ribbon_.Set("uAdditive", glowPass || b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
-        if (glowPass) ribbon_.Set("uOpacity", Opacity(*b.material) * weight);
-        else SetBlend(*b.material);
+        if (!glowPass) SetBlend(*b.material);
         glBindBuffer(GL_ARRAY_BUFFER, ribbonVertices_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(RibbonVertex)), b.vertices.data(),
                      GL_STREAM_DRAW);
@@ -408,11 +415,11 @@ void GlRenderer::DrawParticles(const RenderFrame& frame, bool glowPass) {
             for (const ParticleInstance& q : b.particles) glowTiles_.AddSphere(glm::vec3(q.positionSize), q.positionSize.w * 0.5f);
         }
         SetMaterialUniforms(particle_, *b.material, frame);
+        SetFoldedTint(particle_, weight);
         particle_.Set("uAdditive", glowPass || b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
         particle_.Set("uTextured", b.material->mainTexture ? 1 : 0);
         if (b.material->mainTexture) cache_.BindTexture(*b.material->mainTexture);
-        if (glowPass) particle_.Set("uOpacity", Opacity(*b.material) * weight);
-        else SetBlend(*b.material);
+        if (!glowPass) SetBlend(*b.material);
         glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.particles.size() * sizeof(ParticleInstance)), b.particles.data(),
                      GL_STREAM_DRAW);

@@ -66,6 +66,23 @@ TEST_F(SceneFlowTest, MenuAppearsOnlyOnceTheRingHasPassedNinetyFivePercent) {
     EXPECT_NE(FadeInOut::Instance(), nullptr);
 }
 
+// Start-up work beside the frames (the music composing on two cores) holds the menu back until
+// it is done; the loading ring goes on cycling meanwhile.
+TEST_F(SceneFlowTest, MenuWaitsForWhatTheLoadingScreenIsAskedToHoldFor) {
+    engine.LoadSceneNow(SceneConst::load);
+    bool holding = true;
+    EntryLoadManager::Instance()->holdMenu = [&holding] { return holding; };
+    for (int frame = 0; frame < 120; ++frame) Tick();
+    EXPECT_EQ(engine.activeSceneIndex(), SceneConst::load) << "held for four seconds";
+    holding = false;
+    int frames = 0;
+    while (engine.activeSceneIndex() == SceneConst::load && frames < 60) {
+        Tick();
+        ++frames;
+    }
+    EXPECT_EQ(engine.activeSceneIndex(), SceneConst::main) << "within one more turn of the ring";
+}
+
 // A slow device: the pools may still be warming when the logo screen switches off at 3 s, and a
 // long frame may step over the ring's last 5 %; the menu must come all the same.
 class SlowStartTest : public FrameTest, public ::testing::WithParamInterface<double> {};

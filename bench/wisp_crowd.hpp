@@ -1,0 +1,50 @@
+// A crowd of homing wisps on top of a piloted round's own waves, for the benchmarks.
+#pragma once
+#include <cmath>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/handle.hpp"
+#include "game/creatures/attract_move.hpp"
+#include "game/creatures/ghost_sprite_controller.hpp"
+#include "game/frame/game_manager.hpp"
+#include "game/frame/game_util.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
+
+namespace qv::bench {
+
+// A fixed crowd of homing wisps besides the waves: whenever fewer are chasing the bird, more
+// come from a ring round it, already on its trail.
+class Crowd {
+public:
+    explicit Crowd(int size) : size_(size) {}
+    void TopUp() {
+        GameObject* bird = GameUtil::GetPlayer();
+        GameObject* holder = GameUtil::GetHolder();
+        const GameManager* game = GameManager::instance();
+        if (size_ == 0 || !bird || !holder || !game || !game->IsPlaying()) return;
+        std::erase_if(chasing_, [](const ObjectRef& w) { return !w.Get() || !w.Get()->activeInHierarchy(); });
+        static constexpr std::string_view kinds[] = {PrefabPath::ghost0, PrefabPath::ghost2, PrefabPath::ghost5,
+                                                     PrefabPath::ghost6, PrefabPath::ghost8, PrefabPath::ghost11};
+        for (int live = int(chasing_.size()); live < size_; ++live, ++made_) {
+            const float angle = float(made_) * 2.4f;
+            const glm::vec3 at = bird->transform().position() + glm::vec3(150 * std::cos(angle), 150 * std::sin(angle), 0);
+            GameObject* wisp = ObjectPool::Instance().GetObj(&holder->transform(), at, kinds[made_ % std::size(kinds)]);
+            wisp->GetComponent<GhostSpriteController>()->Init();
+            wisp->GetComponentInChildren<AttractMove>(true)->SetTarget(bird);
+            chasing_.emplace_back(wisp);
+        }
+    }
+    // The crowd's wisps still chasing after the last top-up.
+    int live() const { return int(chasing_.size()); }
+
+private:
+    int size_;
+    int made_ = 0;
+    std::vector<ObjectRef> chasing_;
+};
+
+}  // namespace qv::bench
