@@ -1,8 +1,10 @@
 #pragma once
+#include <thread>
 
 namespace qv {
 
 class AudioMixerGroup;
+class ClipCache;
 class Engine;
 class Transform;
 
@@ -10,9 +12,14 @@ class Transform;
 // holder of the loading scene, and the interface click routed to them.
 void BuildSoundPlayers(Engine& engine, Transform& holder);
 
-// Composes every clip the players may ask for, the first menu's first, so that no frame waits
-// for one; meant for a thread of its own at start-up (the clip cache is shared and thread-safe).
-void MakeAllSounds();
+// Composes every clip the players may ask for on a thread of its own, the first menu's first, so
+// that no frame waits for one (the clip cache is shared and thread-safe); nothing when the
+// engine's sound is not heard. Leaving the thread's scope waits for what is under way.
+std::jthread ComposeAhead(Engine& engine);
+
+// Where the engine's clips come from: composed when someone hears its sound, else silences. Asked
+// when a clip is wanted, so the device is set before anything that keeps a clip is built.
+ClipCache& ClipsOf(Engine& engine);
 
 // The mixer's effects bus, for every source that is not music.
 AudioMixerGroup* SoundGroup(Engine& engine);
