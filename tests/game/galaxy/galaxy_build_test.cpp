@@ -175,6 +175,18 @@ TEST_F(GalaxyBuildTest, OutsideGalaxyModeAGalaxyOnlyMarksItsRiddleStars) {
     EXPECT_EQ(Active(PrefabPath::riddleHolder), 0);
 }
 
+// A galaxy sparkles on and on: each shine bursts and goes back to its pool, so a few serve for good.
+TEST_F(GalaxyBuildTest, ShinesBurstAndGoBackToTheirPool) {
+    Galaxy("BRKZT");
+    Seconds(30);
+    const SingleObjectPool* shines = ObjectPool::Instance().FindPool(PrefabPath::shine);
+    ASSERT_NE(shines, nullptr);
+    EXPECT_GT(shines->storedCount(), 0u) << "burst ones come back";
+    const size_t built = shines->instanceCount();
+    Seconds(30);
+    EXPECT_EQ(shines->instanceCount(), built) << "and are used again";
+}
+
 TEST_F(GalaxyBuildTest, RingWidthsAndOrbitExponentsFollowDepthAndTheNamesParity) {
     EXPECT_FLOAT_EQ(StarComp::RingWidth(0, 0), 4);
     EXPECT_FLOAT_EQ(StarComp::RingWidth(0, 2), 0.81f * 4);
