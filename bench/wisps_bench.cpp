@@ -52,8 +52,10 @@ struct Swarm {
         holder = engine.CreateObject("ObjectHolder");
         // Named as the bird is, which every burst asks after (it always flies in play).
         target = engine.CreateObject("Player");
-        // As the loading screen warms the game's pools: each kind's share of the swarm and half as much again.
-        for (std::string_view kind : kKinds) ObjectPool::Instance().Prewarm(kind, size_t(count / 8 + 8));
+        // As the loading screen warms the game's pools: each kind's share of the swarm twice over, as
+        // the burst ones wait out their death before they are stored again (a crowd of 600 bursts
+        // some 240 times a second).
+        for (std::string_view kind : kKinds) ObjectPool::Instance().Prewarm(kind, size_t(count / 6 + 8));
         TopUp();
     }
     // The wisps made here still flying: a recycled one's handle reads null (or another's).

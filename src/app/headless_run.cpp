@@ -23,8 +23,9 @@ constexpr glm::ivec2 kHeadlessScreen{1280, 720};
 int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, std::optional<InputScript> script) {
     Log::SetQuiet(true);
     RunSession session(options);
-    if (setUp) setUp(session.engine());
-    // No sound card here; --audio-out still records what the mixer plays.
+    // No sound card here, so nothing is composed; --audio-out still records what the mixer plays,
+    // each clip composed when first played (the frame clock is fixed, so the frames' wait is not
+    // heard, and composing all ahead costs a short recording more than it saves).
     if (options.audioOut) {
         try {
             AudioSystem::Of(session.engine()).SetDevice(OpenAudioOutput({options.audioOut->string(), true, ""}));
@@ -33,6 +34,7 @@ int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, st
             return 1;
         }
     }
+    if (setUp) setUp(session.engine());
     input.SetScreenSize(kHeadlessScreen);
     if (RenderScene* scene = RenderScene::Of(session.engine())) scene->SetScreenSize(kHeadlessScreen.x, kHeadlessScreen.y);
     HeadlessFrameSource frames(session.engine(), input);

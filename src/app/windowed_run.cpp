@@ -162,8 +162,9 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
             std::fprintf(stderr, "quelvar: --audio-out: %s\n", e.what());
             return 1;
         }
-        // The music is composed ahead, off the frame loop; leaving waits for what is under way.
-        const std::jthread sounds = ComposeSoundsAhead();
+        // The sound is composed ahead, off the frame loop (with no sound card, not at all); leaving
+        // waits for what is under way.
+        const std::jthread sounds = ComposeAhead(engine);
         DebugOverlay overlay(*window);
         WindowFrameSource source(*window, overlay, engine, input);
         if (setUp) setUp(engine);

@@ -78,11 +78,13 @@ using BulletMemoryInUse = test::PhysicsTest;
 
 // The broadphase frees and remakes its nodes as leaves move and colliders come and go; a slab
 // handing one block out twice would lose pairs or corrupt the tree. The colliders sit on four
-// layers, each in trees of its own, and two of the layers never touch.
+// layers, each in trees of its own, two of the layers never touch, and one never touches itself
+// (its moves look for pairs in the other layers' trees only).
 TEST_F(BulletMemoryInUse, ManyMovingCollidersPairExactlyAsTheirDistancesSay) {
     constexpr int kCount = 1200;  // several slabs of nodes
     constexpr int kLayers[] = {0, 3, 7, 12};
     world.SetLayerCollision(3, 7, false);
+    world.SetLayerCollision(12, 12, false);
     std::vector<GameObject*> spheres;
     for (int i = 0; i < kCount; ++i) {
         GameObject* o = Sphere("s", {float(i % 40) * 1.9f, float(i / 40) * 1.9f, 0}, 1.0f, true, true);

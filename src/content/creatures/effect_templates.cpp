@@ -153,11 +153,9 @@ GameObject* BuildDropSound(Engine& engine) {
     GameObject* root = engine.CreateObject(std::string(PrefabPath::dropSound));
     auto* source = root->AddComponent<AudioSource>();
     source->group = SoundGroup(engine);
-    source->clip = ClipCache::Shared().Get("drop chime", [] {
-        ClipBuilder builder(0.5);
+    source->clip = ClipsOf(engine).Compose("drop chime", 0.5, 0.5f, [](ClipBuilder& builder) {
         builder.Add(0, Instrument::Bell(1568, 0.4), 0.5f);
         builder.Add(0.08, Instrument::Bell(1175, 0.4), 0.45f);
-        return std::move(builder).Build("drop chime", 0.5f);
     });
     root->AddComponent<CountDownLiftCycleRecycle>()->totalLifeTime = 0.6f;
     return root;

@@ -40,23 +40,19 @@ std::shared_ptr<Material> Ring(glm::vec4 colour) {
     return m;
 }
 
-AudioClipPtr GemChime() {
-    return ClipCache::Shared().Get("gem chime", [] {
-        ClipBuilder builder(0.6);
+AudioClipPtr GemChime(Engine& engine) {
+    return ClipsOf(engine).Compose("gem chime", 0.6, 0.5f, [](ClipBuilder& builder) {
         builder.Add(0, Instrument::Bell(1318.5f, 0.5), 0.8f);
         builder.Add(0.05, Instrument::Bell(1975.5f, 0.45), 0.5f);
-        return std::move(builder).Build("gem chime", 0.5f);
     });
 }
 
 }  // namespace
 
-AudioClipPtr CollectWaveClip() {
-    return ClipCache::Shared().Get("collect wave", [] {
-        ClipBuilder builder(0.5);
+AudioClipPtr CollectWaveClip(Engine& engine) {
+    return ClipsOf(engine).Compose("collect wave", 0.5, 0.45f, [](ClipBuilder& builder) {
         builder.Add(0, Instrument::Bell(880, 0.45), 0.6f);
         builder.Add(0.03, Instrument::Bell(1320, 0.4), 0.35f);
-        return std::move(builder).Build("collect wave", 0.45f);
     });
 }
 
@@ -88,7 +84,7 @@ GameObject* BuildGemRing(Engine& engine) {
     GameObject* ring = BuildRing(engine, PrefabPath::collectWave4Gem, TagConstant::CollectWave4Gem, kGemRingReach,
                                  PickupLooksShared().gemRing);
     auto* chime = ring->AddComponent<AudioSource>();
-    chime->clip = GemChime();
+    chime->clip = GemChime(engine);
     chime->group = SoundGroup(engine);
     chime->playOnAwake = false;
     ring->AddComponent<CollectWave4GemSound>();

@@ -6,6 +6,7 @@
 
 namespace qv {
 
+class Engine;
 class Resources;
 
 // The looks the pick-ups add to the world's: the two rarer cages and the collecting rings.
@@ -21,7 +22,7 @@ struct PickupLooks {
 const PickupLooks& PickupLooksShared();
 
 // The rush of a collecting wave, for the wave's sound player.
-AudioClipPtr CollectWaveClip();
+AudioClipPtr CollectWaveClip(Engine& engine);
 
 // The collecting rings a taken gem and an opened cage set off.
 void RegisterPickupEffects(Resources& resources);

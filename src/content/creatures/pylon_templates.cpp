@@ -5,6 +5,7 @@
 #include "content/templates/collider_parts.hpp"
 #include "content/creatures/creature_parts.hpp"
 #include "content/creatures/friend_looks.hpp"
+#include "content/sound/sound_players.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/synth/clip_builder.hpp"
 #include "engine/audio/synth/clip_cache.hpp"
@@ -148,11 +149,9 @@ GameObject* BuildPylonShape(Engine& engine) {
 GameObject* BuildPylonWaveSound(Engine& engine) {
     GameObject* root = engine.CreateObject(std::string(PrefabPath::pylonWaveSound));
     auto* source = root->AddComponent<AudioSource>();
-    source->clip = ClipCache::Shared().Get("pylon wave", [] {
-        ClipBuilder builder(1.4);
+    source->clip = ClipsOf(engine).Compose("pylon wave", 1.4, 0.5f, [](ClipBuilder& builder) {
         builder.Add(0, Instrument::Bell(392, 1.3), 0.4f);
         builder.Add(0.05, Instrument::Bell(587, 1.2), 0.25f);
-        return std::move(builder).Build("pylon wave", 0.5f);
     });
     root->AddComponent<CountDownLiftCycleRecycle>()->totalLifeTime = 1.5f;
     return root;

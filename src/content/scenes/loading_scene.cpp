@@ -78,7 +78,7 @@ void BuildLoadingScene(Engine& engine) {
     GameObject* waveSound = engine.CreateObject("CollectWaveSound", &holder->transform());
     auto* waveSource = waveSound->AddComponent<AudioSource>();
     waveSource->playOnAwake = false;
-    waveSource->clip = CollectWaveClip();
+    waveSource->clip = CollectWaveClip(engine);
     waveSource->group = SoundGroup(engine);
     waveSound->AddComponent<CollectWaveSoundController>();
 

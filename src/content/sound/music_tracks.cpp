@@ -165,10 +165,12 @@ private:
     std::map<int, std::vector<float>> lead_, bass_, pads_;
 };
 
-AudioClip Render(const Plan& p) {
-    const double beat = 60.0 / p.bpm;
+double BeatSeconds(const Plan& p) { return 60.0 / p.bpm; }
+double Seconds(const Plan& p) { return BeatSeconds(p) * kBeatsPerBar * p.bars; }
+
+void Lay(const Plan& p, ClipBuilder& track) {
+    const double beat = BeatSeconds(p);
     const double bar = beat * kBeatsPerBar;
-    ClipBuilder track(bar * p.bars);
     NoteBank bank(p);
     // Everything wraps: the tails of the last bar ring on into the first, so the loop has no seam.
     for (int b = 0; b < p.bars; ++b) {
@@ -186,11 +188,10 @@ AudioClip Render(const Plan& p) {
     for (const Note& n : Composer(p).Tune()) {
         track.Add(n.beat * beat, bank.Lead(StepToMidi(p, n.step)), p.leadGain * n.velocity, true);
     }
-    return std::move(track).Build(p.name, p.peak);
 }
 
-AudioClipPtr Cached(const Plan& plan) {
-    return ClipCache::Shared().Get(plan.name, [&plan] { return Render(plan); });
+AudioClipPtr Cached(const Plan& plan, ClipCache& clips) {
+    return clips.Compose(plan.name, Seconds(plan), plan.peak, [&plan](ClipBuilder& track) { Lay(plan, track); });
 }
 
 // Menu: warm and open, major keys, a plucked lead. Journey: Dorian, a steady low beat. Flow:
@@ -214,15 +215,14 @@ const Plan kGameOver{"music game over", MidiNote("A3"), kAeolian, 56, 8, {0, 5, 
 
 }  // namespace
 
-AudioClipPtr Menu(int i) { return Cached(kMenu[size_t(std::clamp(i, 0, 1))]); }
-AudioClipPtr Journey(int i) { return Cached(kJourney[size_t(std::clamp(i, 0, 1))]); }
-AudioClipPtr Flow(int i) { return Cached(kFlow[size_t(std::clamp(i, 0, 1))]); }
-AudioClipPtr Pause() { return Cached(kPause); }
-AudioClipPtr GameOver() { return Cached(kGameOver); }
+AudioClipPtr Menu(int i, ClipCache& clips) { return Cached(kMenu[size_t(std::clamp(i, 0, 1))], clips); }
+AudioClipPtr Journey(int i, ClipCache& clips) { return Cached(kJourney[size_t(std::clamp(i, 0, 1))], clips); }
+AudioClipPtr Flow(int i, ClipCache& clips) { return Cached(kFlow[size_t(std::clamp(i, 0, 1))], clips); }
+AudioClipPtr Pause(ClipCache& clips) { return Cached(kPause, clips); }
+AudioClipPtr GameOver(ClipCache& clips) { return Cached(kGameOver, clips); }
 
-AudioClipPtr Logo() {
-    return ClipCache::Shared().Get("music logo", [] {
-        ClipBuilder sting(4.0);
+AudioClipPtr Logo(ClipCache& clips) {
+    return clips.Compose("music logo", 4.0, 0.5f, [](ClipBuilder& sting) {
         const float chord[] = {NoteHz("D3"), NoteHz("A3"), NoteHz("F#4")};
         sting.Add(0, Instrument::Pad(chord, 3.6, 1600), 0.35f);
         double at = 0.05;
@@ -230,7 +230,6 @@ AudioClipPtr Logo() {
             sting.Add(at, Instrument::Bell(NoteHz(note), 3.2), 0.5f);
             at += 0.14;
         }
-        return std::move(sting).Build("music logo", 0.5f);
     });
 }
 

@@ -22,18 +22,11 @@ namespace {
 constexpr double kRate = AudioClip::kSampleRate;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-AudioClipPtr Cached(const std::string& name, float peak, double seconds, const std::function<void(ClipBuilder&)>& make) {
-    return ClipCache::Shared().Get(name, [&] {
-        ClipBuilder builder(seconds);
-        make(builder);
-        return std::move(builder).Build(name, peak);
-    });
-}
-
 // A loop of `seconds` from a running sound: a little more is made and its end is faded into
 // the start, so the sample after the last one is the one that would have followed.
-AudioClipPtr Loop(const std::string& name, float peak, double seconds, const std::function<float(double t)>& next) {
-    return Cached(name, peak, seconds, [&](ClipBuilder& b) {
+AudioClipPtr Loop(ClipCache& clips, const std::string& name, float peak, double seconds,
+                  const std::function<float(double t)>& next) {
+    return clips.Compose(name, seconds, peak, [&](ClipBuilder& b) {
         std::vector<float>& out = b.samples();
         const size_t n = out.size(), fold = size_t(0.5 * kRate);
         std::vector<float> made(n + fold);
@@ -54,7 +47,7 @@ std::vector<float> Made(double seconds, const std::function<float(double t)>& ne
 
 }  // namespace
 
-AudioClipPtr Rain() {
+AudioClipPtr Rain(ClipCache& clips) {
     PinkNoise hiss(3);
     OnePoleHighPass thin(500);
     OnePoleLowPass soft(6500);
@@ -62,7 +55,7 @@ AudioClipPtr Rain() {
     // Drops: a short high ping now and then, each with its own pitch and loudness.
     double dropAt = 0, dropHz = 3000, dropGain = 0;
     Oscillator ping(Waveform::Sine);
-    return Loop("rain", 0.14f, 8.0, [&](double t) {
+    return Loop(clips, "rain", 0.14f, 8.0, [&](double t) {
         float v = soft.Process(thin.Process(hiss.Next())) * 0.6f;
         if (chance.Next() > 0.9989f) {
             dropAt = t;
@@ -77,11 +70,11 @@ AudioClipPtr Rain() {
     });
 }
 
-AudioClipPtr Wind() {
+AudioClipPtr Wind(ClipCache& clips) {
     WhiteNoise air(5);
     BandPass band(500, 3);
     constexpr double kLength = 10;
-    return Loop("wind", 0.12f, kLength, [&](double t) {
+    return Loop(clips, "wind", 0.12f, kLength, [&](double t) {
         // Every movement turns a whole number of times in the loop, so the loop carries on it.
         const double p = kTwoPi * t / kLength;
         band.Set(float(420 + 220 * std::sin(p) + 110 * std::sin(3 * p + 1)), 3);
@@ -90,12 +83,12 @@ AudioClipPtr Wind() {
     });
 }
 
-AudioClipPtr HeavyWind() {
+AudioClipPtr HeavyWind(ClipCache& clips) {
     WhiteNoise air(6);
     BandPass band(300, 1.5f);
     OnePoleLowPass rumble(90);
     constexpr double kLength = 12;
-    return Loop("heavy wind", 0.16f, kLength, [&](double t) {
+    return Loop(clips, "heavy wind", 0.16f, kLength, [&](double t) {
         const double p = kTwoPi * t / kLength;
         band.Set(float(280 + 160 * std::sin(2 * p) + 90 * std::sin(5 * p + 2)), 1.5f);
         const float gust = float(0.45 + 0.55 * std::pow(std::abs(std::sin(2 * p + 0.3)), 1.5));
@@ -104,12 +97,12 @@ AudioClipPtr HeavyWind() {
     });
 }
 
-AudioClipPtr Thunder(int i) {
+AudioClipPtr Thunder(int i, ClipCache& clips) {
     i = std::clamp(i, 0, kThunderClaps - 1);
     const std::string name = "thunder " + std::to_string(i + 1);
     const double delay = 0.05 + 0.25 * i;  // the farther, the later the rumble after the crack
     const double length = 5.0 + i;
-    return Cached(name, 0.45f, length + 0.5, [&](ClipBuilder& b) {
+    return clips.Compose(name, length + 0.5, 0.45f, [&](ClipBuilder& b) {
         WhiteNoise n(uint32_t(11 + i));
         OnePoleHighPass crackTone(1200);
         OnePoleLowPass low1(140), low2(140), bumps(3);
@@ -128,15 +121,15 @@ AudioClipPtr Thunder(int i) {
     });
 }
 
-AudioClipPtr Button() {
-    return Cached("button click", 0.28f, 0.25, [](ClipBuilder& b) {
+AudioClipPtr Button(ClipCache& clips) {
+    return clips.Compose("button click", 0.25, 0.28f, [](ClipBuilder& b) {
         b.Add(0, Instrument::Pluck(NoteHz("A5"), 0.2, 0.55f, 9), 1.0f);
         b.Add(0, Instrument::Bell(NoteHz("A6"), 0.22), 0.25f);
     });
 }
 
-AudioClipPtr Photo() {
-    return Cached("photo", 0.35f, 0.6, [](ClipBuilder& b) {
+AudioClipPtr Photo(ClipCache& clips) {
+    return clips.Compose("photo", 0.6, 0.35f, [](ClipBuilder& b) {
         WhiteNoise n(13);
         OnePoleHighPass bright(2500);
         const std::vector<float> click = Made(0.012, [&](double t) { return bright.Process(n.Next()) * float(std::exp(-t / 0.003)); });
@@ -146,8 +139,8 @@ AudioClipPtr Photo() {
     });
 }
 
-AudioClipPtr Heal() {
-    return Cached("heal", 0.35f, 1.1, [](ClipBuilder& b) {
+AudioClipPtr Heal(ClipCache& clips) {
+    return clips.Compose("heal", 1.1, 0.35f, [](ClipBuilder& b) {
         double at = 0;
         for (const char* note : {"D6", "F#6", "A6"}) {
             b.Add(at, Instrument::Bell(NoteHz(note), 0.8), 1.0f);
@@ -156,8 +149,8 @@ AudioClipPtr Heal() {
     });
 }
 
-AudioClipPtr Dash() {
-    return Cached("dash", 0.35f, 0.4, [](ClipBuilder& b) {
+AudioClipPtr Dash(ClipCache& clips) {
+    return clips.Compose("dash", 0.4, 0.35f, [](ClipBuilder& b) {
         WhiteNoise air(17);
         BandPass band(500, 2);
         constexpr double kLength = 0.38;
@@ -170,8 +163,8 @@ AudioClipPtr Dash() {
     });
 }
 
-AudioClipPtr Hit() {
-    return Cached("hit", 0.4f, 0.35, [](ClipBuilder& b) {
+AudioClipPtr Hit(ClipCache& clips) {
+    return clips.Compose("hit", 0.35, 0.4f, [](ClipBuilder& b) {
         Oscillator body(Waveform::Sine);
         WhiteNoise n(19);
         OnePoleLowPass dull(700);
@@ -182,8 +175,8 @@ AudioClipPtr Hit() {
     });
 }
 
-AudioClipPtr Die() {
-    return Cached("die", 0.4f, 2.4, [](ClipBuilder& b) {
+AudioClipPtr Die(ClipCache& clips) {
+    return clips.Compose("die", 2.4, 0.4f, [](ClipBuilder& b) {
         double at = 0;
         for (const char* note : {"A4", "F4", "D4", "A3"}) {
             b.Add(at, Instrument::Pluck(NoteHz(note), 1.3, 0.3f, 23), 1.0f);

@@ -6,6 +6,7 @@
 #include "content/sound/sky_sounds.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/audio/synth/clip_cache.hpp"
 #include "engine/core/engine.hpp"
 #include "game/sky/ambient_sound_manager.hpp"
 #include "game/sky/audio_mixer_manager.hpp"
@@ -28,6 +29,12 @@ AudioSource* Source(GameObject& o, AudioMixerGroup* group, bool loop, AudioClipP
     return source;
 }
 
+// A clip source that composes only for a run someone hears; the others get its silence.
+template <class Make>
+ClipSource Heard(Engine& engine, Make make) {
+    return [&engine, make] { return make(ClipsOf(engine)); };
+}
+
 template <class Player>
 Player* Ambience(Engine& engine, Transform& parent, const char* name, ClipSource clip) {
     GameObject* o = engine.CreateObject(name, &parent);
@@ -45,15 +52,14 @@ void EffectPlayer(Engine& engine, Transform& parent, const char* name, ClipSourc
     effect->clip = std::move(clip);
 }
 
-}  // namespace
-
+// In the order the game first asks for them.
 void MakeAllSounds() {
     MusicTracks::Logo();
     MusicTracks::Menu(0);
     MusicTracks::Menu(1);
     for (const auto& make : {SkySounds::Wind, SkySounds::Button, SkySounds::Rain, SkySounds::HeavyWind, SkySounds::Heal,
                              SkySounds::Dash, SkySounds::Hit, SkySounds::Die, SkySounds::Photo}) {
-        make();
+        make(ClipCache::Shared());
     }
     for (int i = 0; i < SkySounds::kThunderClaps; ++i) SkySounds::Thunder(i);
     for (int i = 0; i < 2; ++i) {
@@ -64,8 +70,8 @@ void MakeAllSounds() {
     MusicTracks::GameOver();
 }
 
-namespace {
 std::atomic<int> composing{0};
+
 }  // namespace
 
 std::jthread ComposeSoundsAhead() {
@@ -77,6 +83,13 @@ std::jthread ComposeSoundsAhead() {
 }
 
 bool SoundsComposing() { return composing.load() > 0; }
+
+std::jthread ComposeAhead(Engine& engine) {
+    if (&ClipsOf(engine) != &ClipCache::Shared()) return {};
+    return ComposeSoundsAhead();
+}
+
+ClipCache& ClipsOf(Engine& engine) { return ClipCache::For(AudioSystem::Of(engine).device()); }
 
 AudioMixerGroup* SoundGroup(Engine& engine) { return AudioSystem::Of(engine).mixer().FindGroup("MixSound"); }
 
@@ -92,26 +105,28 @@ void BuildSoundPlayers(Engine& engine, Transform& holder) {
     auto* musicManager = tracks->AddComponent<MusicManager>();
     musicManager->audioSource = Source(*tracks, music, true);
     for (int i = 0; i < 2; ++i) {
-        musicManager->musicEntry.push_back([i] { return MusicTracks::Menu(i); });
-        musicManager->musicMain.push_back([i] { return MusicTracks::Journey(i); });
-        musicManager->musicZen.push_back([i] { return MusicTracks::Flow(i); });
+        musicManager->musicEntry.push_back(Heard(engine, [i](ClipCache& clips) { return MusicTracks::Menu(i, clips); }));
+        musicManager->musicMain.push_back(Heard(engine, [i](ClipCache& clips) { return MusicTracks::Journey(i, clips); }));
+        musicManager->musicZen.push_back(Heard(engine, [i](ClipCache& clips) { return MusicTracks::Flow(i, clips); }));
     }
-    musicManager->musicLogo = MusicTracks::Logo;
+    musicManager->musicLogo = Heard(engine, MusicTracks::Logo);
 
     GameObject* overObject = engine.CreateObject("PauseOrOverMusic", &r);
     auto* over = overObject->AddComponent<PauseOrOverMusicManager>();
     over->audioSource = Source(*overObject, music, true);
-    over->musicOver = MusicTracks::GameOver;
-    over->musicPause = MusicTracks::Pause;
+    over->musicOver = Heard(engine, MusicTracks::GameOver);
+    over->musicPause = Heard(engine, MusicTracks::Pause);
 
     // The players first: the manager finds them below it when it wakes.
     GameObject* sky = engine.CreateObject("Ambience", &r);
     Transform& s = sky->transform();
-    Ambience<RainSound>(engine, s, "Rain", SkySounds::Rain);
-    Ambience<WindSound>(engine, s, "Wind", SkySounds::Wind);
-    Ambience<HeavyWindSound>(engine, s, "HeavyWind", SkySounds::HeavyWind);
+    Ambience<RainSound>(engine, s, "Rain", Heard(engine, SkySounds::Rain));
+    Ambience<WindSound>(engine, s, "Wind", Heard(engine, SkySounds::Wind));
+    Ambience<HeavyWindSound>(engine, s, "HeavyWind", Heard(engine, SkySounds::HeavyWind));
     auto* thunder = Ambience<ThunderSound>(engine, s, "Thunder", nullptr);
-    for (int i = 0; i < SkySounds::kThunderClaps; ++i) thunder->thunders.push_back([i] { return SkySounds::Thunder(i); });
+    for (int i = 0; i < SkySounds::kThunderClaps; ++i) {
+        thunder->thunders.push_back(Heard(engine, [i](ClipCache& clips) { return SkySounds::Thunder(i, clips); }));
+    }
     sky->AddComponent<AmbSoundManager>();
     if (!AmbSoundManager::weatherSource) {
         AmbSoundManager::weatherSource = [] {
@@ -123,13 +138,13 @@ void BuildSoundPlayers(Engine& engine, Transform& holder) {
     GameObject* ui = engine.CreateObject("UISound", &r);
     auto* uiSound = ui->AddComponent<UISoundManager>();
     uiSound->audioSource = Source(*ui, SoundGroup(engine), false);
-    uiSound->button.clip = SkySounds::Button;
-    uiSound->photo.clip = SkySounds::Photo;
+    uiSound->button.clip = Heard(engine, SkySounds::Button);
+    uiSound->photo.clip = Heard(engine, SkySounds::Photo);
 
-    EffectPlayer<EffectSoundHeal>(engine, r, "EffectSoundHeal", SkySounds::Heal);
-    EffectPlayer<EffectSoundDash>(engine, r, "EffectSoundDash", SkySounds::Dash);
-    EffectPlayer<EffectSoundHit>(engine, r, "EffectSoundHit", SkySounds::Hit);
-    EffectPlayer<EffectSoundDie>(engine, r, "EffectSoundDie", SkySounds::Die);
+    EffectPlayer<EffectSoundHeal>(engine, r, "EffectSoundHeal", Heard(engine, SkySounds::Heal));
+    EffectPlayer<EffectSoundDash>(engine, r, "EffectSoundDash", Heard(engine, SkySounds::Dash));
+    EffectPlayer<EffectSoundHit>(engine, r, "EffectSoundHit", Heard(engine, SkySounds::Hit));
+    EffectPlayer<EffectSoundDie>(engine, r, "EffectSoundDie", Heard(engine, SkySounds::Die));
 }
 
 }  // namespace qv

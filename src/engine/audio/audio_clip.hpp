@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,12 @@ struct AudioClip {
 
     std::string name;
     std::vector<float> samples;
+    // A silence holds no samples, only its length: it stands in for a clip nobody would hear.
+    size_t silentFrames = 0;
 
-    double length() const { return double(samples.size()) / kSampleRate; }
+    static size_t FramesIn(double seconds) { return size_t(std::max(seconds, 0.0) * kSampleRate); }
+    size_t frames() const { return samples.empty() ? silentFrames : samples.size(); }
+    double length() const { return double(frames()) / kSampleRate; }
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -55,7 +55,7 @@ bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_
 double AudioSource::time() const { return voice_.position / AudioClip::kSampleRate; }
 
 void AudioSource::SetTime(double seconds) {
-    const double length = clip ? double(clip->samples.size()) : 0.0;
+    const double length = clip ? double(clip->frames()) : 0.0;
     voice_.position = std::clamp(seconds * AudioClip::kSampleRate, 0.0, std::max(length - 1, 0.0));
 }
 

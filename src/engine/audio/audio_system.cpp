@@ -55,8 +55,10 @@ void AudioSystem::OnLateFrame() {
 void AudioSystem::MixAndSubmit(int frames) {
     const size_t n = size_t(frames) * AudioDevice::kChannels;
     std::fill_n(buffer_.begin(), n, 0.0f);
-    for (AudioSource* s : sources_) s->Mix(buffer_.data(), frames, mixer_);
-    limiter_.Process(std::span<float>(buffer_.data(), n));
+    // Sound nobody hears is not made: the sources only move on, and the device takes silence.
+    const bool heard = device_->heard();
+    for (AudioSource* s : sources_) s->Mix(heard ? buffer_.data() : nullptr, frames, mixer_);
+    if (heard) limiter_.Process(std::span<float>(buffer_.data(), n));
     device_->Submit(std::span<const float>(buffer_.data(), n));
 }
 

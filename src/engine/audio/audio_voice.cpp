@@ -5,10 +5,10 @@
 namespace qv {
 
 bool AudioVoice::Mix(float* out, int frames, double rate, float gain, bool loop) {
-    if (!clip || clip->samples.empty()) return false;
+    if (!clip || clip->frames() == 0) return false;
     const std::vector<float>& s = clip->samples;
-    const double n = double(s.size());
-    if (!out || gain == 0.0f) {
+    const double n = double(clip->frames());
+    if (!out || gain == 0.0f || s.empty()) {
         position += rate * frames;
         if (position < n) return true;
         if (!loop) return false;

@@ -10,7 +10,7 @@ struct AudioVoice {
     float volumeScale = 1;
 
     // Adds `frames` stereo frames into `out` at `gain`, reading `rate` clip samples per frame
-    // (linearly interpolated). With a null `out` or a zero gain it only moves on. Returns false
+    // (linearly interpolated). With a null `out`, a zero gain or a silence it only moves on. Returns false
     // once a clip that does not loop has played out.
     bool Mix(float* out, int frames, double rate, float gain, bool loop);
 };

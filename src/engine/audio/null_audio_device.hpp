@@ -10,6 +10,7 @@ class NullAudioDevice : public AudioDevice {
 public:
     void Submit(std::span<const float> frames) override { framesTaken_ += frames.size() / kChannels; }
     std::string_view name() const override { return "none"; }
+    bool heard() const override { return false; }
     uint64_t framesTaken() const { return framesTaken_; }
 
 private:

@@ -53,9 +53,15 @@ void LayeredBroadphase::NotePopulated(int index) {
     if (index < kParts - 1) populated_ |= 1u << index;
 }
 
+bool LayeredBroadphase::BlindToOwnLayer(const btBroadphaseProxy& proxy) {
+    return (proxy.m_collisionFilterGroup & proxy.m_collisionFilterMask) == 0;
+}
+
 void LayeredBroadphase::PairEverywhere(btDbvtProxy& proxy) {
     AddPairs add(*pairs_);
-    for (btDbvt& tree : PartOf(proxy).m_sets) tree.collideTTpersistentStack(tree.m_root, proxy.leaf, add);
+    if (!BlindToOwnLayer(proxy)) {
+        for (btDbvt& tree : PartOf(proxy).m_sets) tree.collideTTpersistentStack(tree.m_root, proxy.leaf, add);
+    }
     PairAcross(proxy);
 }
 
@@ -68,8 +74,11 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin, cons
     // repeat from one part to another.
     btDbvtBroadphase& home = part(index);
     home.m_gid = lastId_;
+    // Deferred, the part leaves out its own look for pairs (and collides nothing later either).
+    home.m_deferedcollide = (collisionFilterGroup & collisionFilterMask) == 0;
     auto* proxy = static_cast<btDbvtProxy*>(
         home.createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup, collisionFilterMask, dispatcher));
+    home.m_deferedcollide = false;
     lastId_ = home.m_gid;
     NotePopulated(index);
     PairAcross(*proxy);
@@ -88,7 +97,9 @@ void LayeredBroadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aa
     // update done) or left the tree of still leaves; so do we.
     const bool wasStill = proxy.stage == btDbvtBroadphase::STAGECOUNT;
     const unsigned updates = part.m_updates_done;
+    part.m_deferedcollide = BlindToOwnLayer(proxy);
     part.setAabb(&proxy, aabbMin, aabbMax, dispatcher);
+    part.m_deferedcollide = false;
     if (wasStill || part.m_updates_done != updates) PairAcross(proxy);
 }
 

@@ -53,6 +53,10 @@ public:
     void printStats() override {}
 
 private:
+    // A proxy whose layer does not touch itself pairs with nothing in its own part, so its part
+    // is kept from looking there (a crowd of wide sensing spheres on one layer would make every
+    // move visit all the others).
+    static bool BlindToOwnLayer(const btBroadphaseProxy& proxy);
     static bool Empty(const btDbvtBroadphase& part) { return part.m_sets[0].empty() && part.m_sets[1].empty(); }
 
     std::unique_ptr<btHashedOverlappingPairCache> pairs_;

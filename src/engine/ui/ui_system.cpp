@@ -1,6 +1,9 @@
 #include "engine/ui/ui_system.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
@@ -16,10 +19,28 @@
 namespace qv {
 namespace {
 
-bool TakesPointer(Component* c) {
-    return dynamic_cast<IPointerDownHandler*>(c) || dynamic_cast<IPointerUpHandler*>(c) ||
-           dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<IDragHandler*>(c) ||
-           dynamic_cast<IBeginDragHandler*>(c) || dynamic_cast<IEndDragHandler*>(c);
+// What the walk asks of a component.
+enum Role : uint8_t { kGroup = 1, kLayout = 2, kMask = 4, kSelectable = 8, kGraphic = 16, kTakesPointer = 32 };
+
+// A component's roles, found by casts once per concrete type: every frame walks every widget, and
+// a dozen casts a component cost far more than one lookup.
+uint8_t RolesOf(Component& c) {
+    static std::unordered_map<const std::type_info*, uint8_t> known;
+    const std::type_info* type = &typeid(c);
+    if (const auto it = known.find(type); it != known.end()) return it->second;
+    uint8_t roles = 0;
+    if (dynamic_cast<CanvasGroup*>(&c)) roles |= kGroup;
+    if (dynamic_cast<LayoutGroup*>(&c)) roles |= kLayout;
+    if (dynamic_cast<RectMask2D*>(&c)) roles |= kMask;
+    if (dynamic_cast<Selectable*>(&c)) roles |= kSelectable;
+    if (dynamic_cast<Graphic*>(&c)) roles |= kGraphic;
+    if (dynamic_cast<IPointerDownHandler*>(&c) || dynamic_cast<IPointerUpHandler*>(&c) ||
+        dynamic_cast<IPointerClickHandler*>(&c) || dynamic_cast<IDragHandler*>(&c) ||
+        dynamic_cast<IBeginDragHandler*>(&c) || dynamic_cast<IEndDragHandler*>(&c)) {
+        roles |= kTakesPointer;
+    }
+    known.emplace(type, roles);
+    return roles;
 }
 
 glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
@@ -105,27 +126,31 @@ void UiSystem::Walk(RectTransform& rt, WalkState st, UiPainter* painter) {
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+        const uint8_t roles = RolesOf(*c);
+        if (roles & kGroup) {
+            const auto* g = static_cast<CanvasGroup*>(c);
             st.alpha *= g->alpha;
             st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts;
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
-            lg->Arrange(rt);
-        } else if (dynamic_cast<RectMask2D*>(c)) {
+        } else if (roles & kLayout) {
+            static_cast<LayoutGroup*>(c)->Arrange(rt);
+        } else if (roles & kMask) {
             masks = true;
         }
-        if (auto* s = dynamic_cast<Selectable*>(c)) {
+        if (roles & kSelectable) {
+            auto* s = static_cast<Selectable*>(c);
             selectables_.push_back(s);
             if (painter) s->UpdateTransition(float(engine_.time().unscaledDeltaTime));
         }
-        if (auto* g = dynamic_cast<Graphic*>(c); g && g->raycastTarget) takesPointer = true;
-        if (TakesPointer(c)) takesPointer = true;
+        if ((roles & kGraphic) && static_cast<Graphic*>(c)->raycastTarget) takesPointer = true;
+        if (roles & kTakesPointer) takesPointer = true;
     }
     if (takesPointer && st.blocksRaycasts) hitTargets_.push_back({&rt, st.clip});
     if (painter) {
         painter->alpha = st.alpha;
         painter->clip = st.clip;
         for (size_t i = 0; i < comps.size(); ++i) {
-            if (auto* g = dynamic_cast<Graphic*>(comps[i].get()); g && g->enabled()) g->Paint(*painter, rt);
+            Component* c = comps[i].get();
+            if (c->enabled() && (RolesOf(*c) & kGraphic)) static_cast<Graphic*>(c)->Paint(*painter, rt);
         }
     }
     if (masks) {

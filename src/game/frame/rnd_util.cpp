@@ -35,16 +35,18 @@ glm::vec2 RndUtil::RndOnCircle(float r) {
     return {x, Rate100(50) ? -y : y};
 }
 
+// Braces: the draws are taken in the order written, so a seed gives the same point whatever the
+// compiler's order of arguments.
 glm::vec2 RndUtil::InsideUnitCircle() {
     for (;;) {
-        const glm::vec2 p(RangeF(-1, 1), RangeF(-1, 1));
+        const glm::vec2 p{RangeF(-1, 1), RangeF(-1, 1)};
         if (p.x * p.x + p.y * p.y <= 1) return p;
     }
 }
 
 glm::vec3 RndUtil::InsideUnitSphere() {
     for (;;) {
-        const glm::vec3 p(RangeF(-1, 1), RangeF(-1, 1), RangeF(-1, 1));
+        const glm::vec3 p{RangeF(-1, 1), RangeF(-1, 1), RangeF(-1, 1)};
         if (p.x * p.x + p.y * p.y + p.z * p.z <= 1) return p;
     }
 }

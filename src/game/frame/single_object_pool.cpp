@@ -62,10 +62,12 @@ size_t SingleObjectPool::Prewarm(size_t count, size_t maxBuilds) {
 void SingleObjectPool::NoteHandedOut(const GameObject& obj) {
     if (inUse_.size() == inUse_.capacity()) {
         std::erase_if(inUse_, [](const ObjectRef& r) { return !r; });
+        handedOut_ = inUse_.size();
         // Mostly still in use: grow now rather than sweep again on every take.
         if (inUse_.size() * 2 >= inUse_.capacity()) inUse_.reserve(std::max<size_t>(16, inUse_.capacity() * 2));
     }
     inUse_.push_back(ObjectRef(&obj));
+    ++handedOut_;
 }
 
 GameObject* SingleObjectPool::GetObj(Transform* parent, const glm::vec3& pos, bool local) {
@@ -93,6 +95,12 @@ void SingleObjectPool::RecycleObj(GameObject& obj) {
     // Deactivation runs the object's own clean-up, which may already have stored it.
     if (obj.destroying() || Stores(obj)) return;
     obj.transform().SetParent(&transform(), false);
+    // One of ours coming back leaves the number of instances as it was: its entry goes (found by
+    // its handle, before the handle is reissued).
+    if (const auto it = std::find(inUse_.begin(), inUse_.end(), ObjectRef(&obj)); it != inUse_.end()) {
+        it->Reset();
+        --handedOut_;
+    }
     gameObject().engine().Reissue(obj);
     size_t bound = 0;
     {
@@ -102,11 +110,14 @@ void SingleObjectPool::RecycleObj(GameObject& obj) {
             queueHead_ = 0;
         }
         objQueue.push_back(ObjectRef(&obj));
-        bound = objQueue.size() - queueHead_ + inUse_.size();
+        bound = objQueue.size() - queueHead_ + handedOut_;
     }
-    // Some instances are built elsewhere and only returned here; counted only when the lists'
-    // length says the high water may have moved.
-    if (bound > peakInstances_) peakInstances_ = std::max(peakInstances_, instanceCount());
+    // Some instances are built elsewhere and only returned here; counted (a walk of both lists)
+    // only when the bound says the high water may have moved, and the bound made exact again.
+    if (bound > peakInstances_) {
+        handedOut_ = LiveInUse();
+        peakInstances_ = std::max(peakInstances_, instanceCount());
+    }
 }
 
 void SingleObjectPool::Clear() {
@@ -124,10 +135,11 @@ void SingleObjectPool::AppendInUse(std::vector<ObjectRef>& out) {
     out.insert(out.end(), inUse_.begin(), inUse_.end());
 }
 
-size_t SingleObjectPool::instanceCount() const {
-    const auto inUse = size_t(std::count_if(inUse_.begin(), inUse_.end(), [](const ObjectRef& r) { return bool(r); }));
-    return storedCount() + inUse;
+size_t SingleObjectPool::LiveInUse() const {
+    return size_t(std::count_if(inUse_.begin(), inUse_.end(), [](const ObjectRef& r) { return bool(r); }));
 }
+
+size_t SingleObjectPool::instanceCount() const { return storedCount() + LiveInUse(); }
 
 size_t SingleObjectPool::storedCount() const {
     std::lock_guard guard(lock_);

@@ -45,6 +45,7 @@ private:
     GameObject* TakeStored();
     GameObject* MakeNew();
     void NoteHandedOut(const GameObject& obj);
+    size_t LiveInUse() const;
 
     mutable std::mutex lock_;  // guards objQueue only: callbacks run outside it
     // A queue in a vector: taking moves queueHead_ on, storing appends; the taken front is only
@@ -54,6 +55,8 @@ private:
     // The handles of the instances handed out; a returned or destroyed one reads null and its
     // entry is dropped when the vector is full, so it too grows only at a new high water.
     std::vector<ObjectRef> inUse_;
+    // Entries of inUse_ not returned: the live ones, and any destroyed since the last count.
+    size_t handedOut_ = 0;
     size_t peakInstances_ = 0;
 };
 

@@ -19,7 +19,7 @@ void AudioController::SetVolume(float v) {
 void AudioController::FadeTo(float target) {
     targetFadeRate = target;
     delta = ChangeDelta;
-    resumeStart_ = -1;
+    resume_.Cancel();
 }
 
 void AudioController::Begin() {
@@ -41,7 +41,7 @@ void AudioController::StopSoundGradually() { FadeTo(VolumeZero); }
 
 void AudioController::Stop() {
     started = false;
-    resumeStart_ = -1;
+    resume_.Cancel();
     if (AudioSource* source = audioSource.Get()) source->Stop();
 }
 
@@ -51,9 +51,7 @@ void AudioController::Pause() {
 
 void AudioController::Resume(double seconds) {
     // Back to where it was heading, not to full: a rain that had faded out stays out.
-    resumeTarget_ = targetFadeRate;
-    resumeStart_ = gameObject().engine().time().unscaledTime;
-    resumeSeconds_ = seconds;
+    resume_.Start(gameObject().engine().time().unscaledTime, seconds, targetFadeRate);
     SetVolume(0);
     if (AudioSource* source = audioSource.Get()) source->UnPause();
 }
@@ -61,10 +59,8 @@ void AudioController::Resume(double seconds) {
 void AudioController::Update() {
     if (!started) return;
     const Time& time = gameObject().engine().time();
-    if (resumeStart_ >= 0) {
-        const double t = time.unscaledTime - resumeStart_;
-        SetVolume(resumeTarget_ * float(std::min(1.0, t / resumeSeconds_)));
-        if (t >= resumeSeconds_) resumeStart_ = -1;
+    if (resume_.running()) {
+        SetVolume(resume_.At(time.unscaledTime));
         return;
     }
     if (std::abs(curfadeRate - targetFadeRate) <= 0.001f) return;

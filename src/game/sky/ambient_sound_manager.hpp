@@ -7,6 +7,7 @@
 #include "engine/core/routine.hpp"
 #include "game/frame/singletons.hpp"
 #include "game/sky/music_manager.hpp"
+#include "game/sky/resume_ramp.hpp"
 
 namespace qv {
 
@@ -48,9 +49,7 @@ protected:
 private:
     void SetVolume(float v);
 
-    float resumeTarget_ = 0;
-    double resumeStart_ = -1;
-    double resumeSeconds_ = 0;
+    ResumeRamp resume_;
 };
 
 class RainSound : public AudioController {};

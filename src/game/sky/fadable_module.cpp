@@ -34,6 +34,18 @@ void FadableModule::Update() {
     PerFrame(dt);
 }
 
+bool FadableModule::RunFadeClock(float dt, float full) {
+    if (show && changeDegradeWithTime < full) {
+        changeDegradeWithTime += dt;
+        return true;
+    }
+    if (!show && changeDegradeWithTime > 0) {
+        changeDegradeWithTime -= dt;
+        return true;
+    }
+    return false;
+}
+
 void FadableParticleModule::Awake() {
     for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) particleSyss.emplace_back(p);
 }

@@ -14,6 +14,7 @@ class FadableModule : public Component {
 public:
     bool show = false;
     float lastTimeFromFadeOut = 0;
+    float changeDegradeWithTime = 0;  // the fade clock of the kinds that fade over time
 
     // initDo asks for an instant change where the kind can make one.
     void FadeIn(bool initDo);
@@ -25,6 +26,9 @@ protected:
     virtual void FadeInStep(bool /*initDo*/) {}
     virtual void FadeOutStep(bool /*initDo*/) {}
     virtual void PerFrame(float /*dt*/) {}
+    // Runs the fade clock by dt: up to `full` while shown, down to 0 while hidden. False when it
+    // stood still.
+    bool RunFadeClock(float dt, float full);
 };
 
 // Plays its particle systems while shown, stops them while hidden.

@@ -34,13 +34,7 @@ void FadableParticleModule4RainOrSnow::FadeInStep(bool /*initDo*/) { SetEmission
 void FadableParticleModule4RainOrSnow::FadeOutStep(bool /*initDo*/) { SetEmission(0); }
 
 void FadableParticleModule4RainOrSnow::PerFrame(float dt) {
-    if (show && changeDegradeWithTime < fadeInTime) {
-        changeDegradeWithTime += dt;
-        ApplyRatio(changeDegradeWithTime / fadeInTime);
-    } else if (!show && changeDegradeWithTime > 0) {
-        changeDegradeWithTime -= dt;
-        ApplyRatio(changeDegradeWithTime / fadeOutTime);
-    }
+    if (RunFadeClock(dt, fadeInTime)) ApplyRatio(changeDegradeWithTime / (show ? fadeInTime : fadeOutTime));
 }
 
 }  // namespace qv

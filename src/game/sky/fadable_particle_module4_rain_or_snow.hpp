@@ -12,7 +12,6 @@ public:
     std::vector<Ref<ParticleSystem>> particleSyss;
     float fadeInTime = 10;
     float fadeOutTime = 10;
-    float changeDegradeWithTime = 0;
     int MaxSize = 500;
     int EmissionRateOverTime = 0;  // read from the particle systems at creation
     bool rain = false;             // the rain, with its sound; else the snow

@@ -9,17 +9,8 @@
 
 namespace qv {
 
-namespace {
-glm::vec2 InsideUnitCircle() {
-    for (;;) {
-        const glm::vec2 p{RndUtil::Rnd() * 2 - 1, RndUtil::Rnd() * 2 - 1};
-        if (glm::dot(p, p) <= 1) return p;
-    }
-}
-}  // namespace
-
 void MeteorFadableModule::FadeInStep(bool /*initDo*/) {
-    const glm::vec2 p = InsideUnitCircle();
+    const glm::vec2 p = RndUtil::InsideUnitCircle();
     direct = {p.x, p.y + 1, 0};
     tasks.push_back(AsyncUtil::Delay(firstAfter, [self = Ref<MeteorFadableModule>(this)] {
         MeteorFadableModule* shower = self.Get();
@@ -42,7 +33,7 @@ void MeteorFadableModule::StopTasks() {
 }
 
 void MeteorFadableModule::FireOne() {
-    const glm::vec2 p = InsideUnitCircle();
+    const glm::vec2 p = RndUtil::InsideUnitCircle();
     const glm::vec3 at = GameUtil::GetPlayerPos() + glm::vec3(spread * p.x, spread * p.y + depth, depth);
     GameObject* holder = GameUtil::GetHolder();
     GameObject* meteor = ObjectPool::Instance().GetObj(holder ? &holder->transform() : nullptr, at, PrefabPath::meteor);

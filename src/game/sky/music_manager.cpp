@@ -1,7 +1,5 @@
 #include "game/sky/music_manager.hpp"
 
-#include <algorithm>
-
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "game/frame/rnd_util.hpp"
@@ -88,8 +86,7 @@ void MusicManager::Pause(bool pause) {
         return;
     }
     source->volume = 0;
-    ramping_ = true;
-    rampStart_ = RealNow();
+    resume_.Start(RealNow(), _GradualChangeVolumeTime, 1);
     source->UnPause();
 }
 
@@ -104,11 +101,9 @@ void MusicManager::SetVolumn(float v) {
 }
 
 void MusicManager::Update() {
-    if (!ramping_) return;
-    AudioSource* source = audioSource.Get();
-    const double t = RealNow() - rampStart_;
-    if (t >= _GradualChangeVolumeTime) ramping_ = false;
-    if (source) source->volume = float(std::min(1.0, t / _GradualChangeVolumeTime));
+    if (!resume_.running()) return;
+    const float volume = resume_.At(RealNow());
+    if (AudioSource* source = audioSource.Get()) source->volume = volume;
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
 #include "game/frame/singletons.hpp"
+#include "game/sky/resume_ramp.hpp"
 
 namespace qv {
 
@@ -71,8 +72,7 @@ private:
 
     RoutineHandle pending_;
     RoutineHandle logo_;
-    bool ramping_ = false;
-    double rampStart_ = 0;
+    ResumeRamp resume_;
 };
 
 }  // namespace qv

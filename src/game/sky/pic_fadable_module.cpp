@@ -40,14 +40,7 @@ void PicFadableModule::FadeOutStep(bool initDo) {
 }
 
 void PicFadableModule::PerFrame(float dt) {
-    bool changed = false;
-    if (show && changeDegradeWithTime < fadeTime) {
-        changeDegradeWithTime += dt;
-        changed = true;
-    } else if (!show && changeDegradeWithTime > 0) {
-        changeDegradeWithTime -= dt;
-        changed = true;
-    }
+    bool changed = RunFadeClock(dt, fadeTime);
     // A shown picture also follows the sky's colour as the clock turns, not only while it fades.
     if (!changed && materials && materials->HasProperty("_BackColor")) {
         const Camera* camera = GameUtil::GetCamera();

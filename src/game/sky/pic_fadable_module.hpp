@@ -17,8 +17,7 @@ public:
     float Ori_alpha = 1;        // "_Alpha" when fully shown
     float Ori_color_alpha = 1;  // "_Color" alpha when fully shown
     std::shared_ptr<Material> materials;
-    float fadeTime = 10;
-    float changeDegradeWithTime = 0;  // the fade clock, 0 to fadeTime
+    float fadeTime = 10;  // the fade clock runs from 0 to this
     // Starts and stops the sky wind with the fade (the ambience reads it).
     bool skywind = false;
 

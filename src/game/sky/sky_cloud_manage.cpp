@@ -17,9 +17,8 @@ bool SkyCloudManage::PerformanceSaving() {
 }
 
 void SkyCloudManage::Init() {
-    skyElementList = {w_far_thick, w_far_thin, w_cloud_thin, w_cloud_thick, thunder_cloud, thunder_light, cloudy_sky,
-                      w_fog,       star_view,  meteor_view,  less_cloud,    cloud_one,     cloud_two};
-    boolList.assign(skyElementList.size(), false);
+    SetElements({w_far_thick, w_far_thin, w_cloud_thin, w_cloud_thick, thunder_cloud, thunder_light, cloudy_sky, w_fog,
+                 star_view, meteor_view, less_cloud, cloud_one, cloud_two});
     Performance();
 }
 
@@ -31,16 +30,6 @@ void SkyCloudManage::Performance() {
     }
     prop.Add(performanceWeights);
     if (IsOn(ThunderCloudElement) || IsOn(ThunderLight) || IsOn(CloudySky) || IsOn(LessCloudElement)) ChangeClearSky();
-}
-
-void SkyCloudManage::ClearFlags() { boolList.assign(boolList.size(), false); }
-
-void SkyCloudManage::Flag(Element e) {
-    if (size_t(e) < boolList.size()) boolList[size_t(e)] = true;
-}
-
-void SkyCloudManage::Unflag(Element e) {
-    if (size_t(e) < boolList.size()) boolList[size_t(e)] = false;
 }
 
 void SkyCloudManage::OnlyCloudySky() {
@@ -80,28 +69,11 @@ void SkyCloudManage::ApplySet(int code) {
     }
 }
 
-void SkyCloudManage::DoActive(bool initDo) {
-    for (size_t i = 0; i < skyElementList.size() && i < boolList.size(); ++i) {
-        FadableModule* element = skyElementList[i].Get();
-        if (!element) continue;
-        if (boolList[i]) element->FadeIn(initDo);
-        else element->FadeOut(initDo);
-    }
-}
-
-void SkyCloudManage::Select(bool forceDifferent) { ApplySet(prop.Select(forceDifferent)); }
-
 void SkyCloudManage::SelectDefault() {
     ClearFlags();
     OnlyCloudySky();
     Adjust();
     DoActive(true);
-}
-
-void SkyCloudManage::ChangeForce(bool forceDifferent) {
-    ClearFlags();
-    Select(forceDifferent);
-    DoActive(false);
 }
 
 void SkyCloudManage::Adjust() {

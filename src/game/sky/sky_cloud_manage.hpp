@@ -1,19 +1,14 @@
 #pragma once
 #include <array>
-#include <vector>
 
-#include "engine/core/handle.hpp"
-#include "game/frame/singletons.hpp"
-#include "game/sky/fadable_module.hpp"
-#include "game/sky/weighted_codes.hpp"
+#include "game/sky/sky_element_manage.hpp"
 
 namespace qv {
 
-// The clouds round the bird: thirteen sky elements, one flag each. A selection clears the flags,
-// sets those of one set (drawn from a weighted list, or the default, a mode's or a clear sky),
-// and tells each element to fade in or out by its flag. With performance saving on, the heavy
+// The clouds round the bird: thirteen sky elements, one flag each, and their sets (drawn from a
+// weighted list, or the default, a mode's or a clear sky). With performance saving on, the heavy
 // sets are never shown.
-class SkyCloudManage : public CheckAndChangeBaseManager<SkyCloudManage> {
+class SkyCloudManage : public SkyElementManage<SkyCloudManage> {
 public:
     enum Element {
         FarThick, FarThin, CloudThin, CloudThick, ThunderCloudElement, ThunderLight, CloudySky, Fog, StarView,
@@ -22,10 +17,6 @@ public:
 
     Ref<FadableModule> w_far_thick, w_far_thin, w_cloud_thin, w_cloud_thick, thunder_cloud, thunder_light, cloudy_sky,
         w_fog, star_view, meteor_view, less_cloud, cloud_one, cloud_two;
-
-    std::vector<Ref<FadableModule>> skyElementList;
-    std::vector<bool> boolList;
-    WeightedCodes prop;
 
     static constexpr std::array<WeightedCodes::Weight, 7> normalWeights = {
         {{1, 10}, {2, 10}, {3, 10}, {7, 10}, {8, 5}, {9, 60}, {10, 10}}};
@@ -37,12 +28,11 @@ public:
     void AwakeInit() override;
     void OnDestroy() override;
 
+    // The elements and the weights, once; the start-up sky only clears the flags and weighs again.
     void Init();
+    // The weights for the performance setting, and the heavy sets put out when it is on.
     void Performance();
     void SelectDefault();
-    void ChangeForce(bool forceDifferent) override;
-    void RandomChange() override { ChangeForce(true); }
-    void Select(bool forceDifferent);
     void Adjust();
     void GalaxyMode();
     void GuardMode();
@@ -50,9 +40,7 @@ public:
     void Story1();
 
     // The set of a code; an unknown code sets nothing (a clear sky).
-    void ApplySet(int code);
-    void DoActive(bool initDo);
-    void ClearFlags();
+    void ApplySet(int code) override;
 
     void OnlyCloudySky();
     void thinNearCloud() { Flag(CloudThin); }
@@ -72,11 +60,11 @@ public:
     void StarSky() { Flag(StarView); }
     void ThunderSky() { Flag(ThunderCloudElement); }
 
-    bool IsOn(Element e) const { return size_t(e) < boolList.size() && boolList[size_t(e)]; }
+    bool IsOn(Element e) const { return Flagged(size_t(e)); }
 
 private:
-    void Flag(Element e);
-    void Unflag(Element e);
+    void Flag(Element e) { SkyElementManage::Flag(size_t(e)); }
+    void Unflag(Element e) { SkyElementManage::Unflag(size_t(e)); }
     static bool PerformanceSaving();
 };
 

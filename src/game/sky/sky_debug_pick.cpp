@@ -17,8 +17,8 @@ void SkyDebugPick::Update() {
     }
     if (auto* sky = engine.FindObjectOfType<SkyWeatherManage>(true); sky && weather) {
         sky->ClearFlags();
-        sky->ApplyCode(*weather);
-        sky->DoActive();
+        sky->ApplySet(*weather);
+        sky->DoActive(false);
     }
     if (auto* sky = engine.FindObjectOfType<SkyCloudManage>(true); sky && clouds) {
         sky->ClearFlags();

@@ -32,9 +32,14 @@ void With(F&& f) {
 
 void StartUpSky() {
     With<DayManager>([](DayManager& day) { day.now_hour = float(kStartUpHour); });
-    With<SkyCloudManage>([](SkyCloudManage& clouds) { clouds.Init(); });
+    // The managers made their lists when they started: the start-up sky clears what they show, and
+    // the clouds weigh their sets by the settings read since.
+    With<SkyCloudManage>([](SkyCloudManage& clouds) {
+        clouds.ClearFlags();
+        clouds.Performance();
+    });
     With<SkyWeatherManage>([](SkyWeatherManage& weather) {
-        weather.Init();
+        weather.ClearFlags();
         weather.SelectDefault();
     });
     With<SkyCloudManage>([](SkyCloudManage& clouds) { clouds.SelectDefault(); });

@@ -14,6 +14,7 @@ namespace qv {
 namespace {
 
 using test::CaptureDevice;
+using test::Peak;
 using test::SineClip;
 
 TEST(AudioMixer, LevelsInDecibelsBecomeGains) {
@@ -181,6 +182,23 @@ TEST_F(AudioSourceTest, OneShotsPlayAlongsideAndEndOnTheirOwn) {
     Advance(0.15);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->time(), 0);  // one-shots leave the source's own clip alone
+}
+
+TEST_F(AudioSourceTest, ASilencePlaysItsLengthAndAddsNothing) {
+    source->clip = std::make_shared<const AudioClip>(AudioClip{"hush", {}, AudioClip::FramesIn(0.4)});
+    source->Play();
+    source->PlayOneShot(source->clip);
+    Advance(0.3);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.3, 1e-3);
+    Advance(0.15);
+    EXPECT_FALSE(source->isPlaying()) << "played out";
+    source->loop = true;
+    source->Play();
+    Advance(1.0);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_LT(source->time(), 0.4) << "round again";
+    EXPECT_EQ(Peak(device->samples), 0.0f);
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeAndSwitchingOff) {

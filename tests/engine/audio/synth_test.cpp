@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "audio_test_support.hpp"
+#include "engine/audio/null_audio_device.hpp"
 #include "engine/audio/synth/clip_builder.hpp"
 #include "engine/audio/synth/clip_cache.hpp"
 #include "engine/audio/synth/envelope.hpp"
@@ -164,13 +165,13 @@ TEST(ClipCache, MakesEachClipOnce) {
         ++made;
         return AudioClip{"", std::vector<float>(10, 0.1f)};
     };
-    const AudioClipPtr a = cache.Get("wind", make);
-    const AudioClipPtr b = cache.Get("wind", make);
+    const AudioClipPtr a = cache.Get("wind", 1.0, make);
+    const AudioClipPtr b = cache.Get("wind", 1.0, make);
     EXPECT_EQ(a, b);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(a->name, "wind");
     // A clip may be made of another cached one.
-    const AudioClipPtr c = cache.Get("gust", [&] { return AudioClip{"", cache.Get("wind", make)->samples}; });
+    const AudioClipPtr c = cache.Get("gust", 1.0, [&] { return AudioClip{"", cache.Get("wind", 1.0, make)->samples}; });
     EXPECT_EQ(c->samples.size(), 10u);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(cache.size(), 2u);
@@ -189,16 +190,33 @@ TEST(ClipCache, ABackgroundMakerBlocksOnlyItsOwnClip) {
         released.wait();
         return AudioClip{"", std::vector<float>(4, 0.5f)};
     };
-    std::thread maker([&] { cache.Get("music", slow); });
+    std::thread maker([&] { cache.Get("music", 1.0, slow); });
     started.get_future().wait();
-    const AudioClipPtr quick = cache.Get("click", [] { return AudioClip{"", std::vector<float>(2, 0.1f)}; });
+    const AudioClipPtr quick = cache.Get("click", 1.0, [] { return AudioClip{"", std::vector<float>(2, 0.1f)}; });
     EXPECT_EQ(quick->samples.size(), 2u) << "made while the music is still being made";
-    std::thread asker([&] { EXPECT_EQ(cache.Get("music", slow)->samples.size(), 4u); });
+    std::thread asker([&] { EXPECT_EQ(cache.Get("music", 1.0, slow)->samples.size(), 4u); });
     release.set_value();
     maker.join();
     asker.join();
     EXPECT_EQ(made.load(), 1);
     EXPECT_EQ(cache.size(), 2u);
+}
+
+// A run nobody hears gets silences: the names and lengths the players go by, and nothing made.
+TEST(ClipCache, SilencesKeepNameAndLengthAndMakeNothing) {
+    ClipCache silences(ClipCache::Making::Silent);
+    const auto never = [] {
+        ADD_FAILURE() << "composed";
+        return AudioClip{};
+    };
+    const AudioClipPtr wind = silences.Get("wind", 1.5, never);
+    EXPECT_EQ(wind->name, "wind");
+    EXPECT_TRUE(wind->samples.empty());
+    EXPECT_EQ(wind->frames(), 66150u);
+    EXPECT_EQ(silences.Compose("wind", 1.5, 1, [](ClipBuilder&) { ADD_FAILURE() << "laid"; }), wind);
+
+    EXPECT_EQ(&ClipCache::For(NullAudioDevice()), &ClipCache::Silences());
+    EXPECT_EQ(&ClipCache::For(test::CaptureDevice()), &ClipCache::Shared());
 }
 
 }  // namespace

@@ -181,6 +181,18 @@ TEST_F(GalaxyBuildTest, OutsideGalaxyModeAGalaxyOnlyMarksItsRiddleStars) {
     EXPECT_EQ(Active(PrefabPath::riddleHolder), 0);
 }
 
+// A galaxy sparkles on and on: each shine bursts and goes back to its pool, so a few serve for good.
+TEST_F(GalaxyBuildTest, ShinesBurstAndGoBackToTheirPool) {
+    Galaxy("BRKZT");
+    Seconds(30);
+    const SingleObjectPool* shines = ObjectPool::Instance().FindPool(PrefabPath::shine);
+    ASSERT_NE(shines, nullptr);
+    EXPECT_GT(shines->storedCount(), 0u) << "burst ones come back";
+    Seconds(60);
+    // About ninety have sparkled (one a second); a few instances served them all.
+    EXPECT_LT(shines->instanceCount(), 20u) << "and are used again";
+}
+
 TEST_F(GalaxyBuildTest, RingWidthsAndOrbitExponentsFollowDepthAndTheNamesParity) {
     EXPECT_FLOAT_EQ(StarComp::RingWidth(0, 0), 4);
     EXPECT_FLOAT_EQ(StarComp::RingWidth(0, 2), 0.81f * 4);

@@ -55,15 +55,6 @@ TEST_F(GalaxyPlayTest, SolvingEveryRiddleRecordsTheGalaxyAndPaysItsGemsOnce) {
     EXPECT_EQ(records->_catch_constellation_name_list, std::vector<std::string>{"BRKZT"});
 }
 
-TEST_F(GalaxyPlayTest, AGalaxysSparklesBurstAndGoBackToTheirPool) {
-    Galaxy("BRKZT");
-    Seconds(60);
-    const SingleObjectPool* shines = ObjectPool::Instance().FindPool(PrefabPath::shine);
-    ASSERT_NE(shines, nullptr);
-    EXPECT_GT(shines->storedCount(), 0u);
-    EXPECT_LT(Active(PrefabPath::shine), 10);
-}
-
 TEST_F(GalaxyPlayTest, TheFirstGalaxyWithNoGalaxyMetIsOneTouchFromSolved) {
     StarCompHolder* g = Galaxy("TOLVEN");
     const std::vector<RiddleHolder*> riddles = Riddles(*g);

@@ -23,8 +23,11 @@ TEST_F(CloudsTest, TheWeightedListsHoldEachCodeByItsWeight) {
     clouds->Performance();
     EXPECT_EQ(Counts(clouds->prop.propList), (std::map<int, int>{{1, 5}, {3, 5}, {7, 8}, {8, 2}}));
     EXPECT_EQ(Counts(weather->prop.propList), (std::map<int, int>{{0, 80}, {1, 10}, {2, 10}}));
-    weather->Init();  // a second start-up Init doubles the list and keeps the shares
-    EXPECT_EQ(Counts(weather->prop.propList), (std::map<int, int>{{0, 160}, {1, 20}, {2, 20}}));
+    // Every start-up sky (the first, and each return from Galaxy) leaves the lists as they were.
+    ConnectSky();
+    for (int i = 0; i < 3; ++i) Sky().StartUpSky();
+    EXPECT_EQ(Counts(weather->prop.propList), (std::map<int, int>{{0, 80}, {1, 10}, {2, 10}}));
+    EXPECT_EQ(Counts(clouds->prop.propList), (std::map<int, int>{{1, 5}, {3, 5}, {7, 8}, {8, 2}}));
 }
 
 // After ten equal redraws the same code is taken: from a clear sky about 0.8^11 = 8.6 % of
@@ -135,7 +138,7 @@ TEST_F(CloudsTest, FadesRunTenSecondsAndRepeatedFadesChangeNothing) {
 TEST_F(CloudsTest, RainThickensWithItsFadeClock) {
     weather->ClearFlags();
     weather->Rain();
-    weather->DoActive();
+    weather->DoActive(false);
     auto* rain = dynamic_cast<FadableParticleModule4RainOrSnow*>(weather->rain.Get());
     ASSERT_NE(rain, nullptr);
     auto* drops = rain->particleSyss[0].Get();

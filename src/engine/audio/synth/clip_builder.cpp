@@ -5,7 +5,7 @@
 
 namespace qv {
 
-ClipBuilder::ClipBuilder(double seconds) : samples_(size_t(std::max(seconds, 0.0) * AudioClip::kSampleRate)) {}
+ClipBuilder::ClipBuilder(double seconds) : samples_(AudioClip::FramesIn(seconds)) {}
 
 void ClipBuilder::Add(double at, std::span<const float> sound, float gain, bool wrap) {
     if (samples_.empty()) return;
