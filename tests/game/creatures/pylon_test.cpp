@@ -185,6 +185,29 @@ TEST_F(PylonTest, TheTemplateShowsOneLevelPerMaterialAndTurnsWithTheLight) {
     EXPECT_NE(a->transform().Find("Body")->gameObject().GetComponent<MeshRenderer>()->mesh, nullptr) << "its stone";
 }
 
+TEST_F(PylonTest, APooledPylonStartsAfreshAtEveryUse) {
+    // A used pylon that still held spirits comes back with the one-in-five draw of a new one.
+    int holding = 0;
+    constexpr int kUses = 300;
+    for (int i = 0; i < kUses; ++i) {
+        GameObject* o = ObjectPool::Instance().GetObj(&holder->transform(), kNear, PylonTemplatePath::pylon);
+        auto* light = o->GetComponent<PylonHealthController>();
+        holding += light->WhiteElfCnt > 0;
+        light->WhiteElfCnt = 3;
+        ObjectPool::Instance().RecycleComposite(*o);
+    }
+    EXPECT_NEAR(double(holding) / kUses, 0.2, 0.08);
+    // A broken pylon is dim and sunk at every use, where its cell placed it.
+    for (int i = 0; i < 40; ++i) {
+        GameObject* o = ObjectPool::Instance().GetObjLocal(&holder->transform(), {7, 30, 0}, PylonTemplatePath::brokenPylon);
+        Frames(1);
+        EXPECT_LE(o->GetComponent<PylonHealthController>()->health, 1) << "use " << i;
+        EXPECT_EQ(glm::vec2(o->transform().localPosition()), glm::vec2(7, 30));
+        EXPECT_GE(o->transform().localPosition().z, 3);
+        ObjectPool::Instance().RecycleComposite(*o);
+    }
+}
+
 TEST_F(PylonTest, TheGateSplitsOnTheHitThatLightsItsPylonAndTheSidesGlideApart) {
     GameObject* gate = ObjectPool::Instance().GetObj(&holder->transform(), kNear, PylonTemplatePath::pylonGate);
     auto* split = gate->GetComponent<PylonGateController>();
