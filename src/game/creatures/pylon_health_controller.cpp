@@ -140,6 +140,14 @@ void PylonHealthController::OnHit() {
 
 void PylonHealthController::AuroShock() { auraPulseStart_ = Time::Get().time; }
 
+void PylonHealthController::PlayEffect() {
+    gameObject().ForEachComponentInChildren<ParticleSystem>([](ParticleSystem* effect) { effect->Play(); }, true);
+}
+
+void PylonHealthController::StoryTrigger() {
+    if (_StoryStageZero) _StoryStageZero(1);
+}
+
 void PylonHealthController::TimedGenWave() {
     const glm::vec3 at = transform().position();
     if (lastWaveTime_ > _genWaveInterval) {

@@ -2,6 +2,7 @@
 
 #include "content/creatures/pylon_templates.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "friends_fixture.hpp"
 #include "game/creatures/pylon_gate_controller.hpp"
 #include "game/frame/movers.hpp"
@@ -206,6 +207,21 @@ TEST_F(PylonTest, APooledPylonStartsAfreshAtEveryUse) {
         EXPECT_GE(o->transform().localPosition().z, 3);
         ObjectPool::Instance().RecycleComposite(*o);
     }
+}
+
+TEST_F(PylonTest, TheStoryTriggerAsksTheBoundStageForTheDawnAndTheEffectReplays) {
+    PylonHealthController* pylon = Pylon(kNear, 1);
+    pylon->StoryTrigger();  // no story bound: nothing
+    std::vector<int> asked;
+    pylon->_StoryStageZero = [&asked](int step) { asked.push_back(step); };
+    pylon->StoryTrigger();
+    EXPECT_EQ(asked, std::vector<int>{1});
+    GameObject* o = ObjectPool::Instance().GetObj(&holder->transform(), kNear, PylonTemplatePath::pylon);
+    auto* motes = o->GetComponentInChildren<ParticleSystem>(true);
+    ASSERT_NE(motes, nullptr);
+    motes->Stop();
+    o->GetComponent<PylonHealthController>()->PlayEffect();
+    EXPECT_TRUE(motes->isPlaying());
 }
 
 TEST_F(PylonTest, TheGateSplitsOnTheHitThatLightsItsPylonAndTheSidesGlideApart) {

@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/creatures/cage_controller.hpp"
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/flight/enegy_controller.hpp"
 #include "game/flight/skill_manager.hpp"
@@ -18,7 +19,8 @@ namespace qv {
 
 namespace {
 
-// Nothing farther than this is looked at: beyond it the bird has time to see it later.
+// Nothing farther than this is looked at: beyond it the bird has time to see it later. Cages
+// are seen as far as the pilot seeks them.
 constexpr float kSightRange = 90;
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
@@ -72,6 +74,7 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     view.boosts.Clear();
     view.wisps.Clear();
     view.flows.Clear();
+    view.cages.Clear();
     bird.engine().ForEachObject([&view](const GameObject& o) {
         const std::string& tag = o.tag();
         if (tag == TagConstant::Ghost) {
@@ -90,6 +93,13 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
             const Transform* parent = o.transform().parent();
             const Rigidbody* wind = parent ? parent->gameObject().GetComponent<Rigidbody>() : nullptr;
             view.flows.Add(flat, wind ? Flat(wind->velocity) : glm::vec2(0));
+            return;
+        }
+        if (tag == TagConstant::Cage) {
+            // The cage itself, not the root it hangs on.
+            if (!o.activeInHierarchy() || !o.GetComponent<CageController>()) return;
+            const glm::vec2 flat = Flat(o.transform().position());
+            if (glm::length(flat - view.bird) <= PilotBrain::kCageRange) view.cages.Add(flat);
             return;
         }
         PilotView::Points* into = nullptr;
