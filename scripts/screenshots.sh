@@ -27,6 +27,14 @@ key_script() {
 }
 tap_script "$work/menu-settings.json" 75 413 587
 key_script "$work/pause.json" 5 Escape
+# A lit pylon placed well ahead, brought beside the bird 4 s later and hit: its answering wave.
+cat >"$work/pylon-wave.json" <<'JSON'
+[{"frame": 80, "type": "debug", "name": "pylon", "ahead": 400, "aside": 60, "light": 3},
+ {"frame": 200, "type": "debug", "name": "pylon_hit", "ahead": 40, "aside": -22}]
+JSON
+cat >"$work/flock.json" <<'JSON'
+[{"frame": 80, "type": "debug", "name": "companions", "count": 6}]
+JSON
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -47,6 +55,8 @@ shots=(
   "15-galaxy|--mode galaxy --autopilot --seconds 8"
   "16-guard|--mode guard --autopilot --seconds 8"
   "17-story|--mode story --seconds 8"
+  "18-pylon-wave|--mode journey --autopilot --frames 210 --sky-hour 21 --clouds 7 --script $work/pylon-wave.json"
+  "19-flock|--mode journey --autopilot --frames 300 --script $work/flock.json"
 )
 
 shoot() {

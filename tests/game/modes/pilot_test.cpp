@@ -52,16 +52,16 @@ TEST(PilotBrain, PrefersABoostToAGemAsNear) {
 // to it no longer do, and a cage behind or beyond sight draws nothing.
 TEST(PilotBrain, HeadsForACageAheadAndTakesOnlyTheGemsOnTheWay) {
     PilotView view = Sky();
-    view.cages.Add({-500, 1000});
+    view.detours.Add({-500, 1000});
     EXPECT_LT(PilotBrain::Decide(view).steer.x, -0.3f);
     view.gems.Add({30, 30});
     EXPECT_LT(PilotBrain::Decide(view).steer.x, -0.3f) << "a gem off the way";
     view.gems.Add({-20, 40});
     const glm::vec2 onTheWay = PilotBrain::Decide(view).steer;
     EXPECT_NEAR(onTheWay.x, glm::normalize(glm::vec2(-20, 40)).x, 1e-4f);
-    for (glm::vec2 cage : {glm::vec2(300, -50), glm::vec2(0, PilotBrain::kCageRange + 10), glm::vec2(900, 100)}) {
+    for (glm::vec2 cage : {glm::vec2(300, -50), glm::vec2(0, PilotBrain::kDetourRange + 10), glm::vec2(900, 100)}) {
         PilotView other = Sky();
-        other.cages.Add(cage);
+        other.detours.Add(cage);
         EXPECT_FLOAT_EQ(PilotBrain::Decide(other).steer.x, 0) << cage.x << ", " << cage.y;
     }
 }
@@ -226,7 +226,7 @@ TEST_F(PilotSceneTest, FliesIntoACageAheadAndFreesItsCompanion) {
     GameObject* cage = ObjectPool::Instance().GetObj(&holder->transform(), {160, 300, 0}, PrefabPath::cage);
     pilot->Engage();
     Frames(2);
-    EXPECT_EQ(pilot->view().cages.count, 1u) << "the cage, not the root it hangs on";
+    EXPECT_EQ(pilot->view().detours.count, 1u) << "the cage, not the root it hangs on";
     Seconds(20);
     EXPECT_FALSE(cage->activeSelf()) << "opened";
     EXPECT_GE(flock->Count(), 1);

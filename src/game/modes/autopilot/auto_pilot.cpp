@@ -8,18 +8,20 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/creatures/cage_controller.hpp"
+#include "game/creatures/guard_elf_controller.hpp"
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/flight/enegy_controller.hpp"
 #include "game/flight/skill_manager.hpp"
 #include "game/flight/skills/skills.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/frame/prefab_path.hpp"
 #include "game/frame/tag_constant.hpp"
 
 namespace qv {
 
 namespace {
 
-// Nothing farther than this is looked at: beyond it the bird has time to see it later. Cages
+// Nothing farther than this is looked at: beyond it the bird has time to see it later. Detours
 // are seen as far as the pilot seeks them.
 constexpr float kSightRange = 90;
 
@@ -74,7 +76,7 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     view.boosts.Clear();
     view.wisps.Clear();
     view.flows.Clear();
-    view.cages.Clear();
+    view.detours.Clear();
     bird.engine().ForEachObject([&view](const GameObject& o) {
         const std::string& tag = o.tag();
         if (tag == TagConstant::Ghost) {
@@ -95,11 +97,13 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
             view.flows.Add(flat, wind ? Flat(wind->velocity) : glm::vec2(0));
             return;
         }
-        if (tag == TagConstant::Cage) {
-            // The cage itself, not the root it hangs on.
-            if (!o.activeInHierarchy() || !o.GetComponent<CageController>()) return;
+        // A cage itself (not the root it hangs on), and a guard spirit that waits for the bird.
+        const bool cage = tag == TagConstant::Cage && o.GetComponent<CageController>();
+        if (cage || o.name() == PrefabPath::guardElf) {
+            if (!o.activeInHierarchy()) return;
+            if (const auto* guard = o.GetComponent<GuardElfController>(); guard && (guard->collectMode || guard->away())) return;
             const glm::vec2 flat = Flat(o.transform().position());
-            if (glm::length(flat - view.bird) <= PilotBrain::kCageRange) view.cages.Add(flat);
+            if (glm::length(flat - view.bird) <= PilotBrain::kDetourRange) view.detours.Add(flat);
             return;
         }
         PilotView::Points* into = nullptr;

@@ -278,11 +278,11 @@ PilotChoice PilotBrain::Decide(const PilotView& view) {
     PilotChoice choice;
 
     Aim aim;
-    // A cage ahead becomes the way on: the bird dodges towards it rather than back north, and
+    // A detour ahead becomes the way on: the bird dodges towards it rather than back north, and
     // takes only the gems on its way.
-    float cageScore = 0;
-    if (auto cage = BestTarget(view, view.cages, 1, cageScore, {kNorth, kCageRange, kCageBreadth})) {
-        aim.goal = glm::normalize(*cage);
+    float detourScore = 0;
+    if (auto detour = BestTarget(view, view.detours, 1, detourScore, {kNorth, kDetourRange, kDetourBreadth})) {
+        aim.goal = glm::normalize(*detour);
     }
     const Sector near{aim.goal};
     float bestScore = 0;
