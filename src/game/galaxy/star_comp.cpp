@@ -9,6 +9,7 @@
 #include "game/frame/gen_util.hpp"
 #include "game/frame/movers.hpp"
 #include "game/frame/object_pool.hpp"
+#include "game/frame/particle_controller.hpp"
 #include "game/frame/prefab_path.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/galaxy/galaxy_manager.hpp"
@@ -154,7 +155,10 @@ void StarCompHolder::Update() { UpdateShine(); }
 void StarCompHolder::UpdateShine() {
     const double now = gameObject().engine().time().time;
     if (gos.empty() || now <= lastShineTime + interShineTime) return;
-    if (GameObject* ball = gos[size_t(RndUtil::Rnd(int(gos.size())))].Get()) GenUtil::GenShine(*ball);
+    // Each sparkle plays once and goes back to its pool: left alone it would neither show nor go.
+    if (GameObject* ball = gos[size_t(RndUtil::Rnd(int(gos.size())))].Get()) {
+        if (auto* sparkle = GenUtil::GenShine(*ball)->GetComponent<ParticleController>()) sparkle->StartExplosion();
+    }
     lastShineTime = now;
     interShineTime = RndUtil::RangeF(0, kShineRate / float(gos.size())) / shineWeight;
 }
