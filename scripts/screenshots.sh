@@ -65,6 +65,14 @@ met_galaxy "$work/data-21-galaxy-constellation" BRKZT 9
 # companions freed with the play screen's test button before the bird falls.
 taps_script "$work/companions.json" 75 640 103 81 640 103 87 640 103 93 640 103 99 640 103 110 1159 53 \
   120 640 480 170 64 445 180 64 445 190 64 445
+# A lit pylon placed well ahead, brought beside the bird 4 s later and hit: its answering wave.
+cat >"$work/pylon-wave.json" <<'JSON'
+[{"frame": 80, "type": "debug", "name": "pylon", "ahead": 400, "aside": 60, "light": 3},
+ {"frame": 200, "type": "debug", "name": "pylon_hit", "ahead": 40, "aside": -22}]
+JSON
+cat >"$work/flock.json" <<'JSON'
+[{"frame": 80, "type": "debug", "name": "companions", "count": 6}]
+JSON
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -99,6 +107,8 @@ shots=(
   "27-journey-zh-hans|--mode journey --autopilot --seconds 21 --lang 1"
   "28-game-over-companions|--lang 0 --script $work/companions.json --until GameOver --after-frames 45"
   "29-game-over-companions-zh-hans|--lang 1 --script $work/companions.json --until GameOver --after-frames 45"
+  "30-pylon-wave|--mode journey --autopilot --frames 210 --sky-hour 21 --clouds 7 --script $work/pylon-wave.json"
+  "31-flock|--mode journey --autopilot --frames 300 --script $work/flock.json"
 )
 
 shoot() {

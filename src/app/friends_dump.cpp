@@ -9,6 +9,7 @@
 #include "game/creatures/pylon_health_controller.hpp"
 #include "game/creatures/small_bird_controller.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/creatures/white_elf_pylon_sensors.hpp"
 #include "game/creatures/white_elf_spirit_controller.hpp"
 #include "game/frame/game_util.hpp"
 
@@ -55,7 +56,7 @@ nlohmann::json SpiritsDump() {
             away += spirit->away();
         }
     }
-    return {{"white", white}, {"guard", guard}, {"away", away}};
+    return {{"white", white}, {"guard", guard}, {"away", away}, {"wispsBurst", ColliDestroy4White::wispsBurst}};
 }
 
 }  // namespace qv

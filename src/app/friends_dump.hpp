@@ -7,7 +7,8 @@ namespace qv {
 // "pylons": live pylons by light level, "0" to "4", and their "total";
 // "companions": "count" (the flock register's size), "kinds" (its kinds in order), "flying"
 // (companions alive in the scene) and "farthest" (the greatest distance of one from the bird);
-// "spirits": live "white" and "guard" spirits and how many of them are "away" (leaving north).
+// "spirits": live "white" and "guard" spirits, how many of them are "away" (leaving north), and
+// "wispsBurst", the wisps white spirits have burst since the program started.
 nlohmann::json PylonsDump();
 nlohmann::json CompanionsDump();
 nlohmann::json SpiritsDump();

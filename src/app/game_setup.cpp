@@ -6,6 +6,7 @@
 #include "app/flows_dump.hpp"
 #include "app/frame_dump.hpp"
 #include "app/galaxy_dump.hpp"
+#include "app/friends_debug_events.hpp"
 #include "app/friends_dump.hpp"
 #include "app/goals_dump.hpp"
 #include "app/mode_launcher.hpp"
@@ -112,6 +113,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("pylons", PylonsDump);
         StateDump::AddSection("companions", CompanionsDump);
         StateDump::AddSection("spirits", SpiritsDump);
+        RegisterFriendsDebugEvents();
         RegisterSkyDebugEvents();
         StateDump::AddSection("flows", FlowsDump);
         StateDump::AddSection("story", StoryDump);

@@ -1,6 +1,7 @@
 #include "app/game_setup.hpp"
 #include "app/headless_fixture.hpp"
 #include "app/headless_run.hpp"
+#include "engine/input/input_script.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 
 namespace qv {
@@ -36,6 +37,25 @@ TEST_F(FriendsRunTest, CompanionsFreedAtTheStartFlyWithThePilotedBird) {
     }
     EXPECT_EQ(dump["store"]["static:find_company_cnt"], 3);
     EXPECT_GT(dump["pylons"]["total"].get<int>(), 0) << "the cells hold pylons";
+}
+
+// The script's debug events: companions join, a placed pylon answers its hit, and events with
+// wrong fields change nothing.
+TEST_F(FriendsRunTest, ScriptedFriendsComeToTheBirdAndWrongFieldsChangeNothing) {
+    options_.mode = StartMode::Journey;
+    options_.seconds = 8;
+    const InputScript script = InputScript::Parse(R"([
+        {"time": 2, "type": "debug", "name": "companions", "count": 4},
+        {"time": 2.5, "type": "debug", "name": "companions", "count": 40},
+        {"time": 2.5, "type": "debug", "name": "companions"},
+        {"time": 2, "type": "debug", "name": "pylon", "ahead": 400, "light": 3},
+        {"time": 2.5, "type": "debug", "name": "pylon", "ahead": "near", "light": 1},
+        {"time": 6, "type": "debug", "name": "pylon_hit", "ahead": 20, "aside": 15}])");
+    ASSERT_EQ(RunHeadless(options_, input_, GameSetUpFor(options_, input_), script), 0);
+    const nlohmann::json dump = Dump();
+    EXPECT_EQ(dump["companions"]["count"], 4);
+    EXPECT_EQ(dump["store"]["static:find_company_cnt"], 4);
+    EXPECT_GE(dump["store"]["static:enlight_pylon_cnt"].get<int>(), 1) << "the hit brought it to full light";
 }
 
 TEST_F(FriendsRunTest, GuardPlaysToItsGameOverOverGuardedRings) {

@@ -74,8 +74,8 @@ struct WaveLook {
 };
 
 // Sizes are the final radii; colours tell the kinds apart: the bird's own cyan, the companions'
-// gold, the hurting wave red, the stiffening wave ice blue. The gem and big-bird rings come with
-// the pick-ups.
+// gold, the hurting wave red, the stiffening wave ice blue, the pylons' warm white (their light).
+// The gem and big-bird rings come with the pick-ups.
 constexpr WaveLook kWaves[] = {
     {PrefabPath::collectWave, TagConstant::CollectWave, 45, {0.45f, 0.85f, 1, 0.95f}, 1.4f},
     {PrefabPath::collectWave4SmallBird, "Untagged", 12, {0.7f, 0.9f, 1, 0.7f}, 0.6f},
@@ -83,8 +83,8 @@ constexpr WaveLook kWaves[] = {
     {PrefabPath::collectWave4Bird5, TagConstant::CollectWave4Bird5, 30, {1, 0.8f, 0.35f, 0.9f}, 1.0f},
     {PrefabPath::hurtWave, TagConstant::HurtWave, 40, {1, 0.25f, 0.3f, 0.9f}, 1.2f},
     {PrefabPath::stiffShow, TagConstant::StiffWave, 40, {0.6f, 0.8f, 1, 0.9f}, 2.0f},
-    {PrefabPath::pylonWave, TagConstant::PylonWave, 80, {0.9f, 0.95f, 1, 0.9f}, 1.8f, true},
-    {PrefabPath::pylonWaveSmall, TagConstant::SmallWave, 20, {0.8f, 0.92f, 1, 0.7f}, 0.8f, true},
+    {PrefabPath::pylonWave, TagConstant::PylonWave, 80, {1, 0.88f, 0.62f, 0.95f}, 3.0f, true},
+    {PrefabPath::pylonWaveSmall, TagConstant::SmallWave, 20, {1, 0.92f, 0.75f, 0.8f}, 1.2f, true},
 };
 
 GameObject* BuildWave(Engine& engine, const WaveLook& look) {

@@ -1,6 +1,5 @@
 #include "game/creatures/comp_coin_controller.hpp"
 
-#include "engine/core/engine.hpp"
 #include "game/creatures/coin_holder.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/frame/background_init.hpp"
@@ -18,11 +17,6 @@ namespace {
 constexpr double kPrepareDelay = 0.1;
 constexpr double kCheckDelay = 0.3;
 constexpr float kStartClearance = 500;
-
-bool TestSwitchOn() {
-    const auto* init = Engine::Current().FindObjectOfType<BackGroundInit>(true);
-    return init && init->Test2;
-}
 
 }  // namespace
 
@@ -55,9 +49,7 @@ void CompCoinController::Prepare() {
             auto* coinHolder = holder->GetComponent<CoinHolder>();
             if (coinHolder) coinHolder->SetShiftAndGen(float(level_ * scale_));
             holder->transform().SetLocalEulerAngles({0, 0, float((360 / count) * i)});
-            auto* owner = holder->GetComponent<OwnerHolder>();
-            if (!owner) owner = holder->AddComponent<OwnerHolder>();
-            owner->SetOwner(&gameObject());
+            OwnerHolder::SetOwnerOf(*holder, &gameObject());
             if (GameObject* gem = coinHolder ? coinHolder->coin() : nullptr) {
                 coins.emplace_back(gem);
                 ring_.emplace_back(gem);
@@ -76,15 +68,13 @@ void CompCoinController::SetPosAndCheck() {
         local.z = float(totalLevel_ * 25 + 30);
         transform().SetLocalPosition(local);
         GameObject* guard = ObjectPool::Instance().GetObj(&transform(), transform().position(), PrefabPath::guardElf);
-        auto* owner = guard->GetComponent<OwnerHolder>();
-        if (!owner) owner = guard->AddComponent<OwnerHolder>();
-        owner->SetOwner(&gameObject());
+        OwnerHolder::SetOwnerOf(*guard, &gameObject());
         glm::vec3 at = guard->transform().position();
         at.z = GameUtil::GetPlayerPos().z;
         guard->transform().SetPosition(at);
         if (auto* root = guard->GetComponent<RootSpriteController>()) root->Init();
     }
-    if (!TestSwitchOn() && transform().position().y < GameUtil::GetStartPos().y + kStartClearance) RootRecycleSelf();
+    if (!BackGroundInit::TestSwitchOn() && transform().position().y < GameUtil::GetStartPos().y + kStartClearance) RootRecycleSelf();
 }
 
 void CompCoinController::CleanSelf() {

@@ -190,8 +190,7 @@ void Colli4GuardElf::OnTriggerEnter(Collider& other) {
     if (!guard_) return;
     GameObject& o = other.gameObject();
     const glm::vec3 at = transform().position();
-    const auto* init = Engine::Current().FindObjectOfType<BackGroundInit>(true);
-    const bool testWave = init && init->Test2 && o.CompareTag(TagConstant::CollectWave);
+    const bool testWave = BackGroundInit::TestSwitchOn() && o.CompareTag(TagConstant::CollectWave);
     if (o.CompareTag(TagConstant::PlayerGoodTouch) || testWave) {
         GenUtil::CollectWave4Gem(at);
         guard_->StartCollect();

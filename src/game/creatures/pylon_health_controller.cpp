@@ -19,7 +19,6 @@
 #include "game/frame/movers.hpp"
 #include "game/frame/object_pool.hpp"
 #include "game/frame/prefab_path.hpp"
-#include "game/frame/recycle_root.hpp"
 #include "game/frame/rnd_util.hpp"
 
 namespace qv {
@@ -88,6 +87,8 @@ void PylonHealthController::Awake() {
 
 void PylonHealthController::OnEnable() {
     active_ = false;
+    // A pooled pylon is a new pylon: the spirits its last use still held do not come with it.
+    WhiteElfCnt = -1;
     if (big) {
         WhiteElfCnt = 0;
         waveRange_ = kBigWaveRange;
@@ -134,11 +135,18 @@ void PylonHealthController::OnHit() {
         look->material().SetColor("_EmissionColor", colour);
         look->startColor = colour;
     }
-    if (auto* root = gameObject().GetComponentInParent<RecursiveRecycleGoRoot>()) root->RootRecycleSelf();
-    else ObjectPool::Instance().RecycleObj(&gameObject());
+    ObjectPool::Instance().RecycleComposite(gameObject());
 }
 
 void PylonHealthController::AuroShock() { auraPulseStart_ = Time::Get().time; }
+
+void PylonHealthController::PlayEffect() {
+    gameObject().ForEachComponentInChildren<ParticleSystem>([](ParticleSystem* effect) { effect->Play(); }, true);
+}
+
+void PylonHealthController::StoryTrigger() {
+    if (_StoryStageZero) _StoryStageZero(1);
+}
 
 void PylonHealthController::TimedGenWave() {
     const glm::vec3 at = transform().position();

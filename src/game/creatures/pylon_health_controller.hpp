@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -34,6 +35,8 @@ public:
     ObjectRef glow;
     ObjectRef body;
     ObjectRef spiritParticles;
+    // The story's first stage, bound by a scene that holds one: StoryTrigger asks it for a step.
+    std::function<void(int step)> _StoryStageZero;
 
     void Awake() override;
     void OnEnable() override;
@@ -47,6 +50,10 @@ public:
     void UpdateShow(bool init);
     void auroControl2(bool init);
     void AuroShock();
+    // Plays the pylon's particle effects (its spirit motes) from their start.
+    void PlayEffect();
+    // Asks the story's first stage for step 1, the dawn; nothing where no story is bound.
+    void StoryTrigger();
 
     bool active() const { return active_; }
     float lastWaveTime() const { return lastWaveTime_; }

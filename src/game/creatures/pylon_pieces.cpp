@@ -15,12 +15,15 @@
 
 namespace qv {
 
-void BrokenPylonController::Start() {
+void BrokenPylonController::OnEnable() {
     if (auto* light = gameObject().GetComponentInChildren<PylonHealthController>(true)) light->health = RndUtil::Range(0, 2);
     if (GameObject* part = _transform.Get()) {
         part->transform().SetLocalEulerAngles(RndUtil::InsideUnitSphere());
     }
-    transform().SetLocalPosition({0, 0, float(RndUtil::Range(3, 100))});
+    // Sunk where its cell placed it: only the depth is drawn.
+    glm::vec3 at = transform().localPosition();
+    at.z = float(RndUtil::Range(3, 100));
+    transform().SetLocalPosition(at);
 }
 
 void PylonApartController::OnEnable() {

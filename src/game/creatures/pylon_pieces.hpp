@@ -8,12 +8,13 @@ namespace qv {
 
 class ParticleSystem;
 
-// A tilted, half-sunk pylon: dim, turned a little off true and dropped a random depth.
+// A tilted, half-sunk pylon: dim, turned a little off true and dropped a random depth, at every
+// use (after the pylon's own light has drawn its level).
 class BrokenPylonController : public Component {
 public:
     ObjectRef _transform;  // the part to tilt
 
-    void Start() override;
+    void OnEnable() override;
 };
 
 // The shards of a shattered pylon, fading out over 2.5 s while the count-down beside it runs out.

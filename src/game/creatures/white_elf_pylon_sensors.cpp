@@ -78,6 +78,7 @@ void ColliDestroy4White::OnTriggerEnter(Collider& other) {
         if (auto* burst = o.GetComponentInChildren<GhostExplosionController>(true)) {
             Dissolve(*spirit_);
             burst->ExplosionDie();
+            ++wispsBurst;
         }
         return;
     }

@@ -28,6 +28,9 @@ public:
 // A wisp that can burst, or a dim pylon that is not its own, dissolves the spirit in a damage fog.
 class ColliDestroy4White : public WhiteElfSensor {
 public:
+    // Wisps burst by a white spirit since the program started, for the state dump.
+    static inline int wispsBurst = 0;
+
     void OnTriggerEnter(Collider& other) override;
 };
 

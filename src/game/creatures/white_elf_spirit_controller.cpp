@@ -18,7 +18,7 @@ namespace qv {
 
 GameObject* WhiteElfSpiritController::GenWhiteElf(float awayTime, const glm::vec3& pos, GameObject* owner) {
     GameObject* obj = GenUtil::UnderHolder(PrefabPath::whiteElf, pos);
-    if (auto* record = obj->GetComponent<OwnerHolder>()) record->SetOwner(owner);
+    OwnerHolder::SetOwnerOf(*obj, owner);
     auto* spirit = obj->GetComponent<WhiteElfSpiritController>();
     if (AttractMove* move = spirit ? spirit->mover() : nullptr) {
         move->MaxSpeed = move->speedLimit = float(RndUtil::Range(42, 65));

@@ -18,6 +18,11 @@ void BackGroundInit::Start() {
     InitDo();
 }
 
+bool BackGroundInit::TestSwitchOn() {
+    const auto* init = Engine::Current().FindObjectOfType<BackGroundInit>(true);
+    return init && init->Test2;
+}
+
 void BackGroundInit::DataPrepare() { DataOwners::ReadAll(); }
 
 void BackGroundInit::InitDo() {

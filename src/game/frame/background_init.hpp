@@ -17,6 +17,9 @@ public:
 
     void Start() override;
 
+    // The start-up test switch Test2, off when no start-up object is loaded.
+    static bool TestSwitchOn();
+
     // The sky of a fresh start: hour 8, default clouds and weather.
     void InitSky();
 

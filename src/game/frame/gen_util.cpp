@@ -21,13 +21,6 @@ Transform* Holder() {
     return holder ? &holder->transform() : nullptr;
 }
 
-GameObject* WithOwner(GameObject* obj, GameObject* owner) {
-    auto* holder = obj->GetComponent<OwnerHolder>();
-    if (!holder) holder = obj->AddComponent<OwnerHolder>();
-    holder->SetOwner(owner);
-    return obj;
-}
-
 }  // namespace
 
 GameObject* GenUtil::UnderHolder(std::string_view path, const glm::vec3& pos) {
@@ -55,13 +48,13 @@ GameObject* GenUtil::GenCoin(const Transform& t) {
 GameObject* GenUtil::DropSound(const glm::vec3& pos) { return UnderHolder(PrefabPath::dropSound, pos); }
 
 GameObject* GenUtil::GenPylonWave(const glm::vec3& pos, GameObject* owner) {
-    GameObject* wave = WithOwner(UnderHolder(PrefabPath::pylonWave, pos), owner);
+    GameObject* wave = &OwnerHolder::SetOwnerOf(*UnderHolder(PrefabPath::pylonWave, pos), owner);
     ObjectPool::Instance().GetObj(PrefabPath::pylonWaveSound, pos);
     return wave;
 }
 
 GameObject* GenUtil::GenPylonSmallWave(const glm::vec3& pos, GameObject* owner) {
-    return WithOwner(UnderHolder(PrefabPath::pylonWaveSmall, pos), owner);
+    return &OwnerHolder::SetOwnerOf(*UnderHolder(PrefabPath::pylonWaveSmall, pos), owner);
 }
 
 GameObject* GenUtil::GenBroken(const Transform& t) { return UnderHolder(PrefabPath::broken, t.position()); }

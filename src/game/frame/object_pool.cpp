@@ -51,6 +51,11 @@ void ObjectPool::RecycleCleanStatusAsGoRoot(GameObject* obj) {
     if (auto* root = obj->GetComponent<RecursiveRecycleGoRoot>()) root->RootRecycleSelf();
 }
 
+void ObjectPool::RecycleComposite(GameObject& obj) {
+    if (auto* root = obj.GetComponentInParent<RecursiveRecycleGoRoot>()) root->RootRecycleSelf();
+    else RecycleObj(&obj);
+}
+
 size_t ObjectPool::Prewarm(std::string_view path, size_t count, size_t maxBuilds) {
     return PoolFor(path).Prewarm(count, maxBuilds);
 }
@@ -95,12 +100,8 @@ void ObjectPool::TakeBackSceneInstances() {
 }
 
 void ObjectPool::TakeBack(GameObject& obj) {
-    if (auto* root = obj.GetComponent<RecursiveRecycleGoRoot>()) {
-        // What one clean-up throws must not cost the other instances their return.
-        gameObject().engine().CallComponent(*root, "RootRecycleSelf", [root] { root->RootRecycleSelf(); });
-    } else {
-        gameObject().engine().CallComponent(*this, "RecycleObj", [this, &obj] { RecycleObj(&obj); });
-    }
+    // What one clean-up throws must not cost the other instances their return.
+    gameObject().engine().CallComponent(*this, "TakeBack", [this, &obj] { PoolFor(obj.name()).ReturnWhole(obj); });
 }
 
 namespace {

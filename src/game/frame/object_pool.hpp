@@ -30,6 +30,9 @@ public:
     void RecycleObj(GameObject* obj);
     // Returns obj as a whole through its recycle root; nothing happens when it has none.
     void RecycleCleanStatusAsGoRoot(GameObject* obj);
+    // Returns the composite obj belongs to through the nearest recycle root at or above it, or obj
+    // alone when none is.
+    void RecycleComposite(GameObject& obj);
     // Builds instances of path ahead of use (at most maxBuilds) until its pool holds count in all,
     // stored and handed out; see SingleObjectPool::Prewarm. Returns how many it built.
     size_t Prewarm(std::string_view path, size_t count, size_t maxBuilds = SIZE_MAX);

@@ -20,6 +20,13 @@ float FlatDistance2(const glm::vec3& a, const glm::vec3& b) {
 }
 }  // namespace
 
+GameObject& OwnerHolder::SetOwnerOf(GameObject& obj, GameObject* owner) {
+    auto* record = obj.GetComponent<OwnerHolder>();
+    if (!record) record = obj.AddComponent<OwnerHolder>();
+    record->SetOwner(owner);
+    return obj;
+}
+
 void BaseRecyclable::Recycle() { ObjectPool::Instance().RecycleObj(&gameObject()); }
 
 void DistanceRecycleItem::Update() {

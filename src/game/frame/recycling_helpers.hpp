@@ -34,6 +34,8 @@ public:
 class OwnerHolder : public Component, public ICleanable {
 public:
     void SetOwner(GameObject* owner) { this->owner = owner; }
+    // Names obj's owner, giving obj a record first when its template has none. Returns obj.
+    static GameObject& SetOwnerOf(GameObject& obj, GameObject* owner);
     GameObject* GetOwner() const { return owner.Get(); }
     void CleanSelf() override { owner.Reset(); }
 

@@ -53,10 +53,14 @@ size_t SingleObjectPool::Prewarm(size_t count, size_t maxBuilds) {
             made->transform().SetPosition(kAsideFromPlay);
             return made;
         });
-        if (auto* root = o->GetComponent<RecursiveRecycleGoRoot>()) root->RootRecycleSelf();
-        else RecycleObj(*o);
+        ReturnWhole(*o);
     }
     return built;
+}
+
+void SingleObjectPool::ReturnWhole(GameObject& obj) {
+    if (auto* root = obj.GetComponent<RecursiveRecycleGoRoot>()) root->RootRecycleSelf();
+    else RecycleObj(obj);
 }
 
 void SingleObjectPool::NoteHandedOut(const GameObject& obj) {

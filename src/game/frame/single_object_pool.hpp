@@ -25,6 +25,9 @@ public:
     // Stores obj (inactive, under this pool). Its handle is reissued, so whoever still holds the
     // old handle sees null. Storing an object that is stored already does nothing.
     void RecycleObj(GameObject& obj);
+    // Returns obj as a use returns it: through its recycle root when it is one (what it holds goes
+    // back to its own pools), else stored here as it is.
+    void ReturnWhole(GameObject& obj);
     // Destroys the stored instances; instances in use are not touched.
     void Clear();
     // Builds instances ahead of use, at most maxBuilds of them, until the pool holds count in all

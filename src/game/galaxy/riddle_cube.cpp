@@ -8,7 +8,6 @@
 #include "game/frame/gen_util.hpp"
 #include "game/frame/movers.hpp"
 #include "game/frame/object_pool.hpp"
-#include "game/frame/recycle_root.hpp"
 #include "game/frame/rnd_util.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/galaxy/relation_line_sprite.hpp"
@@ -120,11 +119,7 @@ void RiddleCubeShowController::Show(bool stateLight) {
 
 void RiddleCubeShowController::HitByWave(GameObject& wave) {
     // The wave goes back whole, through its recycle root when its collider is one of its parts.
-    if (auto* root = wave.GetComponentInParent<RecursiveRecycleGoRoot>()) {
-        root->RootRecycleSelf();
-    } else {
-        ObjectPool::Instance().RecycleObj(&wave);
-    }
+    ObjectPool::Instance().RecycleComposite(wave);
     if (auto* cube = gameObject().GetComponentInParent<RiddleCube>()) cube->TurnOri(true);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/background_init.hpp"
 #include "game/frame/game_manager.hpp"
@@ -25,11 +24,6 @@ constexpr std::string_view kGhostByLevel[] = {
     PrefabPath::ghost8, PrefabPath::ghost9, PrefabPath::ghost10,
 };
 constexpr int kGhostKinds = int(std::size(kGhostByLevel));
-
-bool TestSwitchOn() {
-    const auto* init = Engine::Current().FindObjectOfType<BackGroundInit>(true);
-    return init && init->Test2;
-}
 
 bool InGuardMode() {
     const GameManager* game = GameManager::instance();
@@ -86,7 +80,7 @@ void SpawnLevelController::SetGhostType(int level) {
     SpriteSpawner* spawner = EnemySpawner.Get();
     if (!spawner) return;
     std::vector<std::string>& prefabs = spawner->Prefabs;
-    if (TestSwitchOn()) {
+    if (BackGroundInit::TestSwitchOn()) {
         prefabs.emplace_back(PrefabPath::ghost11);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "content/creatures/pylon_templates.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "friends_fixture.hpp"
 #include "game/creatures/pylon_gate_controller.hpp"
 #include "game/frame/movers.hpp"
@@ -183,6 +184,44 @@ TEST_F(PylonTest, TheTemplateShowsOneLevelPerMaterialAndTurnsWithTheLight) {
     EXPECT_FLOAT_EQ(glowOf(c)->GetFloat("_GlowRange"), 6);
     EXPECT_FLOAT_EQ(a->transform().Find("Body")->gameObject().GetComponent<Rotate>()->speed, 20);
     EXPECT_NE(a->transform().Find("Body")->gameObject().GetComponent<MeshRenderer>()->mesh, nullptr) << "its stone";
+}
+
+TEST_F(PylonTest, APooledPylonStartsAfreshAtEveryUse) {
+    // A used pylon that still held spirits comes back with the one-in-five draw of a new one.
+    int holding = 0;
+    constexpr int kUses = 300;
+    for (int i = 0; i < kUses; ++i) {
+        GameObject* o = ObjectPool::Instance().GetObj(&holder->transform(), kNear, PylonTemplatePath::pylon);
+        auto* light = o->GetComponent<PylonHealthController>();
+        holding += light->WhiteElfCnt > 0;
+        light->WhiteElfCnt = 3;
+        ObjectPool::Instance().RecycleComposite(*o);
+    }
+    EXPECT_NEAR(double(holding) / kUses, 0.2, 0.08);
+    // A broken pylon is dim and sunk at every use, where its cell placed it.
+    for (int i = 0; i < 40; ++i) {
+        GameObject* o = ObjectPool::Instance().GetObjLocal(&holder->transform(), {7, 30, 0}, PylonTemplatePath::brokenPylon);
+        Frames(1);
+        EXPECT_LE(o->GetComponent<PylonHealthController>()->health, 1) << "use " << i;
+        EXPECT_EQ(glm::vec2(o->transform().localPosition()), glm::vec2(7, 30));
+        EXPECT_GE(o->transform().localPosition().z, 3);
+        ObjectPool::Instance().RecycleComposite(*o);
+    }
+}
+
+TEST_F(PylonTest, TheStoryTriggerAsksTheBoundStageForTheDawnAndTheEffectReplays) {
+    PylonHealthController* pylon = Pylon(kNear, 1);
+    pylon->StoryTrigger();  // no story bound: nothing
+    std::vector<int> asked;
+    pylon->_StoryStageZero = [&asked](int step) { asked.push_back(step); };
+    pylon->StoryTrigger();
+    EXPECT_EQ(asked, std::vector<int>{1});
+    GameObject* o = ObjectPool::Instance().GetObj(&holder->transform(), kNear, PylonTemplatePath::pylon);
+    auto* motes = o->GetComponentInChildren<ParticleSystem>(true);
+    ASSERT_NE(motes, nullptr);
+    motes->Stop();
+    o->GetComponent<PylonHealthController>()->PlayEffect();
+    EXPECT_TRUE(motes->isPlaying());
 }
 
 TEST_F(PylonTest, TheGateSplitsOnTheHitThatLightsItsPylonAndTheSidesGlideApart) {

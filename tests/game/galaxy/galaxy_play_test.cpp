@@ -55,6 +55,15 @@ TEST_F(GalaxyPlayTest, SolvingEveryRiddleRecordsTheGalaxyAndPaysItsGemsOnce) {
     EXPECT_EQ(records->_catch_constellation_name_list, std::vector<std::string>{"BRKZT"});
 }
 
+TEST_F(GalaxyPlayTest, AGalaxysSparklesPlayAndGoBackToTheirPool) {
+    Galaxy("BRKZT");
+    Seconds(60);
+    const SingleObjectPool* sparkles = ObjectPool::Instance().FindPool(PrefabPath::shine);
+    ASSERT_NE(sparkles, nullptr) << "it sparkled";
+    EXPECT_GT(sparkles->storedCount(), 0u) << "sparkles come back";
+    EXPECT_LT(sparkles->peakInstanceCount(), 20u) << "a few at a time, not one more for every sparkle";
+}
+
 TEST_F(GalaxyPlayTest, TheFirstGalaxyWithNoGalaxyMetIsOneTouchFromSolved) {
     StarCompHolder* g = Galaxy("TOLVEN");
     const std::vector<RiddleHolder*> riddles = Riddles(*g);

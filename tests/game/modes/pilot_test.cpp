@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../flight/skills_fixture.hpp"
+#include "content/creatures/pickup_templates.hpp"
+#include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/frame/tag_constant.hpp"
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/modes/autopilot/auto_pilot.hpp"
 #include "game/modes/autopilot/pilot_brain.hpp"
@@ -43,6 +46,24 @@ TEST(PilotBrain, PrefersABoostToAGemAsNear) {
     view.gems.Add({-20, 20});
     view.boosts.Add({20, 20});
     EXPECT_GT(PilotBrain::Decide(view).steer.x, 0.5f);
+}
+
+// A cage far ahead and aside draws the bird from north; with one on the way, the gems off the way
+// to it no longer do, and a cage behind or beyond sight draws nothing.
+TEST(PilotBrain, HeadsForACageAheadAndTakesOnlyTheGemsOnTheWay) {
+    PilotView view = Sky();
+    view.detours.Add({-500, 1000});
+    EXPECT_LT(PilotBrain::Decide(view).steer.x, -0.3f);
+    view.gems.Add({30, 30});
+    EXPECT_LT(PilotBrain::Decide(view).steer.x, -0.3f) << "a gem off the way";
+    view.gems.Add({-20, 40});
+    const glm::vec2 onTheWay = PilotBrain::Decide(view).steer;
+    EXPECT_NEAR(onTheWay.x, glm::normalize(glm::vec2(-20, 40)).x, 1e-4f);
+    for (glm::vec2 cage : {glm::vec2(300, -50), glm::vec2(0, PilotBrain::kDetourRange + 10), glm::vec2(900, 100)}) {
+        PilotView other = Sky();
+        other.detours.Add(cage);
+        EXPECT_FLOAT_EQ(PilotBrain::Decide(other).steer.x, 0) << cage.x << ", " << cage.y;
+    }
 }
 
 TEST(PilotBrain, FollowsAWindFlowAhead) {
@@ -193,6 +214,22 @@ TEST_F(PilotSceneTest, OutfliesHomingWispsBySteeringAlone) {
     Seconds(12);
     EXPECT_EQ(injuries, 0);
     EXPECT_GT(bird->transform().position().y, 100);
+}
+
+TEST_F(PilotSceneTest, FliesIntoACageAheadAndFreesItsCompanion) {
+    UseRole(4);
+    RegisterPickupTemplates(engine.resources());
+    SmallBirdGenManager* flock = managers->AddComponent<SmallBirdGenManager>();
+    GameObject* touch = engine.CreateObject("GoodTouch", &bird->transform());
+    touch->SetTag(std::string(TagConstant::PlayerGoodTouch));
+    touch->AddComponent<SphereCollider>()->isTrigger = true;
+    GameObject* cage = ObjectPool::Instance().GetObj(&holder->transform(), {160, 300, 0}, PrefabPath::cage);
+    pilot->Engage();
+    Frames(2);
+    EXPECT_EQ(pilot->view().detours.count, 1u) << "the cage, not the root it hangs on";
+    Seconds(20);
+    EXPECT_FALSE(cage->activeSelf()) << "opened";
+    EXPECT_GE(flock->Count(), 1);
 }
 
 TEST_F(PilotSceneTest, DoesNothingUntilEngagedAndStopsWhenDisengaged) {

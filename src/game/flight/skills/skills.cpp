@@ -29,10 +29,7 @@ CollectWave* OwnedWave(int type) {
     CollectWave* wave = placed ? placed->GetComponent<CollectWave>() : nullptr;
     if (!wave) return nullptr;
     wave->type = type;
-    GameObject& obj = wave->gameObject();
-    auto* owner = obj.GetComponent<OwnerHolder>();
-    if (!owner) owner = obj.AddComponent<OwnerHolder>();
-    owner->SetOwner(GameUtil::GetPlayer());
+    OwnerHolder::SetOwnerOf(wave->gameObject(), GameUtil::GetPlayer());
     return wave;
 }
 

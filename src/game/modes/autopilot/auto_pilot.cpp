@@ -7,18 +7,22 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/creatures/cage_controller.hpp"
+#include "game/creatures/guard_elf_controller.hpp"
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/flight/enegy_controller.hpp"
 #include "game/flight/skill_manager.hpp"
 #include "game/flight/skills/skills.hpp"
 #include "game/frame/game_util.hpp"
+#include "game/frame/prefab_path.hpp"
 #include "game/frame/tag_constant.hpp"
 
 namespace qv {
 
 namespace {
 
-// Nothing farther than this is looked at: beyond it the bird has time to see it later.
+// Nothing farther than this is looked at: beyond it the bird has time to see it later. Detours
+// are seen as far as the pilot seeks them.
 constexpr float kSightRange = 90;
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
@@ -72,6 +76,7 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     view.boosts.Clear();
     view.wisps.Clear();
     view.flows.Clear();
+    view.detours.Clear();
     bird.engine().ForEachObject([&view](const GameObject& o) {
         const std::string& tag = o.tag();
         if (tag == TagConstant::Ghost) {
@@ -90,6 +95,15 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
             const Transform* parent = o.transform().parent();
             const Rigidbody* wind = parent ? parent->gameObject().GetComponent<Rigidbody>() : nullptr;
             view.flows.Add(flat, wind ? Flat(wind->velocity) : glm::vec2(0));
+            return;
+        }
+        // A cage itself (not the root it hangs on), and a guard spirit that waits for the bird.
+        const bool cage = tag == TagConstant::Cage && o.GetComponent<CageController>();
+        if (cage || o.name() == PrefabPath::guardElf) {
+            if (!o.activeInHierarchy()) return;
+            if (const auto* guard = o.GetComponent<GuardElfController>(); guard && (guard->collectMode || guard->away())) return;
+            const glm::vec2 flat = Flat(o.transform().position());
+            if (glm::length(flat - view.bird) <= PilotBrain::kDetourRange) view.detours.Add(flat);
             return;
         }
         PilotView::Points* into = nullptr;

@@ -70,17 +70,28 @@ float SegmentMiss(glm::vec2 a, glm::vec2 b) {
     return glm::length(a + ab * t);
 }
 
-// Ahead of the bird and not so far aside that reaching it means turning round.
-bool Reachable(glm::vec2 offset) { return offset.y > 1 && std::abs(offset.x) < offset.y * 1.5f + 8; }
+// Where points are looked for: within range, ahead along the way and at most `breadth` times as
+// far aside as ahead (and a little).
+struct Sector {
+    glm::vec2 way{kNorth};
+    float range = PilotBrain::kSeekRange;
+    float breadth = 1.5f;  // so far aside that reaching it means turning round, beyond this
 
-// The best of points to fly to: the nearest ahead, weighted by worth; its offset or nothing.
+    bool Holds(glm::vec2 offset) const {
+        const float ahead = glm::dot(offset, way);
+        return ahead > 1 && std::abs(Cross(way, offset)) < ahead * breadth + 8 && glm::length(offset) <= range;
+    }
+};
+
+// The best of points to fly to: the nearest in the sector, weighted by worth; its offset or
+// nothing.
 std::optional<glm::vec2> BestTarget(const PilotView& view, const PilotView::Points& points, float worth,
-                                     float& bestScore) {
+                                     float& bestScore, const Sector& sector) {
     std::optional<glm::vec2> best;
     for (size_t i = 0; i < points.count; ++i) {
         const glm::vec2 offset = points.at[i] - view.bird;
         const float d = glm::length(offset);
-        if (d > PilotBrain::kSeekRange || !Reachable(offset)) continue;
+        if (!sector.Holds(offset)) continue;
         const float score = worth / (d + 5);
         if (score > bestScore) {
             bestScore = score;
@@ -156,8 +167,9 @@ struct Plan {
 };
 
 // Plays one plan forward: the bird steering as planned (after a dash along the first course when
-// `dash`), each watched wisp chasing it. A plan sure to cost more than `bound` is given up early.
-Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, bool dash, float bound) {
+// `dash`), each watched wisp chasing it; its progress is measured along `goal`. A plan sure to
+// cost more than `bound` is given up early.
+Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, bool dash, glm::vec2 goal, float bound) {
     Mover bird;
     bird.heading = UnitOr(view.birdVelocity, kNorth);
     bird.speed = std::max(glm::length(view.birdVelocity), 1.0f);
@@ -198,7 +210,7 @@ Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, boo
             }
         }
     }
-    outcome.cost -= kProgress * bird.at.y / (PilotBrain::kBirdSpeed * PilotBrain::kHorizon);
+    outcome.cost -= kProgress * glm::dot(bird.at, goal) / (PilotBrain::kBirdSpeed * PilotBrain::kHorizon);
     return outcome;
 }
 
@@ -212,15 +224,22 @@ struct Choice {
     Outcome outcome;
 };
 
-// The best plan: a course of the fan held throughout; the preferred course (the target, or north)
-// and a course of the fan after a while; or any two courses of every other one of the fan.
-Choice BestPlan(const PilotView& view, const Watch& watch, std::optional<glm::vec2> seek, bool dash) {
+// Where the bird heads, and what draws it aside on the way.
+struct Aim {
+    glm::vec2 goal{kNorth};          // progress is measured along it
+    std::optional<glm::vec2> seek;  // the target's direction, if any
+};
+
+// The best plan: a course of the fan held throughout; the preferred course (the target, or the
+// goal) and a course of the fan after a while; or any two courses of every other one of the fan.
+Choice BestPlan(const PilotView& view, const Watch& watch, const Aim& aim, bool dash) {
     const glm::vec2 heading = UnitOr(view.birdVelocity, kNorth);
-    const glm::vec2 preferred = seek.value_or(kNorth);
+    const std::optional<glm::vec2>& seek = aim.seek;
+    const glm::vec2 preferred = seek.value_or(aim.goal);
     Choice best;
     best.outcome.cost = kNever;
     auto consider = [&](const Plan& plan) {
-        Outcome outcome = Foresee(view, watch, plan, dash, best.outcome.cost);
+        Outcome outcome = Foresee(view, watch, plan, dash, aim.goal, best.outcome.cost);
         const glm::vec2 now = plan.Now();
         if (!dash) outcome.cost += kSteady * (1 - glm::dot(now, heading));
         if (seek) outcome.cost -= kSeek * glm::dot(now, *seek);
@@ -258,19 +277,27 @@ float NearestWisp(const Watch& watch) { return watch.count ? glm::length(watch.w
 PilotChoice PilotBrain::Decide(const PilotView& view) {
     PilotChoice choice;
 
+    Aim aim;
+    // A detour ahead becomes the way on: the bird dodges towards it rather than back north, and
+    // takes only the gems on its way.
+    float detourScore = 0;
+    if (auto detour = BestTarget(view, view.detours, 1, detourScore, {kNorth, kDetourRange, kDetourBreadth})) {
+        aim.goal = glm::normalize(*detour);
+    }
+    const Sector near{aim.goal};
     float bestScore = 0;
-    std::optional<glm::vec2> target = BestTarget(view, view.gems, 1, bestScore);
-    if (auto boost = BestTarget(view, view.boosts, kBoostWorth, bestScore)) target = boost;
-    if (auto flow = BestTarget(view, view.flows, 1, bestScore)) target = flow;
-    std::optional<glm::vec2> seek = target ? std::optional(glm::normalize(*target)) : std::nullopt;
-    if (auto wind = Ride(view)) seek = wind;
+    std::optional<glm::vec2> target = BestTarget(view, view.gems, 1, bestScore, near);
+    if (auto boost = BestTarget(view, view.boosts, kBoostWorth, bestScore, near)) target = boost;
+    if (auto flow = BestTarget(view, view.flows, 1, bestScore, near)) target = flow;
+    aim.seek = target ? std::optional(glm::normalize(*target)) : std::nullopt;
+    if (auto wind = Ride(view)) aim.seek = wind;
 
     const Watch watch = Watched(view);
     if (watch.count == 0) {
-        choice.steer = seek.value_or(kNorth);
+        choice.steer = aim.seek.value_or(aim.goal);
         return choice;
     }
-    const Choice plan = BestPlan(view, watch, seek, false);
+    const Choice plan = BestPlan(view, watch, aim, false);
     choice.steer = plan.plan.Now();
     if (view.energy < 1) return choice;
 
@@ -286,7 +313,7 @@ PilotChoice PilotBrain::Decide(const PilotView& view) {
     }
     if (choice.tap) return choice;
     if (view.swipe == SwipeSkill::Dash && cornered) {
-        const Choice dash = BestPlan(view, watch, seek, true);
+        const Choice dash = BestPlan(view, watch, aim, true);
         if (dash.outcome.firstHit > plan.outcome.firstHit) {
             choice.swipe = dash.plan.first;
             choice.steer = dash.plan.first;

@@ -37,6 +37,7 @@ struct PilotView {
     glm::vec2 birdVelocity{0, 24};
     Points gems;
     Points boosts;
+    Points detours;  // cages and idle guard spirits, seen from much farther: each is worth a detour
     Movers wisps;
     Movers flows;  // wind flows' zones, with their wind
     int energy = 0;
@@ -58,10 +59,16 @@ struct PilotChoice {
 // what saves the bird is a sharp turn while the wisp is near, which it cannot follow. So the pilot
 // tries a fan of courses, and courses with a late turn, plays each forward with every near wisp
 // chasing the bird as wisps do, and keeps the plan whose foreseen passes are widest, then the one
-// that goes north and to the gems. Only the plan's first leg is flown: the next look plans again.
+// that goes north (or to a detour ahead) and to the gems. Only the plan's first leg is flown: the
+// next look plans again.
 struct PilotBrain {
     static constexpr float kSeekRange = 70;    // gems and boosts farther than this are ignored
     static constexpr float kBoostWorth = 1.6f;  // a boost (health and energy) is worth more than a gem
+    // A detour (a cage for the companion it frees, a guard spirit for the gem ring it gathers) is
+    // sought from this far. It is only a preference: the wisps round the bird still weigh as they
+    // do for gems.
+    static constexpr float kDetourRange = 1600;
+    static constexpr float kDetourBreadth = 2.5f;  // one up to this many times as far aside as ahead
     // A wind flow within this of the bird carries it: the pilot flies with the wind when it blows
     // faster than the bird and mostly north.
     static constexpr float kRideReach = 9;
