@@ -162,7 +162,8 @@ BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 
 // The Journey itself as the pilot flies it, drawn on GL: the whole frame (simulation, gathering,
 // drawing, rasterising) after half a minute of play, with the heap allocations of those frames
-// (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects.
+// (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects. The
+// argument turns the glow off (0) or leaves it as the sky sets it (1), to show its share.
 void BM_GlFrame_Journey(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::optional<GlContext> context = OpenGl(state);
@@ -184,6 +185,8 @@ void BM_GlFrame_Journey(benchmark::State& state) {
             qv::bench::AllocationCounter allocations(state);
             qv::bench::AllocationStacks::Instance().SetRecording(true);
             for (auto _ : state) {
+                // Set each frame: a new round's sky sets its glow again.
+                if (state.range(0) == 0) scene.settings.glow.enabled = false;
                 const auto start = std::chrono::steady_clock::now();
                 run.Frame();
                 glFinish();
@@ -205,7 +208,7 @@ void BM_GlFrame_Journey(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(pattern, ignored);
 }
-BENCHMARK(BM_GlFrame_Journey)->Unit(benchmark::kMillisecond)->Iterations(900);
+BENCHMARK(BM_GlFrame_Journey)->ArgName("glow")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(900);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "app/flows_dump.hpp"
 #include "app/frame_dump.hpp"
 #include "app/galaxy_dump.hpp"
+#include "app/gem_ring_pick.hpp"
 #include "app/friends_dump.hpp"
 #include "app/goals_dump.hpp"
 #include "app/mode_launcher.hpp"
@@ -113,6 +114,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         StateDump::AddSection("companions", CompanionsDump);
         StateDump::AddSection("spirits", SpiritsDump);
         RegisterSkyDebugEvents();
+        RegisterGemRingDebugEvent();
         StateDump::AddSection("flows", FlowsDump);
         StateDump::AddSection("story", StoryDump);
         AddFrameDumpSections();

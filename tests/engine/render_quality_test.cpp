@@ -90,8 +90,14 @@ TEST(GlowTiles, MarksOnlyWhereTheGlowReaches) {
     EXPECT_EQ(behind.Area(), 1280L * 720) << "round the camera: everywhere";
 
     TileFixture off(0);
-    off.tiles.AddSphere({100, 0, -10}, 1);
+    EXPECT_FALSE(off.tiles.AddSphere({100, 0, -10}, 1));
     EXPECT_TRUE(off.tiles.empty()) << "off the screen";
+
+    // 0.1 at 10 is about 6 pixels in radius: a source at 4 is kept, one at 8 is a speck.
+    TileFixture specks(0);
+    EXPECT_TRUE(specks.tiles.AddSphere({0, 0, -10}, 0.1f, 4));
+    EXPECT_FALSE(specks.tiles.AddSphere({0.5f, 0.5f, -10}, 0.1f, 8));
+    EXPECT_EQ(specks.Area(), 2L * 64 * 64) << "the speck marked nothing";
 }
 
 }  // namespace

@@ -263,8 +263,8 @@ TEST_P(GlRendererTest, GlowSpreadsLightPastAnEmissiveEdge) {
     ball->transform().SetPosition({0, 5, 0});
     ball->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f)), glow);
     scene->settings.glow = {true, 1, 4, 2};
-    // The ball spans about 14 pixels each way of the centre at this distance; 24 is past it.
-    const int x = kWidth / 2 + 24, y = kHeight / 2;
+    // The ball spans about 10 pixels each way of the centre at this distance; 16 is past it.
+    const int x = kWidth / 2 + 16, y = kHeight / 2;
     const glm::ivec4 lit = Pixel(Capture(), x, y);
     EXPECT_TRUE(renderer->lastGlow());
     scene->settings.glow.enabled = false;

@@ -107,6 +107,7 @@ private:
         const Mesh* mesh;
         const Material* material;
         glm::mat4 model;
+        glm::vec4 sphere;
     };
     std::vector<SortedInstance> sorted_;
     struct PairHash {

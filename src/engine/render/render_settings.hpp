@@ -11,7 +11,7 @@ struct GlowSettings {
     bool enabled = false;
     float intensity = 1;  // how much of the blurred light is added back
     int divisor = 4;      // the glow buffer's size as a fraction of the screen's
-    int blurPasses = 2;   // each one a horizontal and a vertical blur, the second at half the size again
+    int blurPasses = 2;   // each one a small blur in both directions at the buffer's size, widening the halo
 };
 
 // Scene-wide looks: the fog that blends far objects into the sky, the ambient light, the glow,
@@ -51,7 +51,7 @@ struct RenderLimits {
 // What the backend draws for the settings within the limits: the asked sample count within what
 // the context has (1 means none), none on a software rasteriser except for a still frame;
 // performance saving turns the multisampling off and coarsens the glow by one step (a buffer
-// half the size, one blur level fewer).
+// half the size, one blur pass fewer).
 struct RenderQuality {
     int samples = 1;
     bool glow = false;
