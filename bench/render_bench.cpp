@@ -163,7 +163,8 @@ BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 // The Journey itself as the pilot flies it, drawn on GL: the whole frame (simulation, gathering,
 // drawing, rasterising) after half a minute of play, with the heap allocations of those frames
 // (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects. The
-// argument turns the glow off (0) or leaves it as the sky sets it (1), to show its share.
+// argument 0 draws as play does (on a software rasteriser: no glow, no multisampling); 1 adds the
+// glow as a still frame has it, without multisampling, to show what it would cost in play.
 void BM_GlFrame_Journey(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::optional<GlContext> context = OpenGl(state);
@@ -185,8 +186,10 @@ void BM_GlFrame_Journey(benchmark::State& state) {
             qv::bench::AllocationCounter allocations(state);
             qv::bench::AllocationStacks::Instance().SetRecording(true);
             for (auto _ : state) {
-                // Set each frame: a new round's sky sets its glow again.
-                if (state.range(0) == 0) scene.settings.glow.enabled = false;
+                if (state.range(0) == 1) {
+                    scene.settings.stillFrame = true;
+                    scene.settings.multisamples = 1;
+                }
                 const auto start = std::chrono::steady_clock::now();
                 run.Frame();
                 glFinish();

@@ -143,7 +143,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
     height_ = frame.height;
     const RenderLimits limits = target_->limits();
     const RenderQuality quality = QualityFor(frame.settings, limits);
-    if (limits.software && quality.samples == 1 && frame.settings.multisamples > 1 && !frame.settings.performanceSaving) {
+    if (limits.software && !frame.settings.stillFrame && !frame.settings.performanceSaving &&
+        (frame.settings.multisamples > 1 || frame.settings.glow.enabled)) {
         target_->TellSoftware(frame.settings.multisamples);
     }
     if (quality.samples > 1 && frame.settings.multisamples > limits.maxSamples) target_->TellClamped(frame.settings.multisamples);
@@ -341,7 +342,7 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
         for (const MeshBatch& b : *list) {
             if (b.material->GlowWeight() <= 0) continue;
             const size_t start = glowStaging_.size();
-            for (size_t i = 0; i < b.instances.size(); ++i) {
+            for (size_t i = 0; i < std::min(b.instances.size(), b.spheres.size()); ++i) {
                 const glm::vec4& sphere = b.spheres[i];
                 if (glowTiles_.AddSphere(glm::vec3(sphere), sphere.w, kLeastGlowPixels)) glowStaging_.push_back(b.instances[i]);
             }
