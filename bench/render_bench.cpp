@@ -185,8 +185,10 @@ BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 // drawing, rasterising) after half a minute of play, with the heap allocations of those frames
 // (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects. The
 // arguments: a crowd of homing wisps kept chasing the bird besides the waves (the draw calls, mean
-// and most over the measured frames, should not grow with it), and the player's performance
-// saving (1: on).
+// and most over the measured frames, should not grow with it); the player's performance saving
+// (1: on); and the glow (0 draws as play does, on a software rasteriser with no glow and no
+// multisampling; 1 adds the glow as a still frame has it, without multisampling, to show what it
+// would cost in play).
 void BM_GlFrame_Journey(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::optional<GlContext> context = OpenGl(state);
@@ -218,6 +220,10 @@ void BM_GlFrame_Journey(benchmark::State& state) {
             qv::bench::AllocationCounter allocations(state);
             qv::bench::AllocationStacks::Instance().SetRecording(true);
             for (auto _ : state) {
+                if (state.range(2) == 1) {
+                    scene.settings.stillFrame = true;
+                    scene.settings.multisamples = 1;
+                }
                 const auto start = std::chrono::steady_clock::now();
                 run.Frame();
                 crowd.TopUp();
@@ -251,7 +257,14 @@ void BM_GlFrame_Journey(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(pattern, ignored);
 }
-BENCHMARK(BM_GlFrame_Journey)->Args({0, 0})->Args({50, 0})->Args({150, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(900);
+BENCHMARK(BM_GlFrame_Journey)
+    ->Args({0, 0, 0})
+    ->Args({50, 0, 0})
+    ->Args({150, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(900);
 
 // The game from its first frame: the loading screen, the menu and twenty seconds of the Journey,
 // drawn on GL and finished each frame. Frames over 100 ms once the menu has appeared are stalls

@@ -73,6 +73,8 @@ JSON
 cat >"$work/flock.json" <<'JSON'
 [{"frame": 80, "type": "debug", "name": "companions", "count": 6}]
 JSON
+# A three-ring gem composition placed just ahead of the bird, which flies into its middle.
+printf '[{"time": 5, "type": "debug", "name": "gem_ring", "ahead": 45, "rings": 3}]\n' >"$work/gem-ring.json"
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -84,7 +86,7 @@ shots=(
   "06-journey-5s|--mode journey --autopilot --seconds 5"
   "07-journey-2min|--mode journey --autopilot --seconds 120"
   "08-wisps-closing-in|--mode journey --seconds 12.5"
-  "09-gem-ring|--mode journey --autopilot --seconds 21"
+  "09-gem-ring|--mode journey --seconds 4.5 --script $work/gem-ring.json"
   "10-death|--mode journey --until GameOver --after-frames 8"
   "11-game-over|--mode journey --until GameOver --after-frames 45"
   "12-game-over-zh-hans|--mode journey --until GameOver --after-frames 45 --lang 1"

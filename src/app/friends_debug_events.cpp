@@ -126,11 +126,13 @@ void HitPylon(const std::string& json) {
 
 void PlaceGemRing(const std::string& json) {
     Fields f("gem_ring", json);
-    const int rings = f.Whole("rings", 2, 5, 3);
+    const int rings = f.Whole("rings", 1, 5, 3);
     const std::optional<glm::vec3> at = f.NearBird(150);
     if (f.bad() || !at) return;
+    // Its rings are laid out a moment after it is enabled, so the count set now is the one built.
     if (auto* ring = GenUtil::UnderHolder(PrefabPath::compCoin, *at)->GetComponent<CompCoinController>()) {
         ring->SetTotalLevel(rings);
+        ring->KeepNearStart();
     }
 }
 

@@ -14,16 +14,18 @@ TEST(RenderQuality, SamplesAndGlowByContextAndSettings) {
         const char* what;
         int asked, maxSamples;
         bool software, still, saving;
-        int samples, divisor, passes;
+        int samples;
+        bool glow;
+        int divisor, passes;
     };
     const Case cases[] = {
-        {"as asked", 4, 8, false, false, false, 4, 8, 2},
-        {"within the context", 8, 2, false, false, false, 2, 8, 2},
-        {"none asked", 1, 8, false, false, false, 1, 8, 2},
-        {"software play", 4, 8, true, false, false, 1, 8, 2},
-        {"software still frame", 4, 8, true, true, false, 4, 8, 2},
-        {"performance saving steps down", 4, 8, false, false, true, 1, 16, 1},
-        {"saving wins over a still frame", 4, 8, true, true, true, 1, 16, 1},
+        {"as asked", 4, 8, false, false, false, 4, true, 8, 2},
+        {"within the context", 8, 2, false, false, false, 2, true, 8, 2},
+        {"none asked", 1, 8, false, false, false, 1, true, 8, 2},
+        {"software play", 4, 8, true, false, false, 1, false, 8, 2},
+        {"software still frame", 4, 8, true, true, false, 4, true, 8, 2},
+        {"performance saving steps down", 4, 8, false, false, true, 1, true, 16, 1},
+        {"saving wins over a still frame", 4, 8, true, true, true, 1, true, 16, 1},
     };
     for (const Case& c : cases) {
         RenderSettings s;
@@ -33,7 +35,7 @@ TEST(RenderQuality, SamplesAndGlowByContextAndSettings) {
         s.glow = {true, 1, 8, 2};
         const RenderQuality q = QualityFor(s, {c.maxSamples, c.software});
         EXPECT_EQ(q.samples, c.samples) << c.what;
-        EXPECT_TRUE(q.glow) << c.what;
+        EXPECT_EQ(q.glow, c.glow) << c.what;
         EXPECT_EQ(q.glowDivisor, c.divisor) << c.what;
         EXPECT_EQ(q.blurPasses, c.passes) << c.what;
     }
@@ -90,8 +92,14 @@ TEST(GlowTiles, MarksOnlyWhereTheGlowReaches) {
     EXPECT_EQ(behind.Area(), 1280L * 720) << "round the camera: everywhere";
 
     TileFixture off(0);
-    off.tiles.AddSphere({100, 0, -10}, 1);
+    EXPECT_FALSE(off.tiles.AddSphere({100, 0, -10}, 1));
     EXPECT_TRUE(off.tiles.empty()) << "off the screen";
+
+    // 0.1 at 10 is about 6 pixels in radius: a source at 4 is kept, one at 8 is a speck.
+    TileFixture specks(0);
+    EXPECT_TRUE(specks.tiles.AddSphere({0, 0, -10}, 0.1f, 4));
+    EXPECT_FALSE(specks.tiles.AddSphere({0.5f, 0.5f, -10}, 0.1f, 8));
+    EXPECT_EQ(specks.Area(), 2L * 64 * 64) << "the speck marked nothing";
 }
 
 }  // namespace

@@ -26,6 +26,24 @@ TEST(Ribbon, FacesTheEyeWithTheWidthAskedForAndJoinsRibbonsInOneBatch) {
     EXPECT_EQ(batch.vertices.size(), 12u);  // one point is no strip
 }
 
+// A line thinner than the least width at its distance is drawn that wide and as much fainter, so
+// it keeps its light; one wider than that is left as it is.
+TEST(Ribbon, AThinFarLineIsWidenedToTheLeastWidthAndMadeFainter) {
+    const glm::vec3 eye(0, -100, 0);
+    const float perDistance = 0.01f;  // 1 unit wide at 100 from the eye
+    const std::vector<RibbonPoint> line = {{{0, 0, 0}, 0.25f, {1, 1, 1, 0.8f}}, {{2, 0, 0}, 3, {1, 1, 1, 0.8f}}};
+    RibbonBatch batch;
+    AppendRibbon(batch, line, eye, false, perDistance);
+    ASSERT_EQ(batch.vertices.size(), 4u);
+    const glm::vec3 thin = batch.vertices[1].position - batch.vertices[0].position;
+    EXPECT_NEAR(glm::length(thin), 1.0f, 1e-4f);
+    EXPECT_NEAR(batch.vertices[0].color.a, 0.8f * 0.25f, 1e-5f);
+    EXPECT_NEAR(batch.vertices[1].color.a, 0.8f * 0.25f, 1e-5f);
+    const glm::vec3 wide = batch.vertices[3].position - batch.vertices[2].position;
+    EXPECT_NEAR(glm::length(wide), 3.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(batch.vertices[2].color.a, 0.8f);
+}
+
 TEST(Ribbon, AClosedStripTurnsSmoothlyThroughItsSeam) {
     std::vector<RibbonPoint> square;
     for (glm::vec3 p : {glm::vec3(1, 0, 1), glm::vec3(-1, 0, 1), glm::vec3(-1, 0, -1), glm::vec3(1, 0, -1), glm::vec3(1, 0, 1)})

@@ -286,6 +286,50 @@ TEST_F(RenderSceneTest, AWarmUpDrawsEachLookOnceBeforeTheNextFrame) {
     EXPECT_EQ(recorder.seen.size(), 4u);
 }
 
+// The glow pass marks the screen from the spheres the view culling found, so they must be each
+// instance's own, in the order of the instances, in every queue.
+TEST_F(RenderSceneTest, EveryInstanceCarriesTheBoundingSphereItWasCulledBy) {
+    auto lit = std::make_shared<Material>("Lit");
+    auto glass = std::make_shared<Material>("Unlit", RenderQueue::Transparent);
+    AddMesh({2, 20, 1}, sphere, lit)->transform().SetLocalScale({3, 1, 1});
+    AddMesh({0, 30, 0}, sphere, lit);
+    AddMesh({-1, 15, 0}, sphere, glass);
+    Frame();
+    const RenderFrame& frame = scene.lastFrame();
+    ASSERT_EQ(frame.opaque.size(), 1u);
+    const MeshBatch& opaque = frame.opaque[0];
+    ASSERT_EQ(opaque.spheres.size(), opaque.instances.size());
+    for (size_t i = 0; i < opaque.instances.size(); ++i) {
+        const glm::vec3 centre(opaque.instances[i][3]);
+        EXPECT_NEAR(glm::distance(glm::vec3(opaque.spheres[i]), centre), 0.0f, 1e-5f);
+        EXPECT_NEAR(opaque.spheres[i].w, centre.y == 20 ? 1.5f : 0.5f, 1e-5f) << "the radius grows with the widest scale";
+    }
+    ASSERT_EQ(frame.transparent.size(), 1u);
+    ASSERT_EQ(frame.transparent[0].spheres.size(), 1u);
+    EXPECT_NEAR(glm::distance(glm::vec3(frame.transparent[0].spheres[0]), glm::vec3(-1, 15, 0)), 0.0f, 1e-5f);
+}
+
+// A line far thinner than a pixel is still drawn at least two pixels wide, fainter as much.
+TEST_F(RenderSceneTest, AFarHairlineIsDrawnAtLeastTwoPixelsWide) {
+    auto* line = engine.CreateObject("Hair")->AddComponent<LineRenderer>();
+    line->sharedMaterial = std::make_shared<Material>("Ribbon", RenderQueue::Additive);
+    line->SetPositions({{-5, 200, 0}, {5, 200, 0}});
+    line->SetWidth(0.001f, 0.001f);
+    Frame();
+    const RenderFrame& frame = scene.lastFrame();
+    ASSERT_EQ(frame.ribbons.size(), 1u);
+    const auto& v = frame.ribbons[0].vertices;
+    ASSERT_EQ(v.size(), 4u);
+    const glm::mat4 toClip = frame.camera.projection * frame.camera.view;
+    const auto pixel = [&](const glm::vec3& p) {
+        const glm::vec4 c = toClip * glm::vec4(p, 1);
+        return glm::vec2(c.x / c.w * 640, c.y / c.w * 360);
+    };
+    EXPECT_NEAR(glm::distance(pixel(v[0].position), pixel(v[1].position)), 2.0f, 0.05f);
+    EXPECT_LT(v[0].color.a, 0.1f);
+    EXPECT_GT(v[0].color.a, 0.0f);
+}
+
 TEST_F(RenderSceneTest, LinesOutOfViewAreNotBuiltButARingRoundTheViewIs) {
     auto ribbon = std::make_shared<Material>("Ribbon", RenderQueue::Transparent);
     const auto ring = [&](const glm::vec3& centre, float radius, bool worldSpace) {

@@ -257,6 +257,26 @@ TEST_P(GlRendererTest, MultisamplingFallsBackAndSaysSo) {
     EXPECT_EQ(BlendedEdgePixels(Capture()), 0) << "performance saving draws without samples";
 }
 
+// A soft-edged surface (a cloud) is solid where it faces the eye and clear by the time it turns
+// edge on, so its silhouette shows no polygon even without multisampling.
+TEST_P(GlRendererTest, ASoftEdgeIsClearAtTheSilhouetteAndSolidInTheMiddle) {
+    auto cloud = std::make_shared<Material>("Lit", RenderQueue::Transparent);
+    GameObject* ball = engine.CreateObject("Cloud");
+    ball->transform().SetPosition({0, 5, 0});
+    ball->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(1, 16, 10)), cloud);
+    scene->settings.multisamples = 1;
+    const int row = kHeight / 2;
+    const Texture hard = Capture();
+    const int background = Pixel(hard, 0, row).g;
+    int edge = 0;
+    while (edge < kWidth / 2 && std::abs(Pixel(hard, edge, row).g - background) < 20) ++edge;
+    ASSERT_LT(edge, kWidth / 2) << "the ball is on the screen";
+    cloud->SetFloat("_SoftEdge", 0.5f);
+    const Texture soft = Capture();
+    EXPECT_NEAR(Pixel(soft, edge, row).g, background, 6) << "the outermost covered pixel is clear";
+    EXPECT_NEAR(Pixel(soft, kWidth / 2, row).g, Pixel(hard, kWidth / 2, row).g, 2) << "the middle is solid";
+}
+
 // The glow spreads an additive ball's light past its edge, where without it is background.
 TEST_P(GlRendererTest, GlowSpreadsLightPastAnEmissiveEdge) {
     auto glow = std::make_shared<Material>("Glow", RenderQueue::Additive);
@@ -265,8 +285,12 @@ TEST_P(GlRendererTest, GlowSpreadsLightPastAnEmissiveEdge) {
     ball->transform().SetPosition({0, 5, 0});
     ball->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f)), glow);
     scene->settings.glow = {true, 1, 4, 2};
-    // The ball spans about 14 pixels each way of the centre at this distance; 24 is past it.
-    const int x = kWidth / 2 + 24, y = kHeight / 2;
+    // As a screenshot draws it: a software rasteriser has no glow in play. Without samples, so
+    // the edge is the ball's own.
+    scene->settings.stillFrame = true;
+    scene->settings.multisamples = 1;
+    // The ball spans about 10 pixels each way of the centre at this distance; 16 is past it.
+    const int x = kWidth / 2 + 16, y = kHeight / 2;
     const glm::ivec4 lit = Pixel(Capture(), x, y);
     EXPECT_TRUE(renderer->lastGlow());
     scene->settings.glow.enabled = false;

@@ -119,14 +119,14 @@ GameObject* BuildGem(Engine& engine) {
     const WorldLooks& looks = Looks();
     GameObject* root = ItemRoot(engine, TagConstant::Crystal);
     TriggerSphere(*root, 2);
-    LookPart(engine, Spinning(engine, *root, 70), looks.gem, looks.gemBody, {}, {2.8f, 2.8f, 4.0f});
-    LookPart(engine, root->transform(), looks.sphere, looks.gemHalo, {}, glm::vec3(6.0f));
+    LookPart(engine, Spinning(engine, *root, 70), looks.gem, looks.gemBody, {}, {3.4f, 3.4f, 4.8f});
+    LookPart(engine, root->transform(), looks.sphere, looks.gemHalo, {}, glm::vec3(7.5f));
     // The glint: a four-pointed star that faces the camera, off the crystal's top.
     GameObject* glint = engine.CreateObject("Glint", &root->transform());
-    glint->transform().SetLocalPosition({0.6f, 0.4f, -1.6f});
+    glint->transform().SetLocalPosition({0.7f, 0.5f, -1.9f});
     glint->AddComponent<Billboard>();
     auto* flash = glint->AddComponent<Glint>();
-    flash->size = 4.5f;
+    flash->size = 5.5f;
     flash->phase = Uniform(LookRandom(), 0, flash->period);
     LookPart(engine, glint->transform(), looks.bar, looks.gemSparkle, {}, {0.08f, 1, 0.02f});
     LookPart(engine, glint->transform(), looks.bar, looks.gemSparkle, {}, {1, 0.08f, 0.02f});

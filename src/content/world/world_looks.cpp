@@ -15,17 +15,18 @@ std::shared_ptr<Material> Lit(glm::vec4 colour, RenderQueue queue = RenderQueue:
 
 std::shared_ptr<Material> Glow(glm::vec4 tint, float strength, float range) { return GlowMaterial(tint, strength, range); }
 
-// A cloud's look: white where the sun falls, the sky's blue in its shade, a bright rim. A veil
-// (alpha below 1) is dense where it faces the eye and fades out toward its silhouette, and
-// lighter in its shade, so veils laid over each other whiten rather than grey.
+// A cloud's look: white where the sun falls, the sky's blue in its shade, a bright rim. Every
+// part fades out toward its silhouette, so no cloud has a hard polygon edge with or without
+// multisampling: a core is solid where it faces the eye, a veil (alpha below 1) only dense there
+// and lighter in its shade, so veils laid over each other whiten rather than grey.
 std::shared_ptr<Material> Cloud(glm::vec4 body, glm::vec4 shade, float alpha) {
     const bool veil = alpha < 1;
-    auto m = Lit(body, veil ? RenderQueue::Transparent : RenderQueue::Opaque);
+    auto m = Lit(body, RenderQueue::Transparent);
     m->SetColor("_BackColor", veil ? glm::vec4(glm::vec3(shade), shade.a * 0.5f) : shade);
     m->SetColor("_RimColor", glm::vec4(0.3f, 0.33f, 0.4f, 1));
     m->SetFloat("_RimRange", 2.5f);
     m->SetFloat("_Alpha", veil ? std::min(alpha * 2.2f, 0.9f) : alpha);
-    if (veil) m->SetFloat("_SoftEdge", 0.6f);
+    m->SetFloat("_SoftEdge", veil ? 0.6f : 0.5f);
     return m;
 }
 

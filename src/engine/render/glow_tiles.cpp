@@ -29,19 +29,24 @@ void GlowTiles::Mark(int x0, int y0, int x1, int y1) {
     }
 }
 
-void GlowTiles::AddSphere(const glm::vec3& centre, float radius) {
-    if (marked_ == columns_ * rows_) return;
+bool GlowTiles::AddSphere(const glm::vec3& centre, float radius, float leastRadiusPixels) {
     const glm::vec4 clip = viewProjection_ * glm::vec4(centre, 1);
     // clip.w is the depth in front of the camera.
     if (clip.w <= radius + 1e-3f) {
-        if (clip.w > -radius) Mark(0, 0, width_ - 1, height_ - 1);
-        return;
+        if (clip.w <= -radius) return false;
+        Mark(0, 0, width_ - 1, height_ - 1);
+        return true;
     }
+    const float own = radius * focal_ / (clip.w - radius);
+    if (own < leastRadiusPixels) return false;
     const float x = (clip.x / clip.w * 0.5f + 0.5f) * float(width_);
     const float y = (clip.y / clip.w * 0.5f + 0.5f) * float(height_);
-    const float r = radius * focal_ / (clip.w - radius) + reach_;
-    if (x + r < 0 || y + r < 0 || x - r >= float(width_) || y - r >= float(height_)) return;
-    Mark(int(std::floor(x - r)), int(std::floor(y - r)), int(std::ceil(x + r)), int(std::ceil(y + r)));
+    const float r = own + reach_;
+    if (x + r < 0 || y + r < 0 || x - r >= float(width_) || y - r >= float(height_)) return false;
+    if (marked_ < columns_ * rows_) {
+        Mark(int(std::floor(x - r)), int(std::floor(y - r)), int(std::ceil(x + r)), int(std::ceil(y + r)));
+    }
+    return true;
 }
 
 const std::vector<glm::ivec4>& GlowTiles::Rects() {

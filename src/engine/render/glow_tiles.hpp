@@ -16,8 +16,10 @@ public:
 
     // focalPixels: the projection's scale in pixels at unit depth (projection[1][1] * height / 2).
     void Begin(int width, int height, const glm::mat4& viewProjection, float focalPixels, float reachPixels);
-    // A sphere in the world; one that reaches behind the camera marks the whole screen.
-    void AddSphere(const glm::vec3& centre, float radius);
+    // A sphere in the world; one that reaches behind the camera marks the whole screen. False,
+    // and nothing marked, when it is off the screen or less than leastRadiusPixels in radius on
+    // it: a speck's light spread over the blur's reach is too faint to see.
+    bool AddSphere(const glm::vec3& centre, float radius, float leastRadiusPixels = 0);
 
     // Pixel rectangles (x0, y0, x1, y1), from the bottom left as GL's window coordinates are,
     // clipped to the screen.

@@ -18,6 +18,8 @@ struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     std::vector<glm::mat4> instances;  // object to world
+    // Each instance's world bounding sphere (centre, radius), as the view culling found it.
+    std::vector<glm::vec4> spheres;
 };
 
 struct RibbonVertex {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,7 +16,10 @@
 namespace qv {
 namespace {
 
-void Empty(MeshBatch& b) { b.instances.clear(); }
+void Empty(MeshBatch& b) {
+    b.instances.clear();
+    b.spheres.clear();
+}
 void Empty(RibbonBatch& b) {
     b.vertices.clear();
     b.indices.clear();
@@ -25,7 +29,10 @@ void Empty(ParticleBatch& b) { b.particles.clear(); }
 constexpr size_t kFirstMeshBatches = 64;
 
 // A new batch starts with room for a typical draw, so its first frames do not grow it step by step.
-void Prepare(MeshBatch& b) { b.instances.reserve(32); }
+void Prepare(MeshBatch& b) {
+    b.instances.reserve(32);
+    b.spheres.reserve(32);
+}
 void Prepare(RibbonBatch& b) {
     b.vertices.reserve(128);
     b.indices.reserve(192);
@@ -56,6 +63,10 @@ void Shrink(std::vector<Batch>& list, size_t used, std::vector<Batch>& spare) {
         list.pop_back();
     }
 }
+
+// Two pixels: a ribbon's profile, falling off evenly from its middle to its edges, then adds up to
+// one pixel's worth of light wherever the line falls between pixel centres.
+constexpr float kMinRibbonPixels = 2;
 
 // Room for `more` items at once, growing at least twofold: a batch filled from many sources gets
 // to its working size in a few steps rather than one doubling per source.
@@ -255,10 +266,11 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         const glm::mat4& model = r->transform().localToWorldMatrix();
         const Mesh::Bounds b = mesh->bounds();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(b.center, 1));
-        if (!SphereVisible(planes, centre, b.radius * MaxScale(model))) continue;
+        const float radius = b.radius * MaxScale(model);
+        if (!SphereVisible(planes, centre, radius)) continue;
         const RenderQueue queue = material->drawQueue();
         if (queue == RenderQueue::Transparent) {
-            sorted_.push_back({glm::dot(centre - eye, forward), mesh, material, model});
+            sorted_.push_back({glm::dot(centre - eye, forward), mesh, material, model, glm::vec4(centre, radius)});
             continue;
         }
         auto& list = queue == RenderQueue::Opaque ? frame_.opaque : frame_.additive;
@@ -271,6 +283,7 @@ void RenderScene::CollectMeshes(const Camera& camera) {
             batch.material = material;
         }
         list[index].instances.push_back(model);
+        list[index].spheres.emplace_back(centre, radius);
     }
     // Back to front; neighbours with the same mesh and material still share one draw.
     std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
@@ -282,6 +295,7 @@ void RenderScene::CollectMeshes(const Camera& camera) {
             run->material = s.material;
         }
         run->instances.push_back(s.model);
+        run->spheres.push_back(s.sphere);
     }
     Shrink(frame_.opaque, opaqueUsed, spareMeshBatches_);
     Shrink(frame_.additive, additiveUsed, spareMeshBatches_);
@@ -308,6 +322,8 @@ void RenderScene::CollectRibbons() {
     // Batches stay in place between frames; the empty ones are set aside at the end.
     for (RibbonBatch& b : frame_.ribbons) Empty(b);
     const glm::vec3 eye = frame_.camera.position;
+    // The narrowest a ribbon is drawn, per unit of distance from the eye.
+    const float minWidth = kMinRibbonPixels * 2.0f / (std::abs(frame_.camera.projection[1][1]) * float(frame_.height));
     const double now = engine_.time().time;
     for (TrailRenderer* t : trails_.items()) {
         if (!t->sharedMaterial || t->time <= 0) continue;
@@ -326,7 +342,7 @@ void RenderScene::CollectRibbons() {
             if (glm::distance(here, ribbonPoints_.front().position) > 1e-4f)
                 ribbonPoints_.insert(ribbonPoints_.begin(), {here, t->startWidth, t->startColor * tint});
         }
-        AppendRibbon(RibbonBatchFor(t->sharedMaterial.get()), ribbonPoints_, eye);
+        AppendRibbon(RibbonBatchFor(t->sharedMaterial.get()), ribbonPoints_, eye, false, minWidth);
     }
     const auto planes = FrustumPlanes(frame_.camera.projection * frame_.camera.view);
     for (LineRenderer* l : lines_.items()) {
@@ -352,7 +368,7 @@ void RenderScene::CollectRibbons() {
             ribbonPoints_.push_back({l->useWorldSpace ? local : glm::vec3(model * glm::vec4(local, 1)),
                                      glm::mix(l->startWidth, l->endWidth, f), Lerp(l->startColor, l->endColor, f) * tint});
         }
-        AppendRibbon(RibbonBatchFor(l->sharedMaterial.get()), ribbonPoints_, eye, l->loop);
+        AppendRibbon(RibbonBatchFor(l->sharedMaterial.get()), ribbonPoints_, eye, l->loop, minWidth);
     }
     // Empty batches leave the frame but keep their buffers for a later one.
     size_t drawn = 0;

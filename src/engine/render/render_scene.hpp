@@ -115,6 +115,7 @@ private:
         const Mesh* mesh;
         const Material* material;
         glm::mat4 model;
+        glm::vec4 sphere;
     };
     std::vector<SortedInstance> sorted_;
     // Batch of each (mesh, material) or folded particle look in the current gathering pass.

@@ -7,8 +7,11 @@ namespace qv {
 RenderQuality QualityFor(const RenderSettings& s, const RenderLimits& limits) {
     RenderQuality q;
     q.samples = std::clamp(s.multisamples, 1, std::max(limits.maxSamples, 1));
-    if (limits.software && !s.stillFrame) q.samples = 1;
     q.glow = s.glow.enabled && s.glow.intensity > 0 && s.glow.blurPasses > 0;
+    if (limits.software && !s.stillFrame) {
+        q.samples = 1;
+        q.glow = false;
+    }
     q.glowDivisor = std::max(s.glow.divisor, 1);
     q.blurPasses = s.glow.blurPasses;
     q.glowIntensity = s.glow.intensity;

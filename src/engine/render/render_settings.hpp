@@ -11,7 +11,7 @@ struct GlowSettings {
     bool enabled = false;
     float intensity = 1;  // how much of the blurred light is added back
     int divisor = 4;      // the glow buffer's size as a fraction of the screen's
-    int blurPasses = 2;   // each one a horizontal and a vertical blur, the second at half the size again
+    int blurPasses = 2;   // each one a small blur in both directions at the buffer's size, widening the halo
 };
 
 // Scene-wide looks: the fog that blends far objects into the sky, the ambient light, the glow,
@@ -35,8 +35,8 @@ struct RenderSettings {
     int multisamples = 4;
     // The player's choice for slow machines: the glow and the multisampling step down.
     bool performanceSaving = false;
-    // A frame drawn once to be kept (a screenshot): multisampled even where that is too slow for
-    // play.
+    // A frame drawn once to be kept (a screenshot): multisampled and glowing even where that is
+    // too slow for play.
     bool stillFrame = false;
 };
 
@@ -44,14 +44,16 @@ struct RenderSettings {
 struct RenderLimits {
     int maxSamples = 1;
     // A software rasteriser shades every sample's worth of memory on the CPU: multisampling
-    // costs it several times the frame, so it gets none in play.
+    // costs it several times the frame, and the glow's extra passes (each one waited for) more
+    // than a frame at 30 a second has left, so it gets neither in play.
     bool software = false;
 };
 
 // What the backend draws for the settings within the limits: the asked sample count within what
-// the context has (1 means none), none on a software rasteriser except for a still frame;
+// the context has (1 means none), and the glow, neither on a software rasteriser except for a
+// still frame;
 // performance saving turns the multisampling off and coarsens the glow by one step (a buffer
-// half the size, one blur level fewer).
+// half the size, one blur pass fewer).
 struct RenderQuality {
     int samples = 1;
     bool glow = false;

@@ -1,8 +1,11 @@
 #include "engine/render/ribbon_builder.hpp"
 
+#include <algorithm>
+
 namespace qv {
 
-void AppendRibbon(RibbonBatch& batch, std::span<const RibbonPoint> points, const glm::vec3& eye, bool closed) {
+void AppendRibbon(RibbonBatch& batch, std::span<const RibbonPoint> points, const glm::vec3& eye, bool closed,
+                  float minWidthPerDistance) {
     const size_t n = points.size();
     if (n < 2) return;
     const uint32_t first = uint32_t(batch.vertices.size());
@@ -16,10 +19,14 @@ void AppendRibbon(RibbonBatch& batch, std::span<const RibbonPoint> points, const
         const float len = glm::length(side);
         // Seen end on, or two points in one place: keep the last good side.
         if (len > 1e-6f) lastSide = side / len;
-        const glm::vec3 half = lastSide * (points[i].width * 0.5f);
+        const float least = minWidthPerDistance * glm::distance(eye, points[i].position);
+        const float width = std::max(points[i].width, least);
+        glm::vec4 color = points[i].color;
+        if (width > 0) color.a *= std::max(points[i].width, 0.0f) / width;
+        const glm::vec3 half = lastSide * (width * 0.5f);
         const float u = float(i) / float(n - 1);
-        batch.vertices.push_back({points[i].position - half, points[i].color, {u, 0}});
-        batch.vertices.push_back({points[i].position + half, points[i].color, {u, 1}});
+        batch.vertices.push_back({points[i].position - half, color, {u, 0}});
+        batch.vertices.push_back({points[i].position + half, color, {u, 1}});
     }
     for (uint32_t i = 0; i + 1 < uint32_t(n); ++i) {
         const uint32_t a = first + 2 * i;

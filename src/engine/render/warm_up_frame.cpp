@@ -29,7 +29,8 @@ void AddMesh(const MeshRenderer& r, std::set<MeshLook>& seen, RenderFrame& frame
     const RenderQueue queue = material->drawQueue();
     if (!seen.emplace(mesh->id(), material->shader(), queue, material->GlowWeight() > 0).second) return;
     auto& list = queue == RenderQueue::Opaque ? frame.opaque : queue == RenderQueue::Additive ? frame.additive : frame.transparent;
-    list.push_back({mesh, material, {glm::translate(glm::mat4(1.0f), kInFront)}});
+    // Its own sphere too, so the glow pass draws it as it would any glowing mesh.
+    list.push_back({mesh, material, {glm::translate(glm::mat4(1.0f), kInFront)}, {glm::vec4(kInFront, mesh->bounds().radius)}});
 }
 
 void AddRibbon(const Material* material, std::set<std::pair<uint64_t, uint64_t>>& seen, RenderFrame& frame) {

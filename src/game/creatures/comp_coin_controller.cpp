@@ -74,13 +74,16 @@ void CompCoinController::SetPosAndCheck() {
         guard->transform().SetPosition(at);
         if (auto* root = guard->GetComponent<RootSpriteController>()) root->Init();
     }
-    if (!BackGroundInit::TestSwitchOn() && transform().position().y < GameUtil::GetStartPos().y + kStartClearance) RootRecycleSelf();
+    if (!BackGroundInit::TestSwitchOn() && !keepNearStart_ && transform().position().y < GameUtil::GetStartPos().y + kStartClearance) {
+        RootRecycleSelf();
+    }
 }
 
 void CompCoinController::CleanSelf() {
     prepareJob_.Stop();
     checkJob_.Stop();
     coins.clear();
+    keepNearStart_ = false;
 }
 
 }  // namespace qv

@@ -29,11 +29,15 @@ public:
     int scale() const { return scale_; }
     // Sets the ring count of this filling (tests, and fillings of a chosen size).
     void SetTotalLevel(int total) { level_ = totalLevel_ = total; }
+    // Kept wherever it lands, even near the start (a ring placed by hand to be looked at), until
+    // it is taken back.
+    void KeepNearStart() { keepNearStart_ = true; }
 
 private:
     int level_ = 0;
     int totalLevel_ = 0;
     int scale_ = 0;  // kept for the life of the object, across reuse
+    bool keepNearStart_ = false;
     std::vector<ObjectRef> ring_;  // the ring being laid out; kept so a reused one allocates nothing
     RoutineHandle prepareJob_;
     RoutineHandle checkJob_;

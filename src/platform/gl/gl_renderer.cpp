@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "engine/math/max_scale.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/texture.hpp"
@@ -56,6 +55,9 @@ void SetFoldedTint(ShaderProgram& p, float weight) {
     p.Set("uColor", glm::vec4(1));
     p.Set("uOpacity", weight);
 }
+// A glowing mesh smaller than this radius on the screen adds too little light to its
+// neighbourhood to be seen once blurred (a far star), and costs the glow buffer a draw.
+constexpr float kLeastGlowPixels = 1.5f;
 
 float Opacity(const Material& m) {
     return m.GetFloat("_Alpha") * (m.HasProperty("_Dense") ? m.GetFloat("_Dense") : 1.0f);
@@ -91,6 +93,7 @@ bool GlRenderer::Init(std::string& error) {
     }
     target_ = std::make_unique<SceneTarget>();
     glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &glowInstanceBuffer_);
     glGenVertexArrays(1, &skyVao_);
 
     glGenVertexArrays(1, &ribbonVao_);
@@ -130,6 +133,7 @@ bool GlRenderer::Init(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &glowInstanceBuffer_);
     glDeleteVertexArrays(1, &skyVao_);
     glDeleteVertexArrays(1, &ribbonVao_);
     glDeleteBuffers(1, &ribbonVertices_);
@@ -145,7 +149,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
     height_ = frame.height;
     const RenderLimits limits = target_->limits();
     const RenderQuality quality = QualityFor(frame.settings, limits);
-    if (limits.software && quality.samples == 1 && frame.settings.multisamples > 1 && !frame.settings.performanceSaving) {
+    if (limits.software && !frame.settings.stillFrame && !frame.settings.performanceSaving &&
+        (frame.settings.multisamples > 1 || frame.settings.glow.enabled)) {
         target_->TellSoftware(frame.settings.multisamples);
     }
     if (quality.samples > 1 && frame.settings.multisamples > limits.maxSamples) target_->TellClamped(frame.settings.multisamples);
@@ -318,20 +323,40 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatc
         }
         SetMaterialUniforms(p, *b.material, frame);
         SetBlend(*b.material);
-        DrawInstances(b, gpu, instanceOffset);
+        DrawInstances(b, gpu, instanceBuffer_, instanceOffset, b.instances.size());
         instanceOffset += b.instances.size();
     }
 }
 
-void GlRenderer::DrawInstances(const MeshBatch& b, const GpuCache::GpuMesh& gpu, size_t instanceOffset) {
-    BindInstanceMatrices(instanceBuffer_, instanceOffset * sizeof(glm::mat4));
-    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(b.instances.size()));
+void GlRenderer::DrawInstances(const MeshBatch& b, const GpuCache::GpuMesh& gpu, GLuint buffer, size_t offset,
+                               size_t count) {
+    BindInstanceMatrices(buffer, offset * sizeof(glm::mat4));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
     ++stats_.drawCalls;
-    stats_.instances += int64_t(b.instances.size());
-    stats_.triangles += int64_t(b.mesh->TriangleCount() * b.instances.size());
+    stats_.instances += int64_t(count);
+    stats_.triangles += int64_t(b.mesh->TriangleCount() * count);
 }
 
 void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
+    const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
+    glowTiles_.Begin(frame.width, frame.height, viewProjection, frame.camera.projection[1][1] * float(frame.height) * 0.5f,
+                     post_.GlowReach());
+    // The instances worth a glow, batch by batch, in a buffer of their own: specks are left out.
+    glowStaging_.clear();
+    glowRuns_.clear();
+    for (const auto* list : {&frame.opaque, &frame.transparent, &frame.additive}) {
+        for (const MeshBatch& b : *list) {
+            if (b.material->GlowWeight() <= 0) continue;
+            const size_t start = glowStaging_.size();
+            for (size_t i = 0; i < std::min(b.instances.size(), b.spheres.size()); ++i) {
+                const glm::vec4& sphere = b.spheres[i];
+                if (glowTiles_.AddSphere(glm::vec3(sphere), sphere.w, kLeastGlowPixels)) glowStaging_.push_back(b.instances[i]);
+            }
+            if (glowStaging_.size() > start) glowRuns_.push_back({&b, start, glowStaging_.size() - start});
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, glowInstanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(glowStaging_.size() * sizeof(glm::mat4)), glowStaging_.data(), GL_STREAM_DRAW);
     // Light only adds up here; nothing hides it (the halo of a gem behind a cloud shows through
     // it as a brighter patch, as light in mist does).
     glDisable(GL_DEPTH_TEST);
@@ -339,33 +364,20 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_CULL_FACE);
-    const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
-    glowTiles_.Begin(frame.width, frame.height, viewProjection, frame.camera.projection[1][1] * float(frame.height) * 0.5f,
-                     post_.GlowReach());
     ShaderProgram* current = nullptr;
-    size_t offset = 0;
-    for (const auto* list : {&frame.opaque, &frame.transparent, &frame.additive}) {
-        for (const MeshBatch& b : *list) {
-            const float weight = b.material->GlowWeight();
-            if (weight > 0) {
-                const Mesh::Bounds bounds = b.mesh->bounds();
-                for (const glm::mat4& m : b.instances) {
-                    glowTiles_.AddSphere(glm::vec3(m * glm::vec4(bounds.center, 1)), bounds.radius * MaxScale(m));
-                }
-                const GpuCache::GpuMesh& gpu = cache_.BindMesh(*b.mesh);
-                ShaderProgram& p = b.material->shader() == "Lit" ? emission_[gpu.hasColors ? 1 : 0]
-                                                                 : ProgramFor(*b.material, gpu.hasColors);
-                if (&p != current) {
-                    p.Use();
-                    SetSceneUniforms(p, frame);
-                    current = &p;
-                }
-                SetMaterialUniforms(p, *b.material, frame);
-                p.Set("uOpacity", Opacity(*b.material) * weight);
-                DrawInstances(b, gpu, offset);
-            }
-            offset += b.instances.size();
+    for (const GlowRun& run : glowRuns_) {
+        const MeshBatch& b = *run.batch;
+        const GpuCache::GpuMesh& gpu = cache_.BindMesh(*b.mesh);
+        ShaderProgram& p =
+            b.material->shader() == "Lit" ? emission_[gpu.hasColors ? 1 : 0] : ProgramFor(*b.material, gpu.hasColors);
+        if (&p != current) {
+            p.Use();
+            SetSceneUniforms(p, frame);
+            current = &p;
         }
+        SetMaterialUniforms(p, *b.material, frame);
+        p.Set("uOpacity", Opacity(*b.material) * b.material->GlowWeight());
+        DrawInstances(b, gpu, glowInstanceBuffer_, run.offset, run.count);
     }
     glDisable(GL_CULL_FACE);
     DrawRibbons(frame, true);

@@ -44,7 +44,8 @@ private:
     void UploadInstances(const RenderFrame& frame);
     void DrawScene(const RenderFrame& frame);
     void DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatch>& batches, size_t& instanceOffset);
-    void DrawInstances(const MeshBatch& batch, const GpuCache::GpuMesh& gpu, size_t instanceOffset);
+    // count instances from offset in buffer.
+    void DrawInstances(const MeshBatch& batch, const GpuCache::GpuMesh& gpu, GLuint buffer, size_t offset, size_t count);
     void DrawGlowSources(const RenderFrame& frame);
     void DrawBackdrop(const RenderFrame& frame);
     ShaderProgram& ProgramFor(const Material& material, bool vertexColors);
@@ -73,6 +74,14 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint skyVao_ = 0;  // the sky's triangle is made in its shader; core GL still wants a vertex array
     std::vector<glm::mat4> instanceStaging_;
+    // The glow pass's own instances: a run of them per glowing batch.
+    struct GlowRun {
+        const MeshBatch* batch;
+        size_t offset, count;
+    };
+    GLuint glowInstanceBuffer_ = 0;
+    std::vector<glm::mat4> glowStaging_;
+    std::vector<GlowRun> glowRuns_;
     GLuint ribbonVao_ = 0, ribbonVertices_ = 0, ribbonIndices_ = 0;
     GLuint particleVao_ = 0, particleCorners_ = 0, particleInstances_ = 0;
 };

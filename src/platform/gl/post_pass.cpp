@@ -1,6 +1,7 @@
 #include "platform/gl/post_pass.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/renderer.hpp"
 #include "platform/gl/shader_sources.hpp"
@@ -8,13 +9,18 @@
 namespace qv {
 namespace {
 
-// The blur's nine taps reach 3.23 texels of their level each way.
-constexpr float kBlurReachTexels = 3.25f;
+// Each blur pass reads this many texels further off than the one before (so the halo widens
+// fast without gaps: the first pass has already smoothed what the next one skips).
+constexpr float kBlurStep = 1.2f;
+
+// How far pass i (from 0) reads each way, in texels: its off-centre reads and the texel their
+// bilinear filter reaches past them.
+float PassReach(int i) { return std::floor(kBlurStep * float(i + 1)) + 1; }
 
 }  // namespace
 
 PostPass::~PostPass() {
-    Resize(0, 0, 1, 0);
+    Resize(0, 0, 1);
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vertices_);
 }
@@ -22,7 +28,6 @@ PostPass::~PostPass() {
 bool PostPass::Init(std::string& error) {
     using namespace ShaderSources;
     if (!blur_.Build("blur", kScreenVertex, kBlurFragment, error) ||
-        !copy_.Build("copy", kScreenVertex, kCopyFragment, error) ||
         !compose_.Build("compose", kScreenVertex, kComposeFragment, error)) {
         return false;
     }
@@ -38,52 +43,38 @@ bool PostPass::Init(std::string& error) {
     compose_.Set("uGlow", 1);
     blur_.Use();
     blur_.Set("uSource", 0);
-    copy_.Use();
-    copy_.Set("uSource", 0);
     return true;
 }
 
-void PostPass::Resize(int width, int height, int divisor, int levels) {
-    for (Level& l : levels_) {
-        l.result.Free();
-        l.across.Free();
-        l.width = l.height = 0;
-    }
+void PostPass::Resize(int width, int height, int divisor) {
+    for (RenderTexture& b : buffers_) b.Free();
     screenWidth_ = width;
     screenHeight_ = height;
     divisor_ = divisor;
-    levelCount_ = std::clamp(levels, 0, kMaxLevels);
-    int w = width, h = height;
-    for (int i = 0; i < levelCount_; ++i) {
-        w = std::max(w / (i == 0 ? divisor : 2), 1);
-        h = std::max(h / (i == 0 ? divisor : 2), 1);
-        Level& l = levels_[size_t(i)];
-        l.width = w;
-        l.height = h;
-        l.result.Make(w, h, GL_LINEAR);
-        l.across.Make(w, h, GL_LINEAR);
-    }
+    bufferWidth_ = bufferHeight_ = 0;
+    if (width <= 0 || height <= 0) return;
+    bufferWidth_ = std::max(width / divisor, 1);
+    bufferHeight_ = std::max(height / divisor, 1);
+    for (RenderTexture& b : buffers_) b.Make(bufferWidth_, bufferHeight_, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void PostPass::BeginGlow(int width, int height, int divisor, int levels) {
+void PostPass::BeginGlow(int width, int height, int divisor, int passes) {
     divisor = std::max(divisor, 1);
-    levels = std::clamp(levels, 1, kMaxLevels);
-    if (width != screenWidth_ || height != screenHeight_ || divisor != divisor_ || levels != levelCount_) {
-        Resize(width, height, divisor, levels);
-    }
-    const Level& first = levels_[0];
-    glBindFramebuffer(GL_FRAMEBUFFER, first.result.fbo);
-    glViewport(0, 0, first.width, first.height);
+    passes_ = std::max(passes, 1);
+    if (width != screenWidth_ || height != screenHeight_ || divisor != divisor_) Resize(width, height, divisor);
+    glowBuffer_ = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers_[0].fbo);
+    glViewport(0, 0, bufferWidth_, bufferHeight_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 float PostPass::GlowReach() const {
-    // Level i's texels are divisor * 2^i pixels; the sources land a texel off at worst.
-    float reach = float(divisor_);
-    for (int i = 0; i < levelCount_; ++i) reach += kBlurReachTexels * float(divisor_ << i);
-    return reach;
+    // The buffer's texels are divisor pixels; the sources land a texel off at worst.
+    float texels = 1;
+    for (int i = 0; i < passes_; ++i) texels += PassReach(i);
+    return float(divisor_) * texels;
 }
 
 void PostPass::DrawRects(const std::vector<glm::vec4>& rects, FrameStats& stats) {
@@ -104,41 +95,19 @@ void PostPass::DrawScreen(FrameStats& stats) {
     DrawRects(rects_, stats);
 }
 
-void PostPass::Blur(GLuint source, const Level& level, FrameStats& stats) {
-    // Steps are in the level's own texels: reading a larger level halves it on the way.
-    glViewport(0, 0, level.width, level.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, level.across.fbo);
-    glBindTexture(GL_TEXTURE_2D, source);
-    blur_.Set("uStep", glm::vec2(1.0f / float(level.width), 0));
-    DrawScreen(stats);
-    glBindFramebuffer(GL_FRAMEBUFFER, level.result.fbo);
-    glBindTexture(GL_TEXTURE_2D, level.across.texture);
-    blur_.Set("uStep", glm::vec2(0, 1.0f / float(level.height)));
-    DrawScreen(stats);
-}
-
 void PostPass::BlurGlow(FrameStats& stats) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
     blur_.Use();
-    for (int i = 0; i < levelCount_; ++i) {
-        Blur(levels_[size_t(i == 0 ? 0 : i - 1)].result.texture, levels_[size_t(i)], stats);
-    }
-    // The wider levels are summed into the first at its small size, so the screen reads one.
-    if (levelCount_ > 1) {
-        const Level& first = levels_[0];
-        glBindFramebuffer(GL_FRAMEBUFFER, first.result.fbo);
-        glViewport(0, 0, first.width, first.height);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE);
-        copy_.Use();
-        for (int i = 1; i < levelCount_; ++i) {
-            glBindTexture(GL_TEXTURE_2D, levels_[size_t(i)].result.texture);
-            DrawScreen(stats);
-        }
-        glDisable(GL_BLEND);
+    glViewport(0, 0, bufferWidth_, bufferHeight_);
+    for (int i = 0; i < passes_; ++i) {
+        blur_.Set("uStep", glm::vec2(kBlurStep * float(i + 1)) / glm::vec2(float(bufferWidth_), float(bufferHeight_)));
+        glBindTexture(GL_TEXTURE_2D, buffers_[size_t(glowBuffer_)].texture);
+        glowBuffer_ = 1 - glowBuffer_;
+        glBindFramebuffer(GL_FRAMEBUFFER, buffers_[size_t(glowBuffer_)].fbo);
+        DrawScreen(stats);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -154,7 +123,7 @@ void PostPass::Compose(GLuint sceneTexture, bool glow, float glowIntensity, cons
     compose_.Set("uHasGlow", glow ? 1 : 0);
     compose_.Set("uGlowIntensity", glowIntensity);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, glow ? levels_[0].result.texture : 0);
+    glBindTexture(GL_TEXTURE_2D, glow ? buffers_[size_t(glowBuffer_)].texture : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTexture);
     if (sceneTexture) {

@@ -14,13 +14,12 @@ namespace qv {
 struct FrameStats;
 
 // What follows the scene: the glow buffer that emissive things are drawn into at a fraction of
-// the screen's size, its blur into up to three ever wider levels summed back into the first, and
-// the screen's composition (the resolved scene, the glow laid on it). Also draws rectangles of
-// the screen for the other full-screen steps.
+// the screen's size, its blur (one or more passes of a small two-dimensional kernel at that size,
+// each a single draw: a software rasteriser waits for every pass that reads the one before, so
+// their number costs more than their taps), and the screen's composition (the resolved scene,
+// the glow laid on it). Also draws rectangles of the screen for the other full-screen steps.
 class PostPass {
 public:
-    static constexpr int kMaxLevels = 3;
-
     PostPass() = default;
     PostPass(const PostPass&) = delete;
     PostPass& operator=(const PostPass&) = delete;
@@ -30,7 +29,7 @@ public:
 
     // Binds the glow buffer for a screen of that size, cleared to black with its viewport set;
     // the caller draws the emissive sources next.
-    void BeginGlow(int width, int height, int divisor, int levels);
+    void BeginGlow(int width, int height, int divisor, int passes);
     // How far in screen pixels the blur spreads a glowing pixel.
     float GlowReach() const;
     // Blurs the sources.
@@ -46,21 +45,20 @@ public:
     void DrawScreen(FrameStats& stats);
 
 private:
-    struct Level {
-        RenderTexture result, across;  // across holds the horizontal blur on the way to result
-        int width = 0, height = 0;
-    };
-    void Resize(int width, int height, int divisor, int levels);
-    void Blur(GLuint source, const Level& level, FrameStats& stats);
+    void Resize(int width, int height, int divisor);
     // Rectangles in normalised screen coordinates (x0, y0, x1, y1).
     void DrawRects(const std::vector<glm::vec4>& rects, FrameStats& stats);
 
-    ShaderProgram blur_, copy_, compose_;
+    ShaderProgram blur_, compose_;
     GLuint vao_ = 0, vertices_ = 0;
     std::vector<glm::vec2> staging_;
     std::vector<glm::vec4> rects_;
-    std::array<Level, kMaxLevels> levels_{};
-    int levelCount_ = 0;
+    // The sources are drawn into buffers_[0]; each blur pass reads one buffer and writes the
+    // other, and the last one written is the glow.
+    std::array<RenderTexture, 2> buffers_{};
+    int glowBuffer_ = 0;
+    int passes_ = 1;
+    int bufferWidth_ = 0, bufferHeight_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0, divisor_ = 1;
 };
 

@@ -21,8 +21,9 @@ void SceneTarget::TellSoftware(int asked) {
     if (toldSoftware_) return;
     toldSoftware_ = true;
     fallBack_ = "off in play on the software rasteriser (" + rendererName_ + "), where " + std::to_string(asked) +
-                "x costs several times the frame; still frames (screenshots) keep it";
-    Log::Info("multisampling: " + fallBack_);
+                "x multisampling costs several times the frame and the glow more than a frame has left; still "
+                "frames (screenshots) keep them";
+    Log::Info("multisampling and glow: " + fallBack_);
 }
 
 SceneTarget::~SceneTarget() { Release(); }

@@ -11,7 +11,7 @@ namespace qv {
 // The multisampled frame buffer the scene is drawn into, resolved into a texture that the
 // screen pass reads. Asked for more samples than the context has, it takes the most it can and
 // says so once; a buffer the driver will not complete turns multisampling off, also said once;
-// and so is the software rasteriser's going without in play.
+// and so is the software rasteriser's going without it (and without the glow) in play.
 class SceneTarget {
 public:
     SceneTarget();
@@ -22,8 +22,8 @@ public:
     // The most samples the context allows (1 once multisampling has failed here), and whether
     // it is a software rasteriser.
     RenderLimits limits() const { return {maxSamples_, software_}; }
-    // Say once that the software rasteriser draws play without multisampling, and that more
-    // samples were asked than the context has.
+    // Say once that the software rasteriser draws play without multisampling or glow, and that
+    // more samples were asked than the context has.
     void TellSoftware(int asked);
     void TellClamped(int asked);
 

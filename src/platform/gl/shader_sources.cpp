@@ -88,8 +88,10 @@ void main() {
     c += uRimColor * rim + uEmission;
     c = mix(uFogColor, c, FogFactor(dist));
     // A soft edge fades the silhouette out where the surface turns away from the eye (clouds:
-    // solid in the middle, no hard rim).
-    float edge = uSoftEdge > 0.0 ? smoothstep(0.0, uSoftEdge, abs(dot(n, v))) : 1.0;
+    // solid in the middle, no hard rim). It is clear a little before the surface turns edge on:
+    // the outermost vertices of a rounded mesh still face the eye by up to about a quarter, and a fade
+    // that only ends at zero leaves the silhouette's polygon showing.
+    float edge = uSoftEdge > 0.0 ? smoothstep(0.4 * uSoftEdge, uSoftEdge, abs(dot(n, v))) : 1.0;
     fragColor = vec4(c, albedo.a * uOpacity * edge);
 }
 )";
@@ -154,9 +156,11 @@ uniform vec4 uColor;
 uniform float uOpacity;
 uniform int uAdditive;
 void main() {
-    // Soft across the width, so a thin ribbon does not shimmer.
+    // Soft across the width. A ribbon a few pixels wide falls off evenly from its middle to its
+    // edges, which keeps a thin line's light the same wherever it crosses the pixel grid.
     float across = 1.0 - abs(vUv.y * 2.0 - 1.0);
-    float edge = smoothstep(0.0, 0.7, across);
+    float halfPixels = 0.5 / max(fwidth(vUv.y), 1e-4);
+    float edge = mix(across, smoothstep(0.0, 0.7, across), clamp((halfPixels - 1.0) * 0.5, 0.0, 1.0));
     vec4 c = uColor * vColor;
     float fog = FogFactor(length(uEye - vWorld));
     vec3 rgb = uAdditive == 1 ? c.rgb : mix(uFogColor, c.rgb, fog);
@@ -265,27 +269,23 @@ void main() {
 }
 )";
 
-// A nine-tap Gaussian along uStep in five bilinear fetches (each fetch between two taps reads
-// both at once).
+// A small blur in both directions at once, in nine bilinear reads: the centre and eight reads
+// uStep off it (1.2 texels in the first pass: each takes 0.8 of the next texel and 0.2 of the
+// one after, so along each axis the texels two off, one off and in the middle weigh 0.05, 0.2
+// and 0.5; later passes step further).
 const char* const kBlurFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
 uniform vec2 uStep;
 void main() {
-    vec3 c = texture(uSource, vUv).rgb * 0.2270270;
-    c += (texture(uSource, vUv + uStep * 1.3846154).rgb + texture(uSource, vUv - uStep * 1.3846154).rgb) * 0.3162162;
-    c += (texture(uSource, vUv + uStep * 3.2307692).rgb + texture(uSource, vUv - uStep * 3.2307692).rgb) * 0.0702703;
+    vec2 d = uStep;
+    vec3 c = texture(uSource, vUv).rgb * 0.25;
+    c += (texture(uSource, vUv + vec2(d.x, 0.0)).rgb + texture(uSource, vUv - vec2(d.x, 0.0)).rgb +
+          texture(uSource, vUv + vec2(0.0, d.y)).rgb + texture(uSource, vUv - vec2(0.0, d.y)).rgb) * 0.125;
+    c += (texture(uSource, vUv + d).rgb + texture(uSource, vUv - d).rgb + texture(uSource, vUv + vec2(d.x, -d.y)).rgb +
+          texture(uSource, vUv + vec2(-d.x, d.y)).rgb) * 0.0625;
     fragColor = vec4(c, 1.0);
-}
-)";
-
-const char* const kCopyFragment = R"(
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
-void main() {
-    fragColor = vec4(texture(uSource, vUv).rgb, 1.0);
 }
 )";
 

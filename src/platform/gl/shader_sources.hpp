@@ -18,7 +18,6 @@ extern const char* const kSkyFragment;
 extern const char* const kScreenVertex;
 extern const char* const kBackdropFragment;
 extern const char* const kBlurFragment;
-extern const char* const kCopyFragment;
 extern const char* const kComposeFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;

@@ -220,6 +220,18 @@ TEST_F(RingsTest, ARingTooNearTheStartIsTakenBack) {
     EXPECT_TRUE(pool->FindPool(PrefabPath::compCoin)->Stores(ring->gameObject()));
     EXPECT_EQ(pool->FindPool(PrefabPath::coinHolder)->storedCount(), holders) << "its holders went back with it";
     EXPECT_EQ(pool->FindPool(PrefabPath::coin)->storedCount(), holders);
+
+    // One placed by hand to be looked at stays; taken out of the pool again, it is an ordinary one.
+    CompCoinController* placed = Ring(400, 1);
+    ASSERT_EQ(placed, ring);
+    placed->KeepNearStart();
+    Seconds(0.5);
+    EXPECT_TRUE(placed->gameObject().activeSelf());
+    EXPECT_FALSE(placed->coins.empty());
+    placed->RootRecycleSelf();
+    CompCoinController* later = Ring(400, 1);
+    Seconds(0.5);
+    EXPECT_FALSE(later->gameObject().activeSelf());
 }
 
 class CompositionTest : public SpawnersTest {
