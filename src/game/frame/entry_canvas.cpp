@@ -50,8 +50,10 @@ void EntryCanvas::DropRing() {
     // Within the middle half of the canvas, both ways.
     Rect area;
     if (const auto* rt = GetComponent<RectTransform>()) area = rt->rect();
-    const glm::vec3 at(RndUtil::RangeF(area.min.x * 0.5f, area.max.x * 0.5f),
-                       RndUtil::RangeF(area.min.y * 0.5f, area.max.y * 0.5f), 0.0f);
+    // Named draws: their order is fixed, where a constructor's arguments leave it to the compiler.
+    const float y = RndUtil::RangeF(area.min.y * 0.5f, area.max.y * 0.5f);
+    const float x = RndUtil::RangeF(area.min.x * 0.5f, area.max.x * 0.5f);
+    const glm::vec3 at(x, y, 0.0f);
     GameObject* ring = ObjectPool::Instance().GetObjLocal(&transform(), at, PrefabPath::imageRing);
     if (auto* show = ring ? ring->GetComponent<LoadRingShow>() : nullptr) show->Init(4, 1);
 }

@@ -51,8 +51,10 @@ void CompElementIntensityCombineSpawner::SpawnNextLevel() { SpawnChildLevels(tra
 
 void CompElementIntensityCombineSpawner::SpawnOneAtThisLevel() {
     if (!(RndUtil::Rnd(100) < SpawnProbability)) return;
-    const glm::vec3 at(RndUtil::RangeF(-SpawnRange.x / 3, SpawnRange.x / 3),
-                       RndUtil::RangeF(-SpawnRange.y / 3, SpawnRange.y / 3), float(zValue));
+    // Named draws: their order is fixed, where a constructor's arguments leave it to the compiler.
+    const float y = RndUtil::RangeF(-SpawnRange.y / 3, SpawnRange.y / 3);
+    const float x = RndUtil::RangeF(-SpawnRange.x / 3, SpawnRange.x / 3);
+    const glm::vec3 at(x, y, float(zValue));
     ObjectPool::Instance().GetObjLocal(&transform(), at, GetPrefabPath());
 }
 

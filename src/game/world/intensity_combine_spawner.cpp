@@ -76,8 +76,11 @@ void IntensityCombineSpawner::SpawnNextLevel() { SpawnChildLevels(transform(), S
 void IntensityCombineSpawner::SpawnOneAtThisLevel() {
     if (!(RndUtil::Rnd() < SpawnProbability)) return;
     if (!Adjust()) return;
-    const glm::vec3 at(RndUtil::RangeF(-SpawnRange.x / 2, SpawnRange.x / 2),
-                       RndUtil::RangeF(-SpawnRange.y / 2, SpawnRange.y / 2), float(zValue + RndUtil::Rnd(zRnd)));
+    // Named draws: their order is fixed, where a constructor's arguments leave it to the compiler.
+    const float z = float(zValue + RndUtil::Rnd(zRnd));
+    const float y = RndUtil::RangeF(-SpawnRange.y / 2, SpawnRange.y / 2);
+    const float x = RndUtil::RangeF(-SpawnRange.x / 2, SpawnRange.x / 2);
+    const glm::vec3 at(x, y, z);
     ObjectPool::Instance().GetObjLocal(&transform(), at, GetPrefabPath());
 }
 

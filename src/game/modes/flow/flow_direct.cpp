@@ -16,7 +16,10 @@ namespace {
 
 template <class Guide>
 RoutineHandle Every(Guide* guide) {
-    return AsyncUtil::ScheduleDo(RndUtil::RangeF(0, 2), RndUtil::RangeF(1, 3), [self = Ref<Guide>(guide)] {
+    // Named draws: their order is fixed, where a call's arguments leave it to the compiler.
+    const float period = RndUtil::RangeF(1, 3);
+    const float delay = RndUtil::RangeF(0, 2);
+    return AsyncUtil::ScheduleDo(delay, period, [self = Ref<Guide>(guide)] {
         if (Guide* g = self.Get()) g->Direct();
     });
 }
