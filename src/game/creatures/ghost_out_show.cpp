@@ -15,6 +15,9 @@ void GhostOutShow::Awake() {
     if (auto* stub = gameObject().GetComponentInChildren<GhostTrailStub>(true)) {
         trailParticles_ = stub->gameObject().GetComponent<ParticleSystem>();
     }
+    // The life count-down writes the particles' glow every frame, so they keep a material of their
+    // own: made now, while the pool is built, not in the frame that first sends this wisp out.
+    if (trailParticles_) trailParticles_->material();
 }
 
 void GhostOutShow::SetType(int t) {
@@ -28,8 +31,6 @@ void GhostOutShow::SetType(int t) {
         trail_->startColor = tint[i];
         trail_->endColor = glm::vec4(glm::vec3(tint[i]), 0);
     }
-    // The life count-down writes the particles' glow every frame, so they keep a material of
-    // their own anyway.
     if (trailParticles_) trailParticles_->material().SetColor("_TintColor", tint[i]);
 }
 
