@@ -47,6 +47,7 @@ void LineRenderer_Circle::Start() {
     if (!line || segments <= 0) return;
     line->useWorldSpace = false;
     line->positions.clear();
+    line->positions.reserve(size_t(segments) + 1);  // one allocation, kept when the pool reuses the ring
     for (int i = 0; i <= segments; ++i) {
         const float theta = glm::radians(float(i) * 360.0f / float(segments));
         line->positions.push_back({xradius * std::sin(theta), yradius * std::cos(theta), 0});
