@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/galaxy/galaxy_templates.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random_seed.hpp"
@@ -43,6 +44,7 @@ struct GalaxyScene {
         Log::SetQuiet(true);
         StoreManager::instance().UseStore(&store);
         engine.AddSystem<PhysicsWorld>();
+        SetPhysicsLayerRules(engine);  // as a scene starts
         engine.AddSystem<TweenSystem>(engine);
         GameObject* managers = engine.CreateObject("Managers");
         managers->AddComponent<GameManager>()->SetGameState(GameState::Galaxy);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/content.hpp"
+#include "content/physics_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
@@ -44,6 +45,7 @@ struct Swarm {
         Log::SetQuiet(true);
         engine.AddSystem<PhysicsWorld>();
         RegisterContent(engine);
+        SetPhysicsLayerRules(engine);  // as a scene starts
         GameObject* managers = engine.CreateObject("Managers");
         managers->AddComponent<GameManager>();
         managers->AddComponent<EventManager>();

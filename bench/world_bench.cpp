@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "content/physics_layers.hpp"
 #include "content/world/world_layers.hpp"
 #include "content/world/world_templates.hpp"
 #include "engine/core/engine.hpp"
@@ -39,6 +40,7 @@ struct BoostFlight {
         Log::SetQuiet(true);
         RndUtil(20261223);
         engine.AddSystem<PhysicsWorld>();
+        SetPhysicsLayerRules(engine);  // as a scene starts
         RegisterWorldTemplates(engine.resources());
         GameObject* managers = engine.CreateObject("Managers");
         engine.DontDestroyOnLoad(managers);
