@@ -5,11 +5,10 @@
 #include <string>
 
 #include <glm/geometric.hpp>
-#include <nlohmann/json.hpp>
 
+#include "app/debug_event_fields.hpp"
 #include "content/creatures/pylon_templates.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
 #include "engine/input/input_script.hpp"
 #include "game/creatures/comp_coin_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
@@ -25,53 +24,18 @@ namespace {
 // As deep below the bird as the cells place their pylons.
 constexpr glm::vec3 kPylonDepth{0, 0, 8};
 
-// What one event reads: each field is checked against its range, and a wrong one is reported
-// under the event's name.
-class Fields {
-public:
-    Fields(const char* event, const std::string& json) : event_(event), e_(nlohmann::json::parse(json)) {}
-
-    bool Has(const char* key) const { return e_.contains(key); }
-    int Whole(const char* key, int low, int high, int fallback) {
-        if (!e_.contains(key)) return fallback;
-        if (!e_[key].is_number_integer() || e_[key].get<int>() < low || e_[key].get<int>() > high) {
-            Report(std::string("\"") + key + "\" must be a whole number from " + std::to_string(low) + " to " +
-                   std::to_string(high));
-            return fallback;
-        }
-        return e_[key].get<int>();
+// The point "ahead" north and "aside" east of the bird; nothing without a bird.
+std::optional<glm::vec3> NearBird(DebugEventFields& f, float ahead) {
+    const glm::vec3 offset{f.Number("aside", 0), f.Number("ahead", ahead), 0};
+    if (!GameUtil::GetPlayer()) {
+        f.Report("there is no bird to place it by");
+        return std::nullopt;
     }
-    float Number(const char* key, float fallback) {
-        if (!e_.contains(key)) return fallback;
-        if (!e_[key].is_number()) {
-            Report(std::string("\"") + key + "\" must be a number");
-            return fallback;
-        }
-        return e_[key].get<float>();
-    }
-    // The point "ahead" north and "aside" east of the bird; nothing without a bird.
-    std::optional<glm::vec3> NearBird(float ahead) {
-        const glm::vec3 offset{Number("aside", 0), Number("ahead", ahead), 0};
-        if (!GameUtil::GetPlayer()) {
-            Report("there is no bird to place it by");
-            return std::nullopt;
-        }
-        return GameUtil::GetPlayerPos() + offset;
-    }
-    void Report(const std::string& what) {
-        Log::Warning(std::string(event_) + ": " + what);
-        bad_ = true;
-    }
-    bool bad() const { return bad_; }
-
-private:
-    const char* event_;
-    nlohmann::json e_;
-    bool bad_ = false;
-};
+    return GameUtil::GetPlayerPos() + offset;
+}
 
 void FreeCompanions(const std::string& json) {
-    Fields f("companions", json);
+    DebugEventFields f("companions", json);
     const int count = f.Whole("count", 1, SmallBirdGenManager::maxCompanions, 0);
     if (!count && !f.bad()) f.Report("give \"count\"");
     if (f.bad() || !GameUtil::GetPlayer()) return;
@@ -85,9 +49,9 @@ Ref<PylonHealthController>& LastPlaced() {
 }
 
 void PlacePylon(const std::string& json) {
-    Fields f("pylon", json);
+    DebugEventFields f("pylon", json);
     const int light = f.Whole("light", 0, PylonHealthController::HealthLimit, 0);
-    const std::optional<glm::vec3> at = f.NearBird(100);
+    const std::optional<glm::vec3> at = NearBird(f, 100);
     if (f.bad() || !at) return;
     auto* pylon = GenUtil::UnderHolder(PylonTemplatePath::pylon, *at + kPylonDepth)->GetComponent<PylonHealthController>();
     if (!pylon) return;
@@ -110,14 +74,14 @@ PylonHealthController* NearestPylon(const Engine& engine, const glm::vec3& to) {
 }
 
 void HitPylon(const std::string& json) {
-    Fields f("pylon_hit", json);
+    DebugEventFields f("pylon_hit", json);
     const Engine* engine = Engine::CurrentOrNull();
     if (!engine || !GameUtil::GetPlayer()) return f.Report("there is no bird");
     PylonHealthController* pylon = LastPlaced().Get();
     if (!pylon || !pylon->gameObject().activeInHierarchy()) pylon = NearestPylon(*engine, GameUtil::GetPlayerPos());
     if (!pylon) return f.Report("there is no pylon in the sky");
     if (f.Has("ahead") || f.Has("aside")) {
-        const std::optional<glm::vec3> at = f.NearBird(0);
+        const std::optional<glm::vec3> at = NearBird(f, 0);
         if (f.bad() || !at) return;
         pylon->transform().SetPosition(*at + kPylonDepth);
     }
@@ -125,9 +89,9 @@ void HitPylon(const std::string& json) {
 }
 
 void PlaceGemRing(const std::string& json) {
-    Fields f("gem_ring", json);
+    DebugEventFields f("gem_ring", json);
     const int rings = f.Whole("rings", 1, 5, 3);
-    const std::optional<glm::vec3> at = f.NearBird(150);
+    const std::optional<glm::vec3> at = NearBird(f, 150);
     if (f.bad() || !at) return;
     // Its rings are laid out a moment after it is enabled, so the count set now is the one built.
     if (auto* ring = GenUtil::UnderHolder(PrefabPath::compCoin, *at)->GetComponent<CompCoinController>()) {

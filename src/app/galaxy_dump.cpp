@@ -1,10 +1,12 @@
 #include "app/galaxy_dump.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "app/debug_event_fields.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_script.hpp"
@@ -108,8 +110,9 @@ void TouchRiddle(const std::string& eventJson) {
 }
 
 void VisitHighway(const std::string& eventJson) {
-    const nlohmann::json e = nlohmann::json::parse(eventJson);
-    const int wanted = e.value("highway", 0);
+    DebugEventFields f("highway_visit", eventJson);
+    const int wanted = f.Whole("highway", 0, std::numeric_limits<int>::max(), 0);
+    if (f.bad()) return;
     const GalaxyWorldGen* world = Engine::CurrentOrNull() ? GalaxyWorldGen::Instance() : nullptr;
     const GalaxyRiddleManager* m = world ? world->CurrentRiddles() : nullptr;
     if (!m) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/debug_event_fields.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/core/log.hpp"
 #include "engine/input/input_script.hpp"
 #include "game/sky/day_manager.hpp"
 #include "game/sky/sky_debug_pick.hpp"
@@ -27,26 +27,13 @@ std::string_view ClockState(const DayManager& day) {
     return "running";
 }
 
-// A whole number in [low, high] under key, or nothing; a wrong one is reported.
-std::optional<int> CodeIn(const nlohmann::json& e, const char* key, int low, int high, bool& bad) {
-    if (!e.contains(key)) return std::nullopt;
-    if (!e[key].is_number_integer() || e[key].get<int>() < low || e[key].get<int>() > high) {
-        Log::Warning(std::string("sky_pick: \"") + key + "\" must be a whole number from " + std::to_string(low) +
-                     " to " + std::to_string(high));
-        bad = true;
-        return std::nullopt;
-    }
-    return e[key].get<int>();
-}
-
 // The script's way to change the weather or the clouds mid-run, as --weather and --clouds do at
 // the start.
 void PickSky(const std::string& eventJson) {
-    const nlohmann::json e = nlohmann::json::parse(eventJson);
-    bool bad = false;
-    const std::optional<int> weather = CodeIn(e, "weather", 0, 2, bad);
-    const std::optional<int> clouds = CodeIn(e, "clouds", 0, 12, bad);
-    if (bad) return;
+    DebugEventFields f("sky_pick", eventJson);
+    const std::optional<int> weather = f.WholeIfGiven("weather", 0, 2);
+    const std::optional<int> clouds = f.WholeIfGiven("clouds", 0, 12);
+    if (f.bad()) return;
     Engine& engine = Engine::Current();
     auto* pick = engine.FindObjectOfType<SkyDebugPick>(true);
     if (!pick) {
