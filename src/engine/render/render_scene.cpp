@@ -302,25 +302,18 @@ void RenderScene::CollectMeshes(const Camera& camera) {
     Shrink(frame_.transparent, transparentUsed, spareMeshBatches_);
 }
 
-RibbonBatch& RenderScene::RibbonBatchFor(const Material* material) {
-    const auto key = material->FoldedKey();
-    for (RibbonBatch& b : frame_.ribbons) {
-        if (b.material->FoldedKey() == key) return b;
-    }
-    if (spareRibbonBatches_.empty()) {
-        Prepare(frame_.ribbons.emplace_back());
-    } else {
-        frame_.ribbons.push_back(std::move(spareRibbonBatches_.back()));
-        spareRibbonBatches_.pop_back();
-    }
-    RibbonBatch& b = frame_.ribbons.back();
-    b.material = material;
-    return b;
+RibbonBatch& RenderScene::RibbonBatchFor(const Material* material, size_t& used) {
+    // Ribbons whose materials differ only in colour share a draw: the colour goes with each vertex.
+    bool fresh = false;
+    const size_t index = batchIndex_.Find(material->FoldedKey(), used, fresh);
+    if (fresh) Reuse(frame_.ribbons, used, spareRibbonBatches_).material = material;
+    return frame_.ribbons[index];
 }
 
 void RenderScene::CollectRibbons() {
     // Batches stay in place between frames; the empty ones are set aside at the end.
-    for (RibbonBatch& b : frame_.ribbons) Empty(b);
+    size_t used = 0;
+    batchIndex_.BeginPass();
     const glm::vec3 eye = frame_.camera.position;
     // The narrowest a ribbon is drawn, per unit of distance from the eye.
     const float minWidth = kMinRibbonPixels * 2.0f / (std::abs(frame_.camera.projection[1][1]) * float(frame_.height));
@@ -342,7 +335,7 @@ void RenderScene::CollectRibbons() {
             if (glm::distance(here, ribbonPoints_.front().position) > 1e-4f)
                 ribbonPoints_.insert(ribbonPoints_.begin(), {here, t->startWidth, t->startColor * tint});
         }
-        AppendRibbon(RibbonBatchFor(t->sharedMaterial.get()), ribbonPoints_, eye, false, minWidth);
+        AppendRibbon(RibbonBatchFor(t->sharedMaterial.get(), used), ribbonPoints_, eye, false, minWidth);
     }
     const auto planes = FrustumPlanes(frame_.camera.projection * frame_.camera.view);
     for (LineRenderer* l : lines_.items()) {
@@ -368,11 +361,11 @@ void RenderScene::CollectRibbons() {
             ribbonPoints_.push_back({l->useWorldSpace ? local : glm::vec3(model * glm::vec4(local, 1)),
                                      glm::mix(l->startWidth, l->endWidth, f), Lerp(l->startColor, l->endColor, f) * tint});
         }
-        AppendRibbon(RibbonBatchFor(l->sharedMaterial.get()), ribbonPoints_, eye, l->loop, minWidth);
+        AppendRibbon(RibbonBatchFor(l->sharedMaterial.get(), used), ribbonPoints_, eye, l->loop, minWidth);
     }
     // Empty batches leave the frame but keep their buffers for a later one.
     size_t drawn = 0;
-    for (size_t i = 0; i < frame_.ribbons.size(); ++i) {
+    for (size_t i = 0; i < used; ++i) {
         if (frame_.ribbons[i].indices.empty()) continue;
         if (i != drawn) std::swap(frame_.ribbons[drawn], frame_.ribbons[i]);
         ++drawn;

@@ -90,7 +90,7 @@ private:
     void CollectMeshes(const Camera& camera);
     void CollectRibbons();
     void CollectParticles();
-    RibbonBatch& RibbonBatchFor(const Material* material);
+    RibbonBatch& RibbonBatchFor(const Material* material, size_t& used);
 
     Engine& engine_;
     std::unique_ptr<Renderer> renderer_;
