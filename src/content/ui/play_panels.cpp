@@ -150,11 +150,8 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     PauseMark(engine, &pause->transform());
     pauseArea->AddComponent<PauseControl>()->_pauseBtn = pause;
 
-    // What the round counts: the distance flown, large at the top middle, and the current missions
-    // at the right edge.
-    GameObject* figures = Fill(engine, "RoundFiguresArea", p);
-    ui.RoundFiguresArea = figures;
-    GameObject* distance = Box(engine, "Distance", &figures->transform(), {0.5f, 1}, {0, -32}, {360, 104});
+    // The distance flown, large at the top middle.
+    GameObject* distance = Box(engine, "Distance", p, {0.5f, 1}, {0, -32}, {360, 104});
     Plate(*distance, kButtonQuiet, 52)->raycastTarget = false;
     GameObject* figure = Fill(engine, "Figure", &distance->transform());
     PlainText(*figure, 60, kTextLight, TextAnchor::MiddleCenter);
@@ -213,6 +210,10 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     shop->DiceBtn = dice;
     diceArea->AddComponent<DiceUIShow>()->buttonGo = &dice->gameObject();
 
+    // What the round counts: the distance and the current missions at the right edge.
+    GameObject* figures = Fill(engine, "RoundFiguresArea", p);
+    ui.RoundFiguresArea = figures;
+    distance->transform().SetParent(&figures->transform(), false);
     GameObject* missions = Box(engine, "MissionLines", &figures->transform(), {1, 0.5f}, {-32, 260}, {320, 2 * 56 + 24});
     Plate(*missions, kButtonQuiet, 28)->raycastTarget = false;
     BuildMissionLines(engine, &missions->transform());
