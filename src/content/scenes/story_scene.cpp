@@ -26,7 +26,7 @@ namespace qv {
 namespace {
 
 // Distances north of the start along the start column.
-constexpr float kPylonAt = 160;
+constexpr float kPylonAt = 200;
 constexpr float kSealAt = 420;
 constexpr float kGateAt = 800;
 constexpr float kRoadEndAt = 1500;
