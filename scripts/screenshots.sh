@@ -75,6 +75,8 @@ cat >"$work/flock.json" <<'JSON'
 JSON
 # A three-ring gem composition placed just ahead of the bird, which flies into its middle.
 printf '[{"time": 5, "type": "debug", "name": "gem_ring", "ahead": 45, "rings": 3}]\n' >"$work/gem-ring.json"
+# Flow opened as the altar's purchase opens it, so the menu shows its Flow button.
+printf '[{"time": 1, "type": "debug", "name": "flow_open"}]\n' >"$work/flow-open.json"
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -111,6 +113,7 @@ shots=(
   "29-game-over-companions-zh-hans|--lang 1 --script $work/companions.json --until GameOver --after-frames 45"
   "30-pylon-wave|--mode journey --autopilot --frames 210 --sky-hour 21 --clouds 7 --script $work/pylon-wave.json"
   "31-flock|--mode journey --autopilot --frames 300 --script $work/flock.json"
+  "33-menu-flow|--seconds 3 --lang 0 --script $work/flow-open.json"
 )
 
 shoot() {

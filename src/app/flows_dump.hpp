@@ -7,5 +7,8 @@ namespace qv {
 // flows), "boostZones" (flow zones alive), "birdInside" (the bird is in a flow zone now), and,
 // in Flow mode, "insideShare" (the share of the round's frames the bird spent inside one).
 nlohmann::json FlowsDump();
+// The script's debug event "flow_open": Flow opens as buying it at the altar opens it, kept in
+// the store, so the menu shows its Flow button without a round's hurt.
+void RegisterFlowDebugEvents();
 
 }  // namespace qv

@@ -116,6 +116,7 @@ GameSetUp GameSetUpFor(const Options& options, Input& input) {
         RegisterFriendsDebugEvents();
         RegisterSkyDebugEvents();
         StateDump::AddSection("flows", FlowsDump);
+        RegisterFlowDebugEvents();
         StateDump::AddSection("story", StoryDump);
         AddFrameDumpSections();
         ReportProgress();

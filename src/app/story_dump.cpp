@@ -2,9 +2,10 @@
 
 #include "engine/core/engine.hpp"
 #include "game/creatures/pylon_gate_controller.hpp"
+#include "game/creatures/pylon_health_controller.hpp"
 #include "game/frame/sky.hpp"
 #include "game/modes/story/story1_manager.hpp"
-#include "game/modes/story/story_pylons.hpp"
+#include "game/modes/story/story_road_end.hpp"
 #include "game/modes/story/story_stages.hpp"
 
 namespace qv {
@@ -31,6 +32,10 @@ nlohmann::json StoryDump() {
     dump["pendingStep"] = zero ? zero->stage : -1;
     dump["skyAsked"] = zero ? zero->skyAsked : std::vector<std::string>{};
     dump["sealOn"] = zero && On(zero->Seal);
+    // The story pylon is one of the sky's pylons: the bird's touch lights it.
+    const GameObject* pylon = zero ? zero->targetPylon.Get() : nullptr;
+    const auto* light = pylon ? pylon->GetComponent<PylonHealthController>() : nullptr;
+    dump["pylonLight"] = light ? light->health : -1;
     // Split once, the gate shows its side pylons for good.
     const auto* gate = engine->FindObjectOfType<PylonGateController>(true);
     const GameObject* side = gate ? gate->leftPylon.Get() : nullptr;

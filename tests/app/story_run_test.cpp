@@ -27,6 +27,7 @@ TEST_F(StoryRunTest, ThePilotFliesTheDawnThroughTheGateToTheEndAndBackToTheMenu)
     const nlohmann::json story = RunFor(25)["story"];
     ASSERT_TRUE(story.is_object()) << story.dump();
     EXPECT_EQ(story["skyAsked"], (nlohmann::json{"hold 5", "slide 6", "default clouds"}));
+    EXPECT_GE(story["pylonLight"].get<int>(), 1) << "the bird's touch lit the story pylon";
     EXPECT_EQ(story["stage"], 1);
     EXPECT_FALSE(story["sealOn"].get<bool>());
     EXPECT_TRUE(story["gateSplit"].get<bool>());

@@ -99,6 +99,9 @@ GameObject* BuildOrbitRing(Engine& engine) {
     line->SetColors({0.7f, 0.82f, 1, 0.45f}, {0.7f, 0.82f, 1, 0.45f});
     auto* circle = root->AddComponent<LineRenderer_Circle>();
     circle->segments = kRingSegments;
+    // The pool makes the rings ahead, and a ring's points are laid and its star put on it in play.
+    line->positions.reserve(size_t(kRingSegments) + 1);
+    root->transform().ReserveChildren(1);
     TriggerBox(*root, {1, 1, 4.0f * float(Constant::GalaxyFar)})->SetEnabled(false);
     return root;
 }

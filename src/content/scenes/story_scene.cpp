@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "content/templates/collider_parts.hpp"
 #include "content/creatures/pylon_templates.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_layers.hpp"
 #include "content/world/world_looks.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/creatures/pylon_controller.hpp"
 #include "game/creatures/pylon_gate_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
 #include "game/flight/move_controller.hpp"
@@ -17,7 +17,7 @@
 #include "game/frame/game_util.hpp"
 #include "game/modes/story/story1_manager.hpp"
 #include "game/modes/story/story_flight.hpp"
-#include "game/modes/story/story_pylons.hpp"
+#include "game/modes/story/story_road_end.hpp"
 #include "game/modes/story/story_roads.hpp"
 #include "game/modes/story/story_stages.hpp"
 
@@ -26,7 +26,7 @@ namespace qv {
 namespace {
 
 // Distances north of the start along the start column.
-constexpr float kPylonAt = 160;
+constexpr float kPylonAt = 200;
 constexpr float kSealAt = 420;
 constexpr float kGateAt = 800;
 constexpr float kRoadEndAt = 1500;
@@ -37,15 +37,6 @@ GameObject* Object(Engine& engine, const char* name, Transform* parent, glm::vec
     GameObject* o = engine.CreateObject(name, parent);
     o->transform().SetPosition(at);
     return o;
-}
-
-// A standing stone with a glow at its top, seen from above.
-GameObject* Pylon(Engine& engine, const char* name, Transform* parent, glm::vec3 at, float size) {
-    const WorldLooks& looks = Looks();
-    GameObject* pylon = Object(engine, name, parent, at);
-    LookPart(engine, pylon->transform(), looks.bar, looks.land, {}, {size, size, size * 2});
-    LookPart(engine, pylon->transform(), looks.sphere, looks.gemHalo, {0, 0, -size}, glm::vec3(size * 2.5f));
-    return pylon;
 }
 
 template <class Road>
@@ -82,6 +73,28 @@ void NightLight(Engine& engine) {
 }
 
 }  // namespace
+
+GameObject* BuildStoryPylon(Engine& engine, Transform& stage, glm::vec3 at, StoryStageZero& zero) {
+    GameObject* pylon = engine.Instantiate(PylonTemplatePath::pylon, &stage);
+    pylon->SetName("StoryPylon");
+    pylon->transform().SetPosition(at);
+    // Dark and holding no spirits, so the bird's touch is what lights it.
+    auto* light = pylon->GetComponent<PylonHealthController>();
+    light->config = true;
+    light->health = light->config_health = 0;
+    light->WhiteElfCnt = light->config_WhiteElfCnt = 0;
+    light->UpdateShow(true);
+    const Ref<StoryStageZero> stageZero(&zero);
+    light->_StoryStageZero = [stageZero](int step) {
+        if (StoryStageZero* z = stageZero.Get()) z->SetStage(step);
+    };
+    // The scene event: the bird's touch pulls the pylon's story trigger.
+    zero.pylonTouch = pylon->GetComponent<PylonController>()->touchedByBird.Add([lit = Ref<PylonHealthController>(light)] {
+        if (PylonHealthController* l = lit.Get()) l->StoryTrigger();
+    });
+    zero.targetPylon = pylon;
+    return pylon;
+}
 
 GameObject* BuildStoryGate(Engine& engine, Transform& stage, glm::vec3 at, StoryStageOne& stageOne) {
     GameObject* gate = engine.Instantiate(PylonTemplatePath::pylonGate, &stage);
@@ -125,14 +138,7 @@ void BuildStoryScene(Engine& engine, GameObject& sceneState) {
     // the way on and the mark of the stage's end just beyond it.
     auto* zero = stage0->AddComponent<StoryStageZero>();
     RoadLayer<StoryFixRoad>(engine, "StoryFixRoad", &stage0->transform());
-    GameObject* pylon = Pylon(engine, "StoryPylon", &stage0->transform(), north(kPylonAt), 3);
-    TriggerSphere(*pylon, 7);
-    auto* storyPylon = pylon->AddComponent<StoryPylon>();
-    // The scene event: the pylon's touch asks for the dawn.
-    zero->pylonTouch = storyPylon->touched.Add([ref = Ref<StoryStageZero>(zero)] {
-        if (StoryStageZero* z = ref.Get()) z->SetStage(1);
-    });
-    zero->targetPylon = pylon;
+    BuildStoryPylon(engine, stage0->transform(), north(kPylonAt), *zero);
     GameObject* seal = Object(engine, "Seal", &stage0->transform(), north(kSealAt));
     LookPart(engine, seal->transform(), looks.bar, looks.boostRing, {}, {160, 3, 3});
     LookPart(engine, seal->transform(), looks.sphere, looks.gemHalo, {}, {170, 10, 4});

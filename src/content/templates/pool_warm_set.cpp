@@ -53,6 +53,7 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/02.Ambient/Riddle/RiddleCubeHolder", 170},  // galaxy
     {"Prefabs/Gameplay/02.Ambient/Riddle/RiddleHolder", 19},  // galaxy
     {"Prefabs/Gameplay/02.Ambient/Sky/Highway", 50},  // galaxy
+    {"Prefabs/Gameplay/02.Ambient/Sky/Shine", 15},  // 12, the galaxies' sparkles (Flow)
     {"Prefabs/Gameplay/02.Ambient/Sky/ShineAura", 19},  // galaxy
     {"Prefabs/Gameplay/02.Ambient/Zen/FlowPos", 34},  // 27
     {"Prefabs/Gameplay/02.Ambient/Zen/FlowPosExactTargetZone", 12},  // 9

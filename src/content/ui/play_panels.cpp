@@ -210,8 +210,11 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     shop->DiceBtn = dice;
     diceArea->AddComponent<DiceUIShow>()->buttonGo = &dice->gameObject();
 
-    // The current missions, at the right edge.
-    GameObject* missions = Box(engine, "MissionLines", p, {1, 0.5f}, {-32, 260}, {320, 2 * 56 + 24});
+    // What the round counts: the distance and the current missions at the right edge.
+    GameObject* figures = Fill(engine, "RoundFiguresArea", p);
+    ui.RoundFiguresArea = figures;
+    distance->transform().SetParent(&figures->transform(), false);
+    GameObject* missions = Box(engine, "MissionLines", &figures->transform(), {1, 0.5f}, {-32, 260}, {320, 2 * 56 + 24});
     Plate(*missions, kButtonQuiet, 28)->raycastTarget = false;
     BuildMissionLines(engine, &missions->transform());
 

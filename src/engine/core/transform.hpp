@@ -62,6 +62,8 @@ public:
     size_t childCount() const { return children_.size(); }
     Transform* GetChild(size_t i) const { return children_[i]; }
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for n children, for an object built ahead (a pooled one) whose children come in play.
+    void ReserveChildren(size_t n) { children_.reserve(n); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -59,7 +59,9 @@ void PylonController::OnTriggerEnter(Collider& other) {
     if (delta == 0) return;
     const bool byBird = other.gameObject().CompareTag(TagConstant::PlayerGoodTouch);
     health_->Change(delta);
-    if (byBird) EventManager::Instance().SendEvent(ScoreEvent(ScoreEventType::enlight_it, transform().position()));
+    if (!byBird) return;
+    EventManager::Instance().SendEvent(ScoreEvent(ScoreEventType::enlight_it, transform().position()));
+    touchedByBird.Invoke();
 }
 
 void BigPylonController::Awake() { health_ = gameObject().GetComponentInChildren<PylonHealthController>(true); }

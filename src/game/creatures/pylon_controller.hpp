@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/handle.hpp"
+#include "game/frame/callback_list.hpp"
 #include "game/frame/root_sprite_controller.hpp"
 
 namespace qv {
@@ -9,6 +10,10 @@ class PylonHealthController;
 // The root of a stone pylon (tag "Pylon"): it sorts what touches it into light gained or lost.
 class PylonController : public RootSpriteController {
 public:
+    // Raised after the light a touch of the bird gives: the event a scene may bind the pylon's
+    // story trigger to.
+    CallbackList<> touchedByBird;
+
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;
 

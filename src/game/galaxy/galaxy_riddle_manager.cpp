@@ -63,6 +63,16 @@ std::vector<RiddleHolder*> GalaxyRiddleManager::Riddles() const {
     return out;
 }
 
+void GalaxyRiddleManager::Awake() {
+    // Built ahead in every mode's sky: the lists keep their room as the pool reuses the galaxy.
+    candidates_.reserve(StarCompHolder::starsReserved);
+    _riddleHolders.reserve(maxRiddleCnt);
+    posStar.reserve(maxRiddleCnt);
+    auroDic.reserve(maxRiddleCnt);
+    // Under the galaxy: its first star, and an aura and a riddle for each riddle star.
+    transform().ReserveChildren(transform().childCount() + 1 + 2 * size_t(maxRiddleCnt));
+}
+
 void GalaxyRiddleManager::GenRiddle(const MathUtilObj& source) {
     mathUtil = source;
     _riddleHolders.clear();
@@ -100,7 +110,8 @@ void GalaxyRiddleManager::CheckNear() {
 void GalaxyRiddleManager::FindRiddlePos() {
     const StarCompHolder* holder = GetStarCompHolder();
     if (!holder || !mathUtil) return;
-    std::vector<StarComp*> candidates;
+    std::vector<StarComp*>& candidates = candidates_;
+    candidates.clear();
     for (const auto& [s, ball] : holder->stars) {
         if (StarComp* star = s.Get(); star && star->depth <= kCandidateDepth) candidates.push_back(star);
     }
@@ -303,6 +314,7 @@ GameObject* GalaxyRiddleManager::GetAuroByStarComp(const StarComp* star) const {
 void GalaxyRiddleManager::OnDisable() {
     _riddleHolders.clear();
     posStar.clear();
+    candidates_.clear();
     checkNear_.Stop();
     galaxy_map_cori_.Stop();
     showEffect_.Stop();

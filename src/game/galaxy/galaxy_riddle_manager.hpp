@@ -60,10 +60,13 @@ public:
     GameObject* GetAuroByStarComp(const StarComp* star) const;
     std::vector<RiddleHolder*> Riddles() const;
 
+    void Awake() override;
     void OnDisable() override;
 
 private:
     std::vector<std::vector<RiddleHolder*>> Groups() const;
+
+    std::vector<StarComp*> candidates_;  // kept between builds with its room
 
     RoutineHandle checkNear_;
     RoutineHandle galaxy_map_cori_;

@@ -97,6 +97,12 @@ void StarComp::SetAndGen(int depth, int idx, float orbitShift, StarCompHolder* h
     }
 }
 
+void StarComp::Awake() {
+    childs.reserve(mostChildren);
+    // Its ball, a ring for each child, and the child on its way from here to its ring.
+    transform().ReserveChildren(size_t(mostChildren) + 2);
+}
+
 float StarComp::SpinSpeed() const { return std::pow(1.5f, float(depth)) * std::pow(0.5f, float(idx)); }
 
 void StarComp::RotateRandom() {
@@ -150,6 +156,11 @@ int StarCompHolder::MaxDepth() const {
         if (const StarComp* star = s.Get()) deepest = std::max(deepest, star->depth);
     }
     return deepest;
+}
+
+void StarCompHolder::Awake() {
+    stars.reserve(starsReserved);
+    gos.reserve(starsReserved);
 }
 
 void StarCompHolder::Update() { UpdateShine(); }

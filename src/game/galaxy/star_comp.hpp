@@ -20,6 +20,8 @@ class StarCompHolder;
 class StarComp : public Component {
 public:
     static constexpr int maxDepth = 4;  // stars this deep get no children
+    // The most children a star gets: 15 at depth 3 (⌊0.8³ × 5 × 1.2¹⁰⌋), fewer above.
+    static constexpr int mostChildren = 15;
     static constexpr std::array<float, 5> _cluster_grade_dic = {0.618034f, 0.6816901f, 0.5f, 0.6666667f, 0.75f};
 
     int depth = 0;
@@ -39,6 +41,7 @@ public:
     float SpinSpeed() const;
     StarCompHolder* GetHolder() const { return _StarCompHolder.Get(); }
 
+    void Awake() override;
     void OnDisable() override;
 
     // The exponent of a child ring's orbit shift at this depth, by the parity of the name hash.
@@ -54,6 +57,10 @@ private:
 // every star, orbit and ring, and (through the riddle manager on the same object) every riddle.
 class StarCompHolder : public Component {
 public:
+    // Room for the stars of the largest galaxy of a thousand names (242), kept as the pool
+    // reuses the holder, so that building a galaxy ahead allocates no list.
+    static constexpr size_t starsReserved = 256;
+
     int uniq = 0;
     std::string galaxyName;
     Ref<StarComp> starComp;
@@ -72,6 +79,7 @@ public:
     GalaxyRiddleManager* galaxyRiddleManager() const;
     int MaxDepth() const;
 
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
 

@@ -140,6 +140,7 @@ void UIManager::ShowGamePlayUI() {
     SetActive(gameSettingUI, false);
     SetActive(gameEntryUI, false);
     SetActive(gameShopUI, false);
+    KeepModeAreasOff();
     PauseManager::Instance().NoPause();
     RefocusCurrent();
 }
@@ -149,20 +150,30 @@ void UIManager::ShowGamePlayUI(bool active) {
     SetActive(DeleteDataArea, false);
     SetActive(ShowHealthAndEnegyBarArea, true);
     SetActive(PlayStatusArea, true);
+    KeepModeAreasOff();
 }
 
 void UIManager::ZenModeUI() {
     SetActive(gameplayingUI, true);
     SetActive(DeleteDataArea, false);
-    SetActive(ShowHealthAndEnegyBarArea, false);
-    SetActive(PlayStatusArea, false);
+    hidesPlayAreas_ = true;
+    KeepModeAreasOff();
 }
 void UIManager::GalaxyModeUI() { ZenModeUI(); }
 void UIManager::GuardModeUI() { ZenModeUI(); }
 
 void UIManager::StoryModeUI() {
     ShowGamePlayUI();
+    hidesRoundFigures_ = true;
     ZenModeUI();
+}
+
+void UIManager::KeepModeAreasOff() {
+    if (hidesPlayAreas_) {
+        SetActive(ShowHealthAndEnegyBarArea, false);
+        SetActive(PlayStatusArea, false);
+    }
+    if (hidesRoundFigures_) SetActive(RoundFiguresArea, false);
 }
 
 void UIManager::ShowMainEntry() {
@@ -246,6 +257,7 @@ void UIManager::TagglePause() {
     if (pause.GetPaused()) {
         SetActive(gameSettingUI, false);
         SetActive(gameplayUI, true);
+        KeepModeAreasOff();
     } else if (BigPannelShowControl* big = Big()) {
         big->ShowSetting(Game().IsMainEntry());
     }

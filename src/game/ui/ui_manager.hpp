@@ -42,6 +42,8 @@ public:
     Ref<GemNoAdsShow> gemNoAdsShow;
     ObjectRef DeleteDataArea;
     ObjectRef ShowHealthAndEnegyBarArea, PlayStatusArea, EnegyShowArea;
+    // The distance flown and the missions: what a round counts, which the story does not.
+    ObjectRef RoundFiguresArea;
     ObjectRef HealthEnegyBar;
     ObjectRef PictureArea;
     ObjectRef TestButtonArea;
@@ -104,7 +106,12 @@ private:
     DialogShow* TopDialog() const;
     GameObject* OpenPanel() const;
     void AfterPlayStart();
+    // Puts back off what the scene's mode keeps off its play screen (the settings' panel turns the
+    // bars and the status on for Journey).
+    void KeepModeAreasOff();
 
+    bool hidesPlayAreas_ = false;
+    bool hidesRoundFigures_ = false;
     Subscription stateChanged_;
     Subscription noEnegy_;
     RoutineHandle gameOverJob_;

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/creatures/pylon_templates.hpp"
@@ -7,6 +8,7 @@
 #include "flow_fixture.hpp"
 #include "game/creatures/pylon_gate_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
+#include "game/frame/event_manager.hpp"
 #include "game/frame/sky.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/modes/story/story1_manager.hpp"
@@ -134,15 +136,54 @@ TEST_F(StoryTest, OnlyOneStageIsOnWhicheverIsOpened) {
     }
 }
 
-TEST_F(StoryTest, TheBirdsTouchSplitsTheStoryGateWhoseSidesGlideFiftyApartAndTheRoadOpens) {
-    RegisterPylonTemplates(engine.resources());
-    RegisterSkillTemplates(engine.resources());  // the big pylon's waves
+// The bird's touch sensor, and the pylons with the waves their light sends.
+class StoryPylonsTest : public StoryTest {
+protected:
+    StoryPylonsTest() {
+        managers->AddComponent<EventManager>();  // a touched pylon announces it
+        RegisterPylonTemplates(engine.resources());
+        RegisterSkillTemplates(engine.resources());
+    }
+    // A trigger sphere tagged tag, carried by the bird.
+    GameObject* Carried(std::string_view tag) {
+        GameObject* touch = engine.CreateObject(std::string(tag), &bird->transform());
+        touch->SetTag(std::string(tag));
+        auto* sphere = touch->AddComponent<SphereCollider>();
+        sphere->isTrigger = true;
+        sphere->radius = 2.5f;
+        return touch;
+    }
+};
+
+// Only the bird's touch pulls the story pylon's trigger; a wave lights it as any pylon but brings
+// no dawn.
+TEST_F(StoryPylonsTest, TheBirdsTouchOfTheStoryPylonLightsItAndRequestsTheDawn) {
+    GameObject* pylon = BuildStoryPylon(engine, manager->stages[0]->transform(), bird->transform().position() + glm::vec3(0, 80, 0), *zero);
+    auto* light = pylon->GetComponent<PylonHealthController>();
+    Frames(2);
+    EXPECT_EQ(light->health, 0);
+    EXPECT_EQ(light->WhiteElfCnt, 0);
+    GameObject* wave = Carried(TagConstant::CollectWave);
+    pylon->transform().SetPosition(bird->transform().position());
+    Frames(2);
+    EXPECT_EQ(light->health, 1) << "a wave lights it";
+    EXPECT_EQ(sky.asked, std::vector<std::string>{"night"});
+    wave->SetActive(false);
+    pylon->transform().SetPosition(bird->transform().position() + glm::vec3(0, 80, 0));
+    Frames(2);
+    Carried(TagConstant::PlayerGoodTouch);
+    pylon->transform().SetPosition(bird->transform().position());
+    Frames(2);
+    EXPECT_EQ(light->health, 2);
+    EXPECT_EQ(sky.asked.back(), "hold 5");
+    Seconds(4.2);
+    EXPECT_EQ(sky.asked, (std::vector<std::string>{"night", "hold 5", "slide 6", "default clouds"}));
+    EXPECT_TRUE(manager->stages[1]->activeSelf());
+}
+
+TEST_F(StoryPylonsTest, TheBirdsTouchSplitsTheStoryGateWhoseSidesGlideFiftyApartAndTheRoadOpens) {
     manager->Stage(1);
-    GameObject* touch = engine.CreateObject("PlayerGoodTouch", &bird->transform());
-    touch->SetTag(std::string(TagConstant::PlayerGoodTouch));
-    auto* sphere = touch->AddComponent<SphereCollider>();
-    sphere->isTrigger = true;
-    sphere->radius = 2.5f;
+    Carried(TagConstant::PlayerGoodTouch);
     GameObject* gate = BuildStoryGate(engine, manager->stages[1]->transform(), bird->transform().position() + glm::vec3(0, 60, 0), *one);
     auto* control = gate->GetComponent<PylonGateController>();
     GameObject* middle = control->middlePylon.Get();

@@ -224,6 +224,40 @@ TEST_F(UiTest, PauseInJourneyShowsTabsOneToThreeWithOneOpen) {
     EXPECT_TRUE(Shown(Ui().gameplayUI));
 }
 
+// Journey shows all of its play screen; Flow keeps the bars and the status off; the story keeps the
+// round's figures off as well, for it counts nothing. Each screen stays so through the settings
+// and back, which turn the bars and the status on as they open.
+TEST_F(UiTest, EachModesPlayScreenShowsItsOwnAreasAndKeepsThemThroughAPause) {
+    struct Case {
+        const char* mode;
+        void (UIManager::*play)();
+        int scene;
+        bool barsAndStatus;
+        bool figures;
+    };
+    for (const Case& c : {Case{"journey", &UIManager::PlayBtn, SceneConst::voyage, true, true},
+                          Case{"flow", &UIManager::PlayZen, SceneConst::flow, false, true},
+                          Case{"story", &UIManager::PlayStory1, SceneConst::Story1, false, false}}) {
+        (Ui().*c.play)();
+        ASSERT_TRUE(TickUntilScene(c.scene)) << c.mode;
+        Tick();
+        for (const char* moment : {"start", "after a pause"}) {
+            EXPECT_TRUE(ShownNamed("PauseBtn")) << c.mode << " " << moment;
+            EXPECT_EQ(ShownNamed("ShowHealthAndEnegyBarArea"), c.barsAndStatus) << c.mode << " " << moment;
+            EXPECT_EQ(ShownNamed("PlayStatusArea"), c.barsAndStatus) << c.mode << " " << moment;
+            EXPECT_EQ(ShownNamed("Distance"), c.figures) << c.mode << " " << moment;
+            EXPECT_EQ(ShownNamed("MissionLines"), c.figures) << c.mode << " " << moment;
+            Ui().OnPauseKey();
+            ASSERT_TRUE(Shown(Ui().gameSettingUI)) << c.mode;
+            Ui().OnPauseKey();
+            Tick();
+        }
+        Ui().ReturnToMain();
+        ASSERT_TRUE(TickUntilScene(SceneConst::main)) << c.mode;
+        Tick();
+    }
+}
+
 TEST(SettingTabsTable, ByState) {
     struct Case {
         GameState state;

@@ -1,5 +1,6 @@
 #include "game/modes/flow/flow_generators.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -180,6 +181,9 @@ void FlowZenGen::Spawn(int i) {
         if (i < gen->SpawnCount) gen->Spawn(i + 1);
     });
 }
+
+// Built ahead with its cell: the markers it places in play find their room under it.
+void FlowPosGen::Awake() { transform().ReserveChildren(transform().childCount() + size_t(std::max(MaxNum, 0))); }
 
 void FlowPosGen::OnEnable() {
     if (prefabs.empty()) return;

@@ -106,6 +106,7 @@ public:
     float eachRate = 50;
     std::string prefabs;
 
+    void Awake() override;
     void OnEnable() override;
     void CleanSelf() override {}
 };

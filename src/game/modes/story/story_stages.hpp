@@ -23,7 +23,7 @@ public:
     ObjectRef End;
     ObjectRef Seal;
     int stage = -1;
-    // The scene event of the story pylon's touch, which requests step 1.
+    // The scene event of the story pylon's touch, bound to its story trigger, which requests step 1.
     Subscription pylonTouch;
     // What the dawn asked of the sky, in order, for the state dump.
     std::vector<std::string> skyAsked;

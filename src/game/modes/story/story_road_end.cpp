@@ -1,4 +1,4 @@
-#include "game/modes/story/story_pylons.hpp"
+#include "game/modes/story/story_road_end.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
@@ -18,12 +18,6 @@ constexpr double kEndMessageFor = 4;
 bool IsBird(const Collider& other) { return other.gameObject().CompareTag(TagConstant::Player); }
 
 }  // namespace
-
-void StoryPylon::OnTriggerEnter(Collider& other) {
-    if (!IsBird(other)) return;
-    lit = true;
-    touched.Invoke();
-}
 
 void StoryRoadEnd::OnTriggerEnter(Collider& other) {
     if (reached || !IsBird(other)) return;
