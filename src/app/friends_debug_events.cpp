@@ -11,8 +11,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/input_script.hpp"
 #include "game/creatures/comp_coin_controller.hpp"
+#include "game/creatures/guard_elf_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/frame/async_util.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -20,6 +22,9 @@
 namespace qv {
 
 namespace {
+
+// A ring releases its guard spirit this long after it is placed.
+constexpr double kGuardReleased = 0.35;
 
 // As deep below the bird as the cells place their pylons.
 constexpr glm::vec3 kPylonDepth{0, 0, 8};
@@ -88,16 +93,30 @@ void HitPylon(const std::string& json) {
     pylon->Change(1);
 }
 
+// The ring's guard spirit, once the ring has released it, brought to wait at x, y (its height kept).
+void BringGuard(const Ref<CompCoinController>& ring, glm::vec2 to) {
+    CompCoinController* placed = ring.Get();
+    auto* guard = placed ? placed->gameObject().GetComponentInChildren<GuardElfController>() : nullptr;
+    if (!guard) return;
+    const glm::vec3 at = guard->transform().position();
+    guard->transform().SetPosition({to, at.z});
+}
+
 void PlaceGemRing(const std::string& json) {
     DebugEventFields f("gem_ring", json);
     const int rings = f.Whole("rings", 1, 5, 3);
+    const std::optional<int> guardAhead = f.WholeIfGiven("guard_ahead", 0, 500);
+    if (guardAhead && rings < 2) f.Report("a guard spirit watches rings of 2 or more");
     const std::optional<glm::vec3> at = NearBird(f, 150);
     if (f.bad() || !at) return;
     // Its rings are laid out a moment after it is enabled, so the count set now is the one built.
-    if (auto* ring = GenUtil::UnderHolder(PrefabPath::compCoin, *at)->GetComponent<CompCoinController>()) {
-        ring->SetTotalLevel(rings);
-        ring->KeepNearStart();
-    }
+    auto* ring = GenUtil::UnderHolder(PrefabPath::compCoin, *at)->GetComponent<CompCoinController>();
+    if (!ring) return;
+    ring->SetTotalLevel(rings);
+    ring->KeepNearStart();
+    if (!guardAhead) return;
+    const glm::vec2 to = glm::vec2(GameUtil::GetPlayerPos()) + glm::vec2(f.Number("aside", 0), float(*guardAhead));
+    AsyncUtil::Delay(kGuardReleased, [placed = Ref<CompCoinController>(ring), to] { BringGuard(placed, to); });
 }
 
 }  // namespace

@@ -58,6 +58,17 @@ TEST_F(FriendsRunTest, ScriptedFriendsComeToTheBirdAndWrongFieldsChangeNothing) 
     EXPECT_GE(dump["store"]["static:enlight_pylon_cnt"].get<int>(), 1) << "the hit brought it to full light";
 }
 
+// A gem ring's guard spirit brought to wait just ahead stays a guard the piloted bird can meet and
+// set gathering.
+TEST_F(FriendsRunTest, AGuardSpiritBroughtAheadOfTheBirdIsTouchedAndGathers) {
+    options_.mode = StartMode::Journey;
+    options_.seconds = 6;
+    const InputScript script = InputScript::Parse(R"([
+        {"time": 2, "type": "debug", "name": "gem_ring", "ahead": 80, "rings": 2, "guard_ahead": 30}])");
+    ASSERT_EQ(RunHeadless(options_, input_, GameSetUpFor(options_, input_), script), 0);
+    EXPECT_EQ(Dump()["store"]["static:gem_formation_cnt"], 1);
+}
+
 TEST_F(FriendsRunTest, GuardPlaysToItsGameOverOverGuardedRings) {
     options_.mode = StartMode::Guard;
     options_.until = GameState::GameOver;
