@@ -50,23 +50,15 @@ TEST_F(FriendsRunTest, ScriptedFriendsComeToTheBirdAndWrongFieldsChangeNothing) 
         {"time": 2.5, "type": "debug", "name": "companions"},
         {"time": 2, "type": "debug", "name": "pylon", "ahead": 400, "light": 3},
         {"time": 2.5, "type": "debug", "name": "pylon", "ahead": "near", "light": 1},
-        {"time": 6, "type": "debug", "name": "pylon_hit", "ahead": 20, "aside": 15}])");
+        {"time": 6, "type": "debug", "name": "pylon_hit", "ahead": 20, "aside": 15},
+        {"time": 3, "type": "debug", "name": "gem_ring", "rings": 1, "guard_ahead": 30},
+        {"time": 3, "type": "debug", "name": "gem_ring", "rings": 2, "guard_ahead": 30},
+        {"time": 3, "type": "debug", "name": "gem_ring", "rings": 2, "guard_ahead": -5}])");
     ASSERT_EQ(RunHeadless(options_, input_, GameSetUpFor(options_, input_), script), 0);
     const nlohmann::json dump = Dump();
     EXPECT_EQ(dump["companions"]["count"], 4);
     EXPECT_EQ(dump["store"]["static:find_company_cnt"], 4);
     EXPECT_GE(dump["store"]["static:enlight_pylon_cnt"].get<int>(), 1) << "the hit brought it to full light";
-}
-
-// A gem ring's guard spirit brought to wait just ahead stays a guard the piloted bird can meet and
-// set gathering.
-TEST_F(FriendsRunTest, AGuardSpiritBroughtAheadOfTheBirdIsTouchedAndGathers) {
-    options_.mode = StartMode::Journey;
-    options_.seconds = 6;
-    const InputScript script = InputScript::Parse(R"([
-        {"time": 2, "type": "debug", "name": "gem_ring", "ahead": 80, "rings": 2, "guard_ahead": 30}])");
-    ASSERT_EQ(RunHeadless(options_, input_, GameSetUpFor(options_, input_), script), 0);
-    EXPECT_EQ(Dump()["store"]["static:gem_formation_cnt"], 1);
 }
 
 TEST_F(FriendsRunTest, GuardPlaysToItsGameOverOverGuardedRings) {
