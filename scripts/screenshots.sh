@@ -76,8 +76,8 @@ JSON
 # A three-ring gem composition placed just ahead of the bird, which flies into its middle.
 printf '[{"time": 5, "type": "debug", "name": "gem_ring", "ahead": 45, "rings": 3}]\n' >"$work/gem-ring.json"
 
-# A two-ring gem composition ahead and aside at night, its guard spirit brought to wait over it.
-printf '[{"time": 10, "type": "debug", "name": "gem_ring", "ahead": 60, "aside": 30, "rings": 2, "guard_ahead": 45}]\n' >"$work/guard-ring.json"
+# A two-ring gem composition ahead and aside at night, its guard spirit brought to hover over it.
+printf '[{"time": 10, "type": "debug", "name": "gem_ring", "ahead": 60, "aside": 18, "rings": 2, "guard_ahead": 60}]\n' >"$work/guard-ring.json"
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -114,7 +114,7 @@ shots=(
   "29-game-over-companions-zh-hans|--lang 1 --script $work/companions.json --until GameOver --after-frames 45"
   "30-pylon-wave|--mode journey --autopilot --frames 210 --sky-hour 21 --clouds 7 --script $work/pylon-wave.json"
   "31-flock|--mode journey --autopilot --frames 300 --script $work/flock.json"
-  "32-guard-ring|--mode journey --seconds 10.5 --sky-hour 21 --clouds 7 --script $work/guard-ring.json"
+  "32-guard-ring|--mode journey --seconds 11 --sky-hour 21 --clouds 7 --script $work/guard-ring.json"
 )
 
 shoot() {

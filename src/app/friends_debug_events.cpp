@@ -10,6 +10,7 @@
 #include "content/creatures/pylon_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input_script.hpp"
+#include "game/creatures/attract_move.hpp"
 #include "game/creatures/comp_coin_controller.hpp"
 #include "game/creatures/guard_elf_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
@@ -93,13 +94,17 @@ void HitPylon(const std::string& json) {
     pylon->Change(1);
 }
 
-// The ring's guard spirit, once the ring has released it, brought to wait at x, y (its height kept).
+// The ring's guard spirit, once the ring has released it, brought to hover still at x, y over the
+// ring at its gems' height, where a picture shows both (and the bird cannot reach it).
 void BringGuard(const Ref<CompCoinController>& ring, glm::vec2 to) {
     CompCoinController* placed = ring.Get();
     auto* guard = placed ? placed->gameObject().GetComponentInChildren<GuardElfController>() : nullptr;
     if (!guard) return;
-    const glm::vec3 at = guard->transform().position();
-    guard->transform().SetPosition({to, at.z});
+    guard->transform().SetPosition({to, placed->transform().position().z});
+    if (AttractMove* mover = guard->mover()) {
+        mover->Speed(0);
+        mover->_can_move = false;
+    }
 }
 
 void PlaceGemRing(const std::string& json) {
