@@ -77,6 +77,8 @@ JSON
 printf '[{"time": 5, "type": "debug", "name": "gem_ring", "ahead": 45, "rings": 3}]\n' >"$work/gem-ring.json"
 # Flow opened as the altar's purchase opens it, so the menu shows its Flow button.
 printf '[{"time": 1, "type": "debug", "name": "flow_open"}]\n' >"$work/flow-open.json"
+# A two-ring gem composition ahead and aside at night, its guard spirit brought to hover over it.
+printf '[{"time": 10, "type": "debug", "name": "gem_ring", "ahead": 60, "aside": 18, "rings": 2, "guard_ahead": 60}]\n' >"$work/guard-ring.json"
 
 # name, then the run's flags (every run gets --seed 7 unless it names its own).
 shots=(
@@ -113,6 +115,7 @@ shots=(
   "29-game-over-companions-zh-hans|--lang 1 --script $work/companions.json --until GameOver --after-frames 45"
   "30-pylon-wave|--mode journey --autopilot --frames 210 --sky-hour 21 --clouds 7 --script $work/pylon-wave.json"
   "31-flock|--mode journey --autopilot --frames 300 --script $work/flock.json"
+  "32-guard-ring|--mode journey --seconds 11 --sky-hour 21 --clouds 7 --script $work/guard-ring.json"
   "33-menu-flow|--seconds 3 --lang 0 --script $work/flow-open.json"
 )
 

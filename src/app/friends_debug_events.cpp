@@ -10,9 +10,12 @@
 #include "content/creatures/pylon_templates.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input_script.hpp"
+#include "game/creatures/attract_move.hpp"
 #include "game/creatures/comp_coin_controller.hpp"
+#include "game/creatures/guard_elf_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
+#include "game/frame/async_util.hpp"
 #include "game/frame/game_util.hpp"
 #include "game/frame/gen_util.hpp"
 #include "game/frame/prefab_path.hpp"
@@ -20,6 +23,9 @@
 namespace qv {
 
 namespace {
+
+// A ring releases its guard spirit this long after it is placed.
+constexpr double kGuardReleased = 0.35;
 
 // As deep below the bird as the cells place their pylons.
 constexpr glm::vec3 kPylonDepth{0, 0, 8};
@@ -88,16 +94,34 @@ void HitPylon(const std::string& json) {
     pylon->Change(1);
 }
 
+// The ring's guard spirit, once the ring has released it, brought to hover still at x, y over the
+// ring at its gems' height, where a picture shows both (and the bird cannot reach it).
+void BringGuard(const Ref<CompCoinController>& ring, glm::vec2 to) {
+    CompCoinController* placed = ring.Get();
+    auto* guard = placed ? placed->gameObject().GetComponentInChildren<GuardElfController>() : nullptr;
+    if (!guard) return;
+    guard->transform().SetPosition({to, placed->transform().position().z});
+    if (AttractMove* mover = guard->mover()) {
+        mover->Speed(0);
+        mover->_can_move = false;
+    }
+}
+
 void PlaceGemRing(const std::string& json) {
     DebugEventFields f("gem_ring", json);
     const int rings = f.Whole("rings", 1, 5, 3);
+    const std::optional<int> guardAhead = f.WholeIfGiven("guard_ahead", 0, 500);
+    if (guardAhead && rings < 2) f.Report("a guard spirit watches rings of 2 or more");
     const std::optional<glm::vec3> at = NearBird(f, 150);
     if (f.bad() || !at) return;
     // Its rings are laid out a moment after it is enabled, so the count set now is the one built.
-    if (auto* ring = GenUtil::UnderHolder(PrefabPath::compCoin, *at)->GetComponent<CompCoinController>()) {
-        ring->SetTotalLevel(rings);
-        ring->KeepNearStart();
-    }
+    auto* ring = GenUtil::UnderHolder(PrefabPath::compCoin, *at)->GetComponent<CompCoinController>();
+    if (!ring) return;
+    ring->SetTotalLevel(rings);
+    ring->KeepNearStart();
+    if (!guardAhead) return;
+    const glm::vec2 to = glm::vec2(GameUtil::GetPlayerPos()) + glm::vec2(f.Number("aside", 0), float(*guardAhead));
+    AsyncUtil::Delay(kGuardReleased, [placed = Ref<CompCoinController>(ring), to] { BringGuard(placed, to); });
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ namespace qv {
 // when that one is gone, the one nearest the bird), first moving it "ahead"/"aside" when either is
 // given; its big answering wave comes only once it has stood 3 s;
 // "gem_ring" places a gem-ring composition of "rings" rings (2 to 5, so a guard spirit watches it)
-// "ahead"/"aside"; a ring less than 500 north of the start is taken back at once, as any is.
+// "ahead"/"aside", kept even near the start; with "guard_ahead" (0 to 500) its guard spirit, once
+// released, is brought that far north of where the bird was (and "aside") to hover still at the
+// gems' height, for pictures.
 // A missing or wrong field is reported and the event changes nothing.
 void RegisterFriendsDebugEvents();
 

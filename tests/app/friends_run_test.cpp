@@ -50,7 +50,10 @@ TEST_F(FriendsRunTest, ScriptedFriendsComeToTheBirdAndWrongFieldsChangeNothing) 
         {"time": 2.5, "type": "debug", "name": "companions"},
         {"time": 2, "type": "debug", "name": "pylon", "ahead": 400, "light": 3},
         {"time": 2.5, "type": "debug", "name": "pylon", "ahead": "near", "light": 1},
-        {"time": 6, "type": "debug", "name": "pylon_hit", "ahead": 20, "aside": 15}])");
+        {"time": 6, "type": "debug", "name": "pylon_hit", "ahead": 20, "aside": 15},
+        {"time": 3, "type": "debug", "name": "gem_ring", "rings": 1, "guard_ahead": 30},
+        {"time": 3, "type": "debug", "name": "gem_ring", "rings": 2, "guard_ahead": 30},
+        {"time": 3, "type": "debug", "name": "gem_ring", "rings": 2, "guard_ahead": -5}])");
     ASSERT_EQ(RunHeadless(options_, input_, GameSetUpFor(options_, input_), script), 0);
     const nlohmann::json dump = Dump();
     EXPECT_EQ(dump["companions"]["count"], 4);

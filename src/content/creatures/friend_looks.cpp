@@ -44,8 +44,9 @@ FriendLooks Make() {
     l.whiteHalo = GlowMaterial({0.85f, 0.92f, 1, 0.75f}, 1.8f, 1.2f, kBlended);
     l.whiteTrail = std::make_shared<Material>("Ribbon", RenderQueue::Transparent);
     l.whiteTrail->SetColor("_TintColor", {0.9f, 0.95f, 1, 1});
-    l.guardCore = LitMaterial({1, 0.85f, 0.4f, 1}, {0.6f, 0.45f, 0.15f, 1}, {1, 0.95f, 0.7f, 1}, 1.8f);
-    l.guardHalo = GlowMaterial({1, 0.85f, 0.4f, 0.6f}, 1.6f, 1.3f, kBlended);
+    // Pale green (#B8FFD9), apart from the gold of boosts and gems it gathers.
+    l.guardCore = LitMaterial({0.72f, 1, 0.85f, 1}, {0.3f, 0.55f, 0.42f, 1}, {0.9f, 1, 0.95f, 1}, 1.8f);
+    l.guardHalo = GlowMaterial({0.72f, 1, 0.85f, 0.6f}, 1.6f, 1.3f, kBlended);
     return l;
 }
 

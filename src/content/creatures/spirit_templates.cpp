@@ -85,7 +85,7 @@ GameObject* BuildWhiteElf(Engine& engine) {
     return root;
 }
 
-// A warm golden spirit; its "Gather" part takes gems only while it gathers.
+// A pale green spirit; its "Gather" part takes gems only while it gathers.
 GameObject* BuildGuardElf(Engine& engine) {
     const FriendLooks& looks = FriendLook();
     GameObject* root = engine.CreateObject(std::string(PrefabPath::guardElf));

@@ -169,6 +169,81 @@ TEST(PilotBrain, UsesTheRolesSkillWhereItHelps) {
     EXPECT_NEAR(thrown.x, thrown.y, 1e-3f);
 }
 
+// Waiting wisps wake when the bird comes near: the way on bends round a group of them straight
+// ahead, and a gem beside them is left where it is.
+TEST(PilotBrain, FliesRoundWaitingWispsAhead) {
+    PilotView view = Sky();
+    for (glm::vec2 at : {glm::vec2(0, 130), glm::vec2(6, 140), glm::vec2(-6, 135)}) view.sleepers.Add(at);
+    EXPECT_GT(std::abs(PilotBrain::Decide(view).steer.x), 0.3f);
+    view.gems.Add({0, 50});
+    EXPECT_GT(std::abs(PilotBrain::Decide(view).steer.x), 0.3f) << "the gem lies within their reach";
+    PilotView aside = Sky();
+    aside.sleepers.Add({220, 20});
+    EXPECT_FLOAT_EQ(PilotBrain::Decide(aside).steer.x, 0);
+}
+
+// Boosts refill energy: short of it, the pilot goes well out of its way for one; full, it does not.
+TEST(PilotBrain, ShortOfEnergyGoesOutOfItsWayForABoost) {
+    PilotView view = Sky();
+    view.boosts.Add({110, 40});
+    view.maxEnergy = 1;
+    view.energy = 0;
+    EXPECT_GT(PilotBrain::Decide(view).steer.x, 0.5f);
+    view.energy = 1;
+    EXPECT_FLOAT_EQ(PilotBrain::Decide(view).steer.x, 0);
+}
+
+// A lit pylon draws the wisps that chase the bird and they burst by it: chased, the pilot makes
+// for the nearest lit one and circles it; unchased, it lights the pylons ahead that are not full.
+TEST(PilotBrain, LightsPylonsAheadAndSheltersByALitOneWhenChased) {
+    struct Case {
+        const char* what;
+        glm::vec2 pylon;
+        int light;
+        bool chased;
+        float steerX;  // the sign expected of the steering's x, 0 for due north
+    };
+    for (const Case c : {Case{"a dark pylon ahead is lit", {60, 150}, 0, false, 1},
+                         Case{"a full pylon ahead is left", {60, 150}, 4, false, 0},
+                         Case{"chased, to a lit pylon aside", {-150, 0}, 2, true, -1},
+                         Case{"chased, a dark pylon is no shelter", {-150, 0}, 0, true, 0}}) {
+        PilotView view = Sky();
+        view.pylons.Add(c.pylon, c.light);
+        if (c.chased) view.wisps.Add({0, -100}, {0, 45});
+        const glm::vec2 steer = PilotBrain::Decide(view).steer;
+        if (c.steerX == 0) EXPECT_NEAR(steer.x, 0, 0.2f) << c.what;
+        else EXPECT_GT(steer.x * c.steerX, 0.3f) << c.what;
+    }
+    PilotView close = Sky();
+    close.pylons.Add({8, 8}, 3);
+    close.wisps.Add({0, -100}, {0, 45});
+    const glm::vec2 round = PilotBrain::Decide(close).steer;
+    EXPECT_LT(std::abs(glm::dot(round, glm::normalize(glm::vec2(8, 8)))), 0.8f) << "round it, not through it";
+}
+
+// A white spirit hunts only wisps slower than itself: it is called for those as they come, and for
+// a faster one only at the last moment; a wisp drawn off to a pylon calls for nothing.
+TEST(PilotBrain, CallsASpiritForTheWispsItHunts) {
+    struct Case {
+        const char* what;
+        WispGait gait;
+        bool taps;
+    };
+    WispGait fast;
+    fast.topSpeed = 60;
+    WispGait elsewhere;
+    elsewhere.chasing = false;
+    elsewhere.turn = elsewhere.turnMax = 0;
+    for (const Case c : {Case{"a slow wisp coming", {}, true}, Case{"a fast wisp still far", fast, false},
+                         Case{"a wisp drawn off", elsewhere, false}}) {
+        PilotView view = Sky();
+        view.tap = TapSkill::Spirit;
+        view.energy = 1;
+        view.wisps.Add({25, 50}, {0, -45}, c.gait);
+        EXPECT_EQ(PilotBrain::Decide(view).tap, c.taps) << c.what;
+    }
+}
+
 // The pilot in a small scene: it plays through the touch strategy alone.
 class PilotSceneTest : public SkillsTest {
 protected:
@@ -206,6 +281,34 @@ TEST_F(PilotSceneTest, SeesTheSkyAndSteersTheBirdAwayFromAWisp) {
 }
 
 // No skill and no energy: steering alone keeps homing wisps off, from ahead and from behind.
+// Each wisp is seen with its own flight: one that waits far off as a wisp to fly round, one that
+// chases with its kind's turn and speed, one drawn off to something else as flying its own way.
+TEST_F(PilotSceneTest, SeesHowEachWispFliesAndWhichWait) {
+    UseRole(4);
+    Wisp({0, 150, 0}, 1)->mover()->active = false;
+    GhostSpriteController* chaser = Wisp({30, 40, 0}, 2, PrefabPath::ghost2);
+    chaser->mover()->SetTarget(bird);
+    GameObject* lure = engine.CreateObject("Lure");
+    lure->transform().SetPosition({-40, 40, 0});
+    Wisp({-30, 40, 0}, 1)->mover()->SetTarget(lure);
+    pilot->Engage();
+    Frames(2);
+    const PilotView& seen = pilot->view();
+    ASSERT_EQ(seen.sleepers.count, 1u);
+    EXPECT_NEAR(seen.sleepers.at[0].y, 150, 1);
+    ASSERT_EQ(seen.wisps.count, 2u);
+    const size_t c = seen.wisps.at[0].x > 0 ? 0 : 1;
+    const WispGait& chasing = seen.wisps.gait[c];
+    EXPECT_TRUE(chasing.chasing);
+    EXPECT_EQ(chasing.strength, 2);
+    EXPECT_FLOAT_EQ(chasing.topSpeed, chaser->mover()->MaxSpeed);
+    // Its body turns by the angle in degrees times the 0.02-s physics step times the turn speed.
+    EXPECT_NEAR(chasing.turnMax, 57.2958f * 0.02f * chaser->mover()->MaxRotateSpeed, 1e-3f);
+    const WispGait& lured = seen.wisps.gait[1 - c];
+    EXPECT_FALSE(lured.chasing);
+    EXPECT_EQ(lured.turnMax, 0);
+}
+
 TEST_F(PilotSceneTest, OutfliesHomingWispsBySteeringAlone) {
     UseRole(4);
     enegy->m_enegy = 0;

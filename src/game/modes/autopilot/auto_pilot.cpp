@@ -1,5 +1,6 @@
 #include "game/modes/autopilot/auto_pilot.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -7,8 +8,13 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/creatures/attract_move.hpp"
 #include "game/creatures/cage_controller.hpp"
+#include "game/creatures/danger_dector.hpp"
+#include "game/creatures/ghost_sprite_controller.hpp"
 #include "game/creatures/guard_elf_controller.hpp"
+#include "game/creatures/pylon_controller.hpp"
+#include "game/creatures/target_detect4_ghost.hpp"
 #include "game/flight/double_joystick_manager.hpp"
 #include "game/flight/enegy_controller.hpp"
 #include "game/flight/skill_manager.hpp"
@@ -22,8 +28,32 @@ namespace qv {
 namespace {
 
 // Nothing farther than this is looked at: beyond it the bird has time to see it later. Detours
-// are seen as far as the pilot seeks them.
+// are seen as far as the pilot seeks them; chasing wisps from where waves set out, and wisps that
+// wait from far enough to fly round them.
 constexpr float kSightRange = 90;
+constexpr float kWispSight = 140;
+constexpr float kSleeperSight = PilotBrain::kSleeperRange;
+// A waiting wisp this near is as good as awake.
+float WakeSight() { return TargetDetect4Ghost::senseRadiusFactor * float(DangerDector::distance) + 5; }
+
+// How a wisp's mover turns it: its body's angular speed is the angle in degrees times the physics
+// step times the turn speed, which grows to its top; a turning-quaternion mover eases its heading
+// by twice the turn speed a second.
+WispGait GaitOf(const AttractMove& mover) {
+    const float perTurn = mover.QuaternionType ? 2.0f : glm::degrees(1.0f) * float(Time::kBaseFixedStep);
+    WispGait gait;
+    // One drawn off to a pylon or a spirit flies on its way, as far as the bird is concerned.
+    gait.chasing = !mover.active || mover.GetTarget() == GameUtil::GetPlayer();
+    if (gait.chasing) {
+        gait.turn = perTurn * mover.zRotateSpeed;
+        gait.turnMax = perTurn * mover.MaxRotateSpeed;
+        gait.turnGain = perTurn * mover.rotateAccelerate;
+    } else {
+        gait.turn = gait.turnMax = gait.turnGain = 0;
+    }
+    gait.topSpeed = std::max(mover.MaxSpeed, mover.speed);
+    return gait;
+}
 
 glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.y}; }
 
@@ -77,14 +107,28 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     view.wisps.Clear();
     view.flows.Clear();
     view.detours.Clear();
-    bird.engine().ForEachObject([&view](const GameObject& o) {
+    view.sleepers.Clear();
+    view.pylons.Clear();
+    const float wakeSight = WakeSight();
+    bird.engine().ForEachObject([&view, wakeSight](const GameObject& o) {
         const std::string& tag = o.tag();
         if (tag == TagConstant::Ghost) {
             if (!o.activeInHierarchy()) return;
             const glm::vec2 flat = Flat(o.transform().position());
-            if (glm::length(flat - view.bird) > kSightRange) return;
+            const float d = glm::length(flat - view.bird);
+            if (d > kSleeperSight) return;
+            const GhostSpriteController* ghost = o.GetComponent<GhostSpriteController>();
+            const AttractMove* mover = ghost ? ghost->mover() : nullptr;
+            WispGait gait = mover ? GaitOf(*mover) : WispGait{};
+            if (ghost) gait.strength = ghost->GetType();
+            // One that does not chase yet wakes only when the bird comes within its senses.
+            if (mover && !mover->active && d > wakeSight) {
+                view.sleepers.Add(flat);
+                return;
+            }
+            if (d > kWispSight) return;
             const Rigidbody* body = o.GetComponent<Rigidbody>();
-            view.wisps.Add(flat, body ? Flat(body->velocity) : glm::vec2(0));
+            view.wisps.Add(flat, body ? Flat(body->velocity) : glm::vec2(0), gait);
             return;
         }
         if (tag == TagConstant::FlowZone) {
@@ -95,6 +139,13 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
             const Transform* parent = o.transform().parent();
             const Rigidbody* wind = parent ? parent->gameObject().GetComponent<Rigidbody>() : nullptr;
             view.flows.Add(flat, wind ? Flat(wind->velocity) : glm::vec2(0));
+            return;
+        }
+        if (tag == TagConstant::Pylon) {
+            const PylonController* pylon = o.GetComponent<PylonController>();
+            if (!pylon || !o.activeInHierarchy()) return;
+            const glm::vec2 flat = Flat(o.transform().position());
+            if (glm::length(flat - view.bird) <= PilotBrain::kRefugeRange) view.pylons.Add(flat, pylon->Health());
             return;
         }
         // A cage itself (not the root it hangs on), and a guard spirit that waits for the bird.
@@ -115,6 +166,7 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     });
     const EnegyController* energy = bird.GetComponentInChildren<EnegyController>(true);
     view.energy = energy ? energy->GetEnegy() : 0;
+    view.maxEnergy = energy ? energy->GetMaxEnegy() : 1;
     const SkillManager* skills = SkillManager::Instance();
     view.tap = skills ? TapOf(Slot(*skills, SkillConstant::SkillClick)) : TapSkill::None;
     view.swipe = skills ? SwipeOf(Slot(*skills, SkillConstant::SkillSwipe)) : SwipeSkill::None;

@@ -23,6 +23,8 @@ constexpr float kSteady = 0.5f;  // a turn round against holding the course
 // The most the end of a plan (its progress, the target) can take off its cost.
 constexpr float kSlack = kProgress * 2 + kSeek;
 
+constexpr float kCrash = 2.4f;  // two wisps' bodies touch
+
 // Dash: a flick throws the bird at ten times its speed for 0.05 s, then it flies four times as
 // fast for 0.1 s and eases back.
 constexpr float kDashSpeed = 240;
@@ -85,13 +87,24 @@ struct Sector {
 
 // The best of points to fly to: the nearest in the sector, weighted by worth; its offset or
 // nothing.
+// How deep the straight way to `offset` runs into the waking reach of waiting wisps (0: clear).
+float Wakes(const PilotView& view, glm::vec2 offset) {
+    float depth = 0;
+    for (size_t i = 0; i < view.sleepers.count; ++i) {
+        const glm::vec2 at = view.sleepers.at[i] - view.bird;
+        const float miss = SegmentMiss(at, at - offset);
+        if (miss < PilotBrain::kWakeRoom) depth += (PilotBrain::kWakeRoom - miss) / PilotBrain::kWakeRoom;
+    }
+    return depth;
+}
+
 std::optional<glm::vec2> BestTarget(const PilotView& view, const PilotView::Points& points, float worth,
                                      float& bestScore, const Sector& sector) {
     std::optional<glm::vec2> best;
     for (size_t i = 0; i < points.count; ++i) {
         const glm::vec2 offset = points.at[i] - view.bird;
         const float d = glm::length(offset);
-        if (!sector.Holds(offset)) continue;
+        if (!sector.Holds(offset) || Wakes(view, offset) > 0) continue;
         const float score = worth / (d + 5);
         if (score > bestScore) {
             bestScore = score;
@@ -121,6 +134,10 @@ struct Mover {
     glm::vec2 heading{0, 1};
     float speed = 0;
     float topSpeed = 0;
+    float turn = 0;  // share of the angle a second
+    float turnMax = 0;
+    float turnGain = 0;
+    int strength = 1;
 };
 
 // The wisps that can meet the bird within the horizon, nearest first, as seen from the bird.
@@ -148,7 +165,12 @@ Watch Watched(const PilotView& view) {
         // A wisp at rest turns to the bird the moment it senses it.
         w.heading = speed > 0.5f ? velocity / speed : UnitOr(-offset, kNorth);
         w.speed = speed;
-        w.topSpeed = std::max(speed, PilotBrain::kWispSpeed);
+        const WispGait& gait = view.wisps.gait[i];
+        w.topSpeed = std::max(speed, gait.topSpeed);
+        w.turnMax = gait.turnMax;
+        w.turn = std::min(gait.turn, gait.turnMax);
+        w.turnGain = gait.turnGain;
+        w.strength = gait.strength;
     }
     return watch;
 }
@@ -165,6 +187,19 @@ struct Plan {
     float turnAt = 0;
     glm::vec2 Now() const { return turnAt > 0 ? first : then; }
 };
+
+// Two wisps that meet crash: the weaker bursts, and both when they are equal. The bird is best
+// saved by leading its chasers into each other.
+void Crashes(const std::array<Mover, PilotBrain::kWatched>& wisps, const std::array<glm::vec2, PilotBrain::kWatched>& was,
+             size_t count, std::array<bool, PilotBrain::kWatched>& done) {
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j = i + 1; j < count && !done[i]; ++j) {
+            if (done[j] || SegmentMiss(was[i] - was[j], wisps[i].at - wisps[j].at) >= kCrash) continue;
+            if (wisps[i].strength <= wisps[j].strength) done[i] = true;
+            if (wisps[j].strength <= wisps[i].strength) done[j] = true;
+        }
+    }
+}
 
 // Plays one plan forward: the bird steering as planned (after a dash along the first course when
 // `dash`), each watched wisp chasing it; its progress is measured along `goal`. A plan sure to
@@ -189,11 +224,14 @@ Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, boo
         bird.heading = Turned(bird.heading, t < plan.turnAt ? plan.first : plan.then, PilotBrain::kBirdTurn * dt);
         const glm::vec2 birdFrom = bird.at;
         bird.at += bird.heading * bird.speed * dt;
+        std::array<glm::vec2, PilotBrain::kWatched> was{};
         for (size_t i = 0; i < watch.count; ++i) {
             if (done[i]) continue;
             Mover& w = wisps[i];
+            was[i] = w.at;
             const glm::vec2 from = w.at - birdFrom;
-            w.heading = Turned(w.heading, -from, PilotBrain::kWispTurn * dt);
+            w.turn = std::min(w.turn + w.turnGain * dt, w.turnMax);
+            w.heading = Turned(w.heading, -from, w.turn * dt);
             w.speed = std::min(w.speed + PilotBrain::kWispAccel * dt, w.topSpeed);
             w.at += w.heading * w.speed * dt;
             const float miss = SegmentMiss(from, w.at - bird.at);
@@ -209,6 +247,7 @@ Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, boo
                 done[i] = true;
             }
         }
+        Crashes(wisps, was, watch.count, done);
     }
     outcome.cost -= kProgress * glm::dot(bird.at, goal) / (PilotBrain::kBirdSpeed * PilotBrain::kHorizon);
     return outcome;
@@ -272,6 +311,80 @@ float NearestPass(const PilotView& view, float seconds) {
 
 float NearestWisp(const Watch& watch) { return watch.count ? glm::length(watch.wisps[0].at) : kNever; }
 
+// The nearest chasing wisp that a white spirit would hunt.
+float NearestPrey(const PilotView& view) {
+    float nearest = kNever;
+    for (size_t i = 0; i < view.wisps.count; ++i) {
+        const WispGait& gait = view.wisps.gait[i];
+        if (!gait.chasing || gait.topSpeed >= PilotBrain::kSpiritPrey) continue;
+        nearest = std::min(nearest, glm::length(view.wisps.at[i] - view.bird));
+    }
+    return nearest;
+}
+
+// Whether a wisp chases the bird from near enough to need a pylon's help.
+bool Chased(const PilotView& view) {
+    for (size_t i = 0; i < view.wisps.count; ++i) {
+        if (view.wisps.gait[i].chasing && glm::length(view.wisps.at[i] - view.bird) < PilotBrain::kChaseRange) return true;
+    }
+    return false;
+}
+
+// The offset of the pylon to fly through, if any: chased, the nearest (a dark one counting as a
+// little farther, for it must be lit first); else the nearest ahead that is not yet full.
+std::optional<glm::vec2> PylonToFly(const PilotView& view, glm::vec2 way, bool chased) {
+    const Sector ahead{way, PilotBrain::kPylonRange, 1.0f};
+    std::optional<glm::vec2> best;
+    float nearest = kNever;
+    for (size_t i = 0; i < view.pylons.count; ++i) {
+        const glm::vec2 offset = view.pylons.at[i] - view.bird;
+        const int light = view.pylons.light[i];
+        float d = glm::length(offset);
+        if (chased) {
+            if (light <= 0) continue;
+        } else if (light >= PilotBrain::kFullLight || !ahead.Holds(offset) || Wakes(view, offset) > 0) {
+            continue;
+        }
+        if (d < nearest && d > 1e-3f) {
+            nearest = d;
+            best = offset;
+        }
+    }
+    return best;
+}
+
+// The way round a pylon at `offset`: in towards it from afar, then round it close by, so that
+// the bird stays where the pylon draws its chasers off.
+glm::vec2 Circling(glm::vec2 offset) {
+    const float d = glm::length(offset);
+    const glm::vec2 in = offset / d;
+    const glm::vec2 round{in.y, -in.x};
+    const float pull = std::clamp((d - PilotBrain::kCircle) / PilotBrain::kCircle, -1.0f, 2.0f);
+    return glm::normalize(round + in * pull);
+}
+
+// The course nearest `goal` whose way ahead wakes the fewest waiting wisps: a turn aside costs
+// a little, a wisp woken a lot more.
+glm::vec2 ClearWay(const PilotView& view, glm::vec2 goal) {
+    if (view.sleepers.count == 0) return goal;
+    constexpr int kSides = 6;  // courses each side, up to a right angle
+    constexpr float kAside = 0.6f;
+    glm::vec2 best = goal;
+    float bestCost = kNever;
+    for (int k = -kSides; k <= kSides; ++k) {
+        const float a = glm::half_pi<float>() * float(k) / float(kSides);
+        const float c = std::cos(a);
+        const float sn = std::sin(a);
+        const glm::vec2 course{c * goal.x - sn * goal.y, sn * goal.x + c * goal.y};
+        const float cost = kAside * (1 - c) + Wakes(view, course * PilotBrain::kWayAhead);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = course;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 PilotChoice PilotBrain::Decide(const PilotView& view) {
@@ -284,10 +397,18 @@ PilotChoice PilotBrain::Decide(const PilotView& view) {
     if (auto detour = BestTarget(view, view.detours, 1, detourScore, {kNorth, kDetourRange, kDetourBreadth})) {
         aim.goal = glm::normalize(*detour);
     }
+    aim.goal = ClearWay(view, aim.goal);
+    const bool chased = Chased(view);
+    if (auto pylon = PylonToFly(view, aim.goal, chased)) aim.goal = chased ? Circling(*pylon) : glm::normalize(*pylon);
     const Sector near{aim.goal};
     float bestScore = 0;
     std::optional<glm::vec2> target = BestTarget(view, view.gems, 1, bestScore, near);
     if (auto boost = BestTarget(view, view.boosts, kBoostWorth, bestScore, near)) target = boost;
+    // Short of energy, a boost well off the way is worth the trip.
+    if (view.energy < view.maxEnergy) {
+        if (auto boost = BestTarget(view, view.boosts, kHungryWorth, bestScore, {aim.goal, kHungryRange, kHungryBreadth}))
+            target = boost;
+    }
     if (auto flow = BestTarget(view, view.flows, 1, bestScore, near)) target = flow;
     aim.seek = target ? std::optional(glm::normalize(*target)) : std::nullopt;
     if (auto wind = Ride(view)) aim.seek = wind;
@@ -303,7 +424,7 @@ PilotChoice PilotBrain::Decide(const PilotView& view) {
 
     const bool cornered = plan.outcome.firstHit < kLastMoment;
     switch (view.tap) {
-        case TapSkill::Spirit: choice.tap = NearestWisp(watch) < kSpiritRange; break;
+        case TapSkill::Spirit: choice.tap = cornered || NearestPrey(view) < kSpiritRange; break;
         case TapSkill::Pop: choice.tap = NearestPass(view, 0.1f) < kPopReach; break;
         case TapSkill::Hide:
         case TapSkill::Stiff:

@@ -11,6 +11,18 @@ namespace qv {
 enum class TapSkill { None, Spirit, Pop, Hide, Stiff, Cloud, Wave };
 enum class SwipeSkill { None, Dash, ThrowSpirit };
 
+// How a wisp flies, as a player learns each kind's flight: whether it chases yet, how fast
+// its heading closes on the bird (a share of the angle a second, now and at most) and its top
+// speed. The defaults are the commonest wisp's, in full chase.
+struct WispGait {
+    bool chasing = true;
+    float turn = 3.4f;
+    float turnMax = 3.4f;
+    float turnGain = 0;  // the turn's growth a second, up to turnMax
+    float topSpeed = 45;
+    int strength = 1;  // of two that crash, the weaker bursts, and both when equal
+};
+
 // What the pilot sees of the sky round the bird in one look, in the horizontal plane. Fixed
 // capacity, so a look allocates nothing; what does not fit is too far to matter.
 struct PilotView {
@@ -33,14 +45,34 @@ struct PilotView {
         }
     };
 
+    struct Wisps : Movers {
+        std::array<WispGait, kCapacity> gait{};
+        void Add(glm::vec2 p, glm::vec2 v, const WispGait& g = {}) {
+            if (count < kCapacity) gait[count] = g;
+            Movers::Add(p, v);
+        }
+    };
+
     glm::vec2 bird{0};
     glm::vec2 birdVelocity{0, 24};
     Points gems;
     Points boosts;
     Points detours;  // cages and idle guard spirits, seen from much farther: each is worth a detour
-    Movers wisps;
+    // Stone pylons with their light (0 to 4).
+    struct Pylons : Points {
+        std::array<int, kCapacity> light{};
+        void Add(glm::vec2 p, int l) {
+            if (count < kCapacity) light[count] = l;
+            Points::Add(p);
+        }
+    };
+
+    Pylons pylons;
+    Wisps wisps;     // the near ones, chasing or about to
+    Points sleepers;  // wisps farther off that do not chase yet: flying near wakes them
     Movers flows;  // wind flows' zones, with their wind
     int energy = 0;
+    int maxEnergy = 1;
     TapSkill tap = TapSkill::None;
     SwipeSkill swipe = SwipeSkill::None;
 };
@@ -77,8 +109,6 @@ struct PilotBrain {
     // The flight as the pilot foresees it.
     static constexpr float kBirdSpeed = 24;
     static constexpr float kBirdTurn = 3.8f;     // the bird's heading closes on the steering by this share a second
-    static constexpr float kWispTurn = 3.4f;     // the same for a wisp closing on the bird
-    static constexpr float kWispSpeed = 45;      // the least speed a wisp is foreseen to reach
     static constexpr float kWispAccel = 30;      // units per second squared
     static constexpr float kHorizon = 1.5f;      // seconds foreseen
     static constexpr float kStep = 0.05f;        // seconds per foreseen step
@@ -90,8 +120,28 @@ struct PilotBrain {
     static constexpr float kContact = 3.5f;
     static constexpr float kRoom = 9;            // passes nearer than this are tight
 
+    // Waiting wisps wake when the bird comes within 80: the way on keeps this far from them, as
+    // far ahead as this is looked at.
+    static constexpr float kSleeperRange = 240;
+    static constexpr float kWakeRoom = 90;
+    static constexpr float kWayAhead = 160;
+    // A lit pylon draws every chasing wisp that comes within 80 of it, and the wisp bursts by
+    // it: chased, the bird flies through the nearest pylon within this (lighting it if dark) and
+    // back, again and again. Unchased, it lights the pylons ahead within this.
+    static constexpr float kRefugeRange = 320;
+    static constexpr float kPylonRange = 260;
+    static constexpr float kCircle = 20;  // the bird circles a pylon this far out
+    static constexpr int kFullLight = 4;
+    static constexpr float kChaseRange = 110;     // a chasing wisp this near makes the bird seek a pylon
+
+    // Short of energy, boosts (which refill it) are sought from this far and this wide.
+    static constexpr float kHungryRange = 160;
+    static constexpr float kHungryBreadth = 4;
+    static constexpr float kHungryWorth = 6;
+
     // Skills.
-    static constexpr float kSpiritRange = 35;   // a chasing wisp this near calls out a spirit
+    static constexpr float kSpiritRange = 60;   // a chasing wisp this near calls out a spirit
+    static constexpr float kSpiritPrey = 50;    // the spirit hunts only wisps slower than this
     static constexpr float kPopReach = 11;      // a pop bursts every wisp this near
     static constexpr float kLastMoment = 0.45f;  // a hit foreseen this soon is escaped by a skill
 
