@@ -111,6 +111,8 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     view.pylons.Clear();
     const float wakeSight = WakeSight();
     bird.engine().ForEachObject([&view, wakeSight](const GameObject& o) {
+        // Everything looked at is active; most objects wait switched off in their pools.
+        if (!o.activeSelf()) return;
         const std::string& tag = o.tag();
         if (tag == TagConstant::Ghost) {
             if (!o.activeInHierarchy()) return;
