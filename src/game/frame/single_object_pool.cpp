@@ -20,6 +20,10 @@ GameObject* SingleObjectPool::TakeStored() {
     return nullptr;
 }
 
+namespace {
+constexpr size_t kChildrenAhead = 16;
+}  // namespace
+
 GameObject* SingleObjectPool::MakeNew() {
     GameObject* o = nullptr;
     try {
@@ -29,6 +33,9 @@ GameObject* SingleObjectPool::MakeNew() {
         throw;
     }
     o->SetName(prefabName);
+    // Pooled objects are the holders other pooled objects are handed out under (a ring's gems, a
+    // composition's wisps): room for those made at the build, not at a first use in play.
+    o->transform().ReserveChildren(kChildrenAhead);
     // Only at a build: counting walks the pool's lists.
     peakInstances_ = std::max(peakInstances_, instanceCount() + 1);
     return o;
