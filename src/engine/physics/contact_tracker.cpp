@@ -54,22 +54,30 @@ void ContactTracker::Step(std::vector<ShapeTouch>& touches) {
     exitsNow_.swap(pendingExits_);
     pendingExits_.clear();
 
+    // The touches are put in key order through small records, so that the sort moves 16 bytes
+    // where a pair is 64. Within one step each pair of colliders touches once: the keys differ.
+    order_.clear();
+    for (uint32_t i = 0; i < touches.size(); ++i) {
+        ShapeTouch& t = touches[i];
+        if (t.a->serial_ > t.b->serial_) {
+            std::swap(t.a, t.b);
+            t.normal = -t.normal;
+        }
+        order_.push_back({uint64_t(t.a->serial_) << 32 | t.b->serial_, i});
+    }
+    std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
     next_.clear();
-    for (ShapeTouch& t : touches) {
+    for (const Order& o : order_) {
+        const ShapeTouch& t = touches[o.touch];
         Pair p;
+        p.key = o.key;
         p.a = t.a;
         p.b = t.b;
         p.point = t.point;
         p.normal = t.normal;
-        if (p.a->serial_ > p.b->serial_) {
-            std::swap(p.a, p.b);
-            p.normal = -p.normal;
-        }
-        p.key = uint64_t(p.a->serial_) << 32 | p.b->serial_;
         p.trigger = p.a->isTrigger || p.b->isTrigger;
         next_.push_back(p);
     }
-    std::sort(next_.begin(), next_.end(), Before);
     Compare();
     pairs_.swap(next_);
     deadPairs_ = 0;

@@ -159,6 +159,10 @@ size_t SingleObjectPool::storedCount() const {
 }
 
 bool SingleObjectPool::Stores(const GameObject& obj) const {
+    // A stored instance waits under the pool, and only a take moves it: anything elsewhere is not
+    // stored, which spares a walk of the queue for every object coming back (crowds return
+    // hundreds a second to queues hundreds long).
+    if (obj.transform().parent() != &transform()) return false;
     std::lock_guard guard(lock_);
     const ObjectRef ref(&obj);
     return std::find(objQueue.begin() + std::ptrdiff_t(queueHead_), objQueue.end(), ref) != objQueue.end();
