@@ -22,6 +22,11 @@ GameObject* SingleObjectPool::TakeStored() {
 
 namespace {
 constexpr size_t kChildrenAhead = 16;
+
+void ReserveChildrenBelow(Transform& t) {
+    t.ReserveChildren(kChildrenAhead);
+    for (Transform* child : t.children()) ReserveChildrenBelow(*child);
+}
 }  // namespace
 
 GameObject* SingleObjectPool::MakeNew() {
@@ -33,9 +38,10 @@ GameObject* SingleObjectPool::MakeNew() {
         throw;
     }
     o->SetName(prefabName);
-    // Pooled objects are the holders other pooled objects are handed out under (a ring's gems, a
-    // composition's wisps): room for those made at the build, not at a first use in play.
-    o->transform().ReserveChildren(kChildrenAhead);
+    // Pooled objects and their parts are the holders other pooled objects are handed out under (a
+    // ring's gems, a spawn cell's wisps): room for those made at the build, not at a first use in
+    // play.
+    ReserveChildrenBelow(o->transform());
     // Only at a build: counting walks the pool's lists.
     peakInstances_ = std::max(peakInstances_, instanceCount() + 1);
     return o;
