@@ -21,10 +21,13 @@ void FrameStatistics::Add(const Engine& engine) {
     renderSeconds_ += engine.lastRenderSeconds();
     double gather = 0;
     if (const RenderScene* scene = RenderScene::Of(engine)) {
-        const FrameStats& drawn = scene->lastStats();
-        drawCalls_.Add(drawn.drawCalls);
-        instances_.Add(double(drawn.instances));
-        triangles_.Add(double(drawn.triangles));
+        if (scene->gatheredLastFrame()) {
+            ++gatheredFrames_;
+            const FrameStats& drawn = scene->lastStats();
+            drawCalls_.Add(drawn.drawCalls);
+            instances_.Add(double(drawn.instances));
+            triangles_.Add(double(drawn.triangles));
+        }
         gather = scene->lastGatherSeconds();
     }
     gameCost_.Add(engine.lastSimulationSeconds() + gather);
@@ -36,11 +39,12 @@ double FrameStatistics::Share(double part) const {
 }
 
 void FrameStatistics::AddTo(nlohmann::json& perf) const {
-    perf["drawCalls"] = drawCalls_.Mean(frames_);
+    perf["gatheredFrames"] = gatheredFrames_;
+    perf["drawCalls"] = drawCalls_.Mean(gatheredFrames_);
     perf["drawCallsMax"] = drawCalls_.most;
-    perf["instances"] = instances_.Mean(frames_);
+    perf["instances"] = instances_.Mean(gatheredFrames_);
     perf["instancesMax"] = instances_.most;
-    perf["triangles"] = triangles_.Mean(frames_);
+    perf["triangles"] = triangles_.Mean(gatheredFrames_);
     perf["trianglesMax"] = triangles_.most;
     perf["updateShare"] = Share(updateSeconds_);
     perf["physicsShare"] = Share(physicsSeconds_);
@@ -53,7 +57,8 @@ std::string FrameStatistics::SummaryFields() const {
     std::snprintf(text, sizeof text,
                   " drawCalls=%.1f drawCallsMax=%.0f instances=%.0f triangles=%.0f updateShare=%.2f physicsShare=%.2f "
                   "renderShare=%.2f gameP99_ms=%.3f",
-                  drawCalls_.Mean(frames_), drawCalls_.most, instances_.Mean(frames_), triangles_.Mean(frames_),
+                  drawCalls_.Mean(gatheredFrames_), drawCalls_.most, instances_.Mean(gatheredFrames_),
+                  triangles_.Mean(gatheredFrames_),
                   Share(updateSeconds_), Share(physicsSeconds_), Share(renderSeconds_), gameCost_.PercentileMs(0.99));
     return text;
 }

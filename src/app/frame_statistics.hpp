@@ -13,7 +13,8 @@ class Engine;
 // What the frames of a run drew (draw calls, instances, triangles: mean and most) and where
 // their time went: the shares of update, physics and render in the whole frame, and the game's
 // own part of each frame (update, physics and the render gathering, not the backend's drawing)
-// at the 99th percentile. Recording a frame allocates nothing.
+// at the 99th percentile. The drawing figures are of the frames that were gathered (headless, one
+// in a few; `gatheredFrames` counts them). Recording a frame allocates nothing.
 class FrameStatistics {
 public:
     void Add(const Engine& engine);
@@ -35,6 +36,7 @@ private:
     double Share(double part) const;
 
     uint64_t frames_ = 0;
+    uint64_t gatheredFrames_ = 0;
     Figure drawCalls_, instances_, triangles_;
     double updateSeconds_ = 0, physicsSeconds_ = 0, renderSeconds_ = 0;
     FrameCostHistogram gameCost_;

@@ -19,6 +19,7 @@ namespace qv {
 
 // The screen a headless run pretends to have, for the interface layout and the touch rays.
 constexpr glm::ivec2 kHeadlessScreen{1280, 720};
+constexpr int kHeadlessGatherEvery = 30;  // headless frames run at 30 a game second
 
 int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, std::optional<InputScript> script) {
     Log::SetQuiet(true);
@@ -36,7 +37,11 @@ int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, st
     }
     if (setUp) setUp(session.engine());
     input.SetScreenSize(kHeadlessScreen);
-    if (RenderScene* scene = RenderScene::Of(session.engine())) scene->SetScreenSize(kHeadlessScreen.x, kHeadlessScreen.y);
+    if (RenderScene* scene = RenderScene::Of(session.engine())) {
+        scene->SetScreenSize(kHeadlessScreen.x, kHeadlessScreen.y);
+        // Nothing is drawn: the frame is gathered once a game second, for the drawing figures.
+        scene->SetGatherEvery(kHeadlessGatherEvery);
+    }
     HeadlessFrameSource frames(session.engine(), input);
     std::optional<ScriptedFrameSource> scripted;
     if (script) scripted.emplace(frames, session.engine(), input, std::move(*script));

@@ -106,6 +106,7 @@ TEST_F(HeadlessRunTest, TheDumpTellsWhatTheFramesDrewAndWhereTheirTimeWent) {
     EXPECT_GE(perf["drawCallsMax"].get<double>(), perf["drawCalls"].get<double>());
     EXPECT_GT(perf["instances"].get<double>(), 0);
     EXPECT_GT(perf["triangles"].get<double>(), 0);
+    EXPECT_EQ(perf["gatheredFrames"], 1) << "nothing is drawn: the first frame of a game second is gathered";
     const double shares = perf["updateShare"].get<double>() + perf["physicsShare"].get<double>() +
                           perf["renderShare"].get<double>();
     EXPECT_NEAR(shares, 1.0, 1e-9);

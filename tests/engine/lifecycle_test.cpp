@@ -192,6 +192,44 @@ public:
     void Update() override { throw std::runtime_error("broken update"); }
 };
 
+// Takes the late frame call only; its other hooks are the empty ones.
+class LateOnly : public Component {
+public:
+    explicit LateOnly(std::vector<std::string>& log) : log_(log) {}
+    void LateUpdate() override { log_.push_back(gameObject().name() + ".LateUpdate"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+// Takes every call through the class it comes from.
+class InheritedProbe : public Probe {
+public:
+    using Probe::Probe;
+};
+
+TEST_F(LifecycleTest, ComponentsLeaveTheCallsTheyKeepEmptyAndTheRestKeepTheirOrder) {
+    Make("a");
+    GameObject* quiet = engine.CreateObject("quiet");
+    auto* lateOnly = quiet->AddComponent<LateOnly>(log);
+    engine.CreateObject("b")->AddComponent<InheritedProbe>(log);
+    Frame();
+    Take();
+    EXPECT_TRUE(lateOnly->HookIsEmpty(Component::kFixedUpdate));
+    EXPECT_TRUE(lateOnly->HookIsEmpty(Component::kUpdate));
+    EXPECT_FALSE(lateOnly->HookIsEmpty(Component::kLateUpdate));
+    for (int i = 0; i < 2; ++i) {
+        Frame();
+        EXPECT_THAT(Take(), ElementsAre("a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                                        "quiet.LateUpdate", "b.LateUpdate"));
+    }
+    // Switched off and on, it takes its call again, behind those enabled before it.
+    quiet->SetActive(false);
+    quiet->SetActive(true);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                                    "b.LateUpdate", "quiet.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, ThrowingCallIsLoggedAndTheFrameGoesOn) {
     engine.CreateObject("bad")->AddComponent<Faulty>();
     Make("good");

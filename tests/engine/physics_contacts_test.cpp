@@ -233,6 +233,27 @@ TEST_F(PhysicsTest, CallThatSwitchesTheOtherSideOffIsSafe) {
     EXPECT_THAT(Take(), IsEmpty());
 }
 
+// Takes no contact call at all.
+class Deaf : public Component {};
+
+// A component with no use for contacts is passed over; the others on its object still hear every
+// step, and an object switched off hears nothing, whatever comes first on it.
+TEST_F(PhysicsTest, ComponentsThatTakeNoContactCallsArePassedOverAndTheRestHear) {
+    GameObject* bird = engine.CreateObject("bird");
+    auto* deaf = bird->AddComponent<Deaf>();
+    bird->AddComponent<ContactRecorder>(log);
+    bird->AddComponent<Rigidbody>();
+    bird->AddComponent<SphereCollider>()->isTrigger = true;
+    Sphere("gem", {0.5f, 0, 0}, 1, true, false);
+    Step(3);
+    EXPECT_THAT(Take(), ElementsAre("bird enter gem", "gem enter bird", "bird stay gem", "gem stay bird",
+                                    "bird stay gem", "gem stay bird"));
+    EXPECT_TRUE(deaf->HookIsEmpty(Component::kTriggerStay));
+    bird->SetActive(false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("gem exit bird"));
+}
+
 class Thrower : public Component {
 public:
     void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }

@@ -381,6 +381,32 @@ TEST_F(RenderSceneTest, BillboardsTurnTheirFrontToTheCamera) {
     EXPECT_NEAR(glm::dot(o->transform().up(), camera->transform().up()), 1.0f, 1e-5f);
 }
 
+// Headless, the frame is gathered only now and then: the figures are the gathered frame's, and
+// billboards still turn in the frames between, as the game may read their pose.
+TEST_F(RenderSceneTest, AFrameGatheredNowAndThenKeepsItsFiguresAndBillboardsStillTurn) {
+    scene.SetGatherEvery(3);
+    auto lit = std::make_shared<Material>("Lit");
+    AddMesh({0, 10, 0}, sphere, lit);
+    GameObject* sprite = engine.CreateObject("Sprite");
+    sprite->transform().SetPosition({3, 20, 2});
+    sprite->AddComponent<Billboard>();
+    Frame();
+    EXPECT_TRUE(scene.gatheredLastFrame());
+    EXPECT_EQ(scene.lastStats().instances, 1);
+
+    AddMesh({1, 10, 0}, sphere, lit);
+    camera->transform().LookAt({1, 1, 0}, {0, 0, 1});
+    for (int i = 0; i < 2; ++i) {
+        Frame();
+        EXPECT_FALSE(scene.gatheredLastFrame());
+        EXPECT_EQ(scene.lastStats().instances, 1) << "the last gathered frame's figures";
+        EXPECT_NEAR(glm::dot(sprite->transform().forward(), -camera->transform().forward()), 1.0f, 1e-5f);
+    }
+    Frame();
+    EXPECT_TRUE(scene.gatheredLastFrame());
+    EXPECT_EQ(scene.lastStats().instances, 2);
+}
+
 TEST_F(RenderSceneTest, TheMainCameraIsTheTaggedOne) {
     GameObject* other = engine.CreateObject("Other");
     other->AddComponent<Camera>()->depth = 10;

@@ -4,8 +4,6 @@
 
 namespace qv {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

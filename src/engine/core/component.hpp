@@ -17,6 +17,19 @@ struct Collision;
 // and OnDestroy when the object goes (destruction waits for the end of the frame).
 class Component {
 public:
+    // The hooks a class may leave as they are here, empty. The empty versions mark themselves when
+    // they run, and the engine then leaves the component out of those calls: most components have
+    // no use for most hooks, and thousands of them are live.
+    enum Hook : uint8_t {
+        kFixedUpdate = 1 << 0,
+        kUpdate = 1 << 1,
+        kLateUpdate = 1 << 2,
+        kTriggerEnter = 1 << 3,
+        kTriggerStay = 1 << 4,
+        kTriggerExit = 1 << 5,
+        kCollisionEnter = 1 << 6,
+    };
+
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -40,15 +53,19 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { emptyHooks_ |= kFixedUpdate; }
+    virtual void Update() { emptyHooks_ |= kUpdate; }
+    virtual void LateUpdate() { emptyHooks_ |= kLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { emptyHooks_ |= kTriggerEnter; }
+    virtual void OnTriggerStay(Collider& /*other*/) { emptyHooks_ |= kTriggerStay; }
+    virtual void OnTriggerExit(Collider& /*other*/) { emptyHooks_ |= kTriggerExit; }
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { emptyHooks_ |= kCollisionEnter; }
+
+    // The hook is known to be the empty one for this component (it ran once): calling it again
+    // would do nothing.
+    bool HookIsEmpty(Hook hook) const { return (emptyHooks_ & hook) != 0; }
 
 private:
     friend class GameObject;
@@ -63,7 +80,10 @@ private:
     bool started_ = false;
     bool callbacksEnabled_ = false;  // OnEnable was called and OnDisable not since
     bool destroyed_ = false;
-    int liveIndex_ = -1;  // place in the engine's list of enabled components
+    uint8_t emptyHooks_ = 0;  // Hook bits
+    // Places in the engine's lists of enabled components that take the fixed step, the frame and
+    // the late frame calls (-1: not there).
+    int phaseIndex_[3] = {-1, -1, -1};
 };
 
 }  // namespace qv
@@ -71,6 +91,7 @@ private:
 #include "engine/core/game_object.hpp"
 
 namespace qv {
+inline Transform& Component::transform() const { return owner_->transform(); }
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();

@@ -59,8 +59,11 @@ void Engine::AwakeComponent(Component& c) {
 void Engine::EnableCallbacks(Component& c) {
     if (c.callbacksEnabled_ || c.destroyed_ || !c.enabled_) return;
     c.callbacksEnabled_ = true;
-    c.liveIndex_ = int(live_.size());
-    live_.push_back(&c);
+    for (size_t phase = 0; phase < 3; ++phase) {
+        if (c.HookIsEmpty(kPhases[phase].bit)) continue;
+        c.phaseIndex_[phase] = int(live_[phase].size());
+        live_[phase].push_back(&c);
+    }
     if (!c.started_) startQueue_.push_back(&c);
     Call(c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -68,11 +71,7 @@ void Engine::EnableCallbacks(Component& c) {
 void Engine::DisableCallbacks(Component& c) {
     if (!c.callbacksEnabled_) return;
     c.callbacksEnabled_ = false;
-    if (c.liveIndex_ >= 0) {
-        live_[size_t(c.liveIndex_)] = nullptr;
-        liveHasHoles_ = true;
-        c.liveIndex_ = -1;
-    }
+    for (size_t phase = 0; phase < 3; ++phase) LeavePhase(c, phase);
     Call(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -149,25 +148,41 @@ void Engine::RunStarts() {
     startQueue_.clear();
 }
 
-void Engine::RunPhase(void (Component::*hook)(), const char* name) {
+void Engine::LeavePhase(Component& c, size_t phase) {
+    int& index = c.phaseIndex_[phase];
+    if (index < 0) return;
+    live_[phase][size_t(index)] = nullptr;
+    liveHasHoles_ = true;
+    index = -1;
+}
+
+void Engine::RunPhase(size_t phase) {
     RunStarts();
-    const size_t n = live_.size();  // components enabled during the phase wait for the next one
+    const Phase& p = kPhases[phase];
+    std::vector<Component*>& list = live_[phase];
+    const size_t n = list.size();  // components enabled during the phase wait for the next one
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
+        Component* c = list[i];
         if (!c || !c->started_) continue;
-        Call(*c, name, [&] { (c->*hook)(); });
+        Call(*c, p.name, [&] { (c->*p.hook)(); });
+        // Still in its place (not switched off or destroyed by the call), and the call was the
+        // empty one: it is left out from now on.
+        if (list[i] == c && c->HookIsEmpty(p.bit)) LeavePhase(*c, phase);
     }
 }
 
 void Engine::CompactLive() {
     if (!liveHasHoles_) return;
-    size_t w = 0;
-    for (Component* c : live_) {
-        if (!c) continue;
-        c->liveIndex_ = int(w);
-        live_[w++] = c;
+    for (size_t phase = 0; phase < 3; ++phase) {
+        std::vector<Component*>& list = live_[phase];
+        size_t w = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->phaseIndex_[phase] = int(w);
+            list[w++] = c;
+        }
+        list.resize(w);
     }
-    live_.resize(w);
     liveHasHoles_ = false;
 }
 
@@ -459,7 +474,7 @@ void Engine::Tick(double realDelta) {
             t.deltaTime = t.fixedDeltaTime;
             t.fixedTime += t.fixedDeltaTime;
             t.time = t.fixedTime;
-            RunPhase(&Component::FixedUpdate, "FixedUpdate");
+            RunPhase(0);
             const Clock::time_point stepStart = Clock::now();
             for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(t.fixedDeltaTime);
             physics += Clock::now() - stepStart;
@@ -472,10 +487,10 @@ void Engine::Tick(double realDelta) {
 
     t.deltaTime = frameGameDelta;
     t.time += frameGameDelta;
-    RunPhase(&Component::Update, "Update");
+    RunPhase(1);
     scheduler_.Tick();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame();
-    RunPhase(&Component::LateUpdate, "LateUpdate");
+    RunPhase(2);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateFrame();
     const Clock::time_point renderStart = Clock::now();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();

@@ -186,7 +186,17 @@ private:
         CallComponent(c, hook, std::forward<F>(f));
     }
     void ReportError(Component& c, const char* hook, const std::exception& e);
-    void RunPhase(void (Component::*hook)(), const char* name);
+    // The calls of one phase, to the enabled components that take them.
+    struct Phase {
+        void (Component::*hook)();
+        Component::Hook bit;
+        const char* name;
+    };
+    static constexpr Phase kPhases[3] = {{&Component::FixedUpdate, Component::kFixedUpdate, "FixedUpdate"},
+                                         {&Component::Update, Component::kUpdate, "Update"},
+                                         {&Component::LateUpdate, Component::kLateUpdate, "LateUpdate"}};
+    void RunPhase(size_t phase);
+    void LeavePhase(Component& c, size_t phase);
     void CompactLive();
 
     void FinishDestroys();
@@ -211,7 +221,8 @@ private:
     // another) never matches a newer engine's component.
     static inline uint64_t nextSerial_ = 1;
 
-    std::vector<Component*> live_;
+    // Per phase, in the order they were enabled; holes (nulls) are closed at the end of the frame.
+    std::vector<Component*> live_[3];
     std::vector<Component*> startQueue_;
     bool liveHasHoles_ = false;
 

@@ -62,7 +62,7 @@ public:
     size_t childCount() const { return children_.size(); }
     Transform* GetChild(size_t i) const { return children_[i]; }
     const std::vector<Transform*>& children() const { return children_; }
-    // Room for n children, for an object built ahead (a pooled one) whose children come in play.
+    // Room for n children made now, so that taking them in later allocates nothing.
     void ReserveChildren(size_t n) { children_.reserve(n); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -87,7 +87,10 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
+    // The world values, made together when the chain above changed.
     mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
+    mutable glm::vec3 worldScale_{1.0f};
     mutable bool dirty_ = true;
 };
 

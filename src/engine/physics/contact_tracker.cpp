@@ -13,25 +13,29 @@ namespace {
 
 bool Reachable(const GameObject& o) { return o.activeInHierarchy() && !o.destroying(); }
 
-// Calls every enabled component of the object; stops if a call switches the object off.
+// Calls every enabled component of the object that takes the hook; stops if a call switches the
+// object off. Components known to keep the empty hook are passed over before anything else is
+// asked: most of those on a touching object have no use for the call.
 template <class F>
-void Tell(GameObject& object, const char* hook, F&& call) {
-    if (!Reachable(object)) return;
-    Engine& engine = object.engine();
+void Tell(GameObject& object, Component::Hook bit, const char* hook, F&& call) {
     const auto& components = object.components();
     const size_t count = components.size();  // components added by a call wait for the next step
+    bool reachable = false;
     for (size_t i = 0; i < count; ++i) {
         Component& c = *components[i];
+        if (c.HookIsEmpty(bit)) continue;
+        if (!reachable && !Reachable(object)) return;
+        reachable = true;
         if (!c.isActiveAndEnabled()) continue;
-        engine.CallComponent(c, hook, [&] { call(c); });
+        object.engine().CallComponent(c, hook, [&] { call(c); });
     }
 }
 
 // The collider's own object, then its body's object if that is another (a parent).
 template <class F>
-void TellSide(Collider& self, GameObject* bodyObject, const char* hook, F&& call) {
-    Tell(self.gameObject(), hook, call);
-    if (bodyObject && bodyObject != &self.gameObject()) Tell(*bodyObject, hook, call);
+void TellSide(Collider& self, GameObject* bodyObject, Component::Hook bit, const char* hook, F&& call) {
+    Tell(self.gameObject(), bit, hook, call);
+    if (bodyObject && bodyObject != &self.gameObject()) Tell(*bodyObject, bit, hook, call);
 }
 
 }  // namespace
@@ -50,22 +54,30 @@ void ContactTracker::Step(std::vector<ShapeTouch>& touches) {
     exitsNow_.swap(pendingExits_);
     pendingExits_.clear();
 
+    // The touches are put in key order through small records, so that the sort moves 16 bytes
+    // where a pair is 64. Within one step each pair of colliders touches once: the keys differ.
+    order_.clear();
+    for (uint32_t i = 0; i < touches.size(); ++i) {
+        ShapeTouch& t = touches[i];
+        if (t.a->serial_ > t.b->serial_) {
+            std::swap(t.a, t.b);
+            t.normal = -t.normal;
+        }
+        order_.push_back({uint64_t(t.a->serial_) << 32 | t.b->serial_, i});
+    }
+    std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
     next_.clear();
-    for (ShapeTouch& t : touches) {
+    for (const Order& o : order_) {
+        const ShapeTouch& t = touches[o.touch];
         Pair p;
+        p.key = o.key;
         p.a = t.a;
         p.b = t.b;
         p.point = t.point;
         p.normal = t.normal;
-        if (p.a->serial_ > p.b->serial_) {
-            std::swap(p.a, p.b);
-            p.normal = -p.normal;
-        }
-        p.key = uint64_t(p.a->serial_) << 32 | p.b->serial_;
         p.trigger = p.a->isTrigger || p.b->isTrigger;
         next_.push_back(p);
     }
-    std::sort(next_.begin(), next_.end(), Before);
     Compare();
     pairs_.swap(next_);
     deadPairs_ = 0;
@@ -102,7 +114,7 @@ void ContactTracker::DeliverExit(const End& self, const End& other) {
     if (!self.told || !self.collider || !other.collider) return;
     Collider& peer = *other.collider;
     Engine& engine = self.collider->gameObject().engine();
-    TellSide(*self.collider, engine.Resolve(self.bodyObject), "OnTriggerExit",
+    TellSide(*self.collider, engine.Resolve(self.bodyObject), Component::kTriggerExit, "OnTriggerExit",
              [&](Component& c) { c.OnTriggerExit(peer); });
 }
 
@@ -120,10 +132,10 @@ void ContactTracker::DeliverBegins() {
                 Collider& other = side == 0 ? b : a;
                 const uint8_t bit = uint8_t(1u << side);
                 if (pairs_[i].told & bit) {
-                    TellSide(self, BodyObject(self), "OnTriggerStay", [&](Component& c) { c.OnTriggerStay(other); });
+                    TellSide(self, BodyObject(self), Component::kTriggerStay, "OnTriggerStay", [&](Component& c) { c.OnTriggerStay(other); });
                 } else {
                     pairs_[i].told |= bit;
-                    TellSide(self, BodyObject(self), "OnTriggerEnter", [&](Component& c) { c.OnTriggerEnter(other); });
+                    TellSide(self, BodyObject(self), Component::kTriggerEnter, "OnTriggerEnter", [&](Component& c) { c.OnTriggerEnter(other); });
                 }
             }
         } else if (!pairs_[i].told) {
@@ -143,7 +155,7 @@ void ContactTracker::DeliverBegins() {
                 collision.normal = side == 0 ? normal : -normal;
                 collision.relativeVelocity = (collision.rigidbody ? collision.rigidbody->velocity : glm::vec3(0.0f)) -
                                              (selfBody ? selfBody->velocity : glm::vec3(0.0f));
-                TellSide(self, selfBody ? &selfBody->gameObject() : nullptr, "OnCollisionEnter",
+                TellSide(self, selfBody ? &selfBody->gameObject() : nullptr, Component::kCollisionEnter, "OnCollisionEnter",
                          [&](Component& c) { c.OnCollisionEnter(collision); });
             }
         }

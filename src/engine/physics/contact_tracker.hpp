@@ -18,7 +18,8 @@ class GameObject;
 // objects where a body sits on a parent).
 class ContactTracker {
 public:
-    // Takes this step's touches (reordered in place) and delivers the step's contact calls.
+    // Takes this step's touches (each put lower serial first, in place) and delivers the step's
+    // contact calls.
     void Step(std::vector<ShapeTouch>& touches);
     // The collider leaves the world: its pairs end; their exits go out with the next step.
     void Leave(const Collider& collider);
@@ -57,8 +58,14 @@ private:
     void DeliverExit(const End& self, const End& other);
     void DeliverBegins();
 
+    struct Order {
+        uint64_t key;
+        uint32_t touch;  // index in the step's touches
+    };
+
     std::vector<Pair> pairs_;
     std::vector<Pair> next_;
+    std::vector<Order> order_;
     size_t deadPairs_ = 0;
     std::vector<Exit> pendingExits_;  // for the next step
     std::vector<Exit> exitsNow_;      // being delivered in this step

@@ -199,6 +199,14 @@ void RenderScene::DrawWarmUp() {
 void RenderScene::OnRender() {
     if (warmUpPending_) DrawWarmUp();
     const auto start = std::chrono::steady_clock::now();
+    gatheredLast_ = sinceGather_ == 0;
+    sinceGather_ = (sinceGather_ + 1) % gatherEvery_;
+    if (!gatheredLast_) {
+        Simulate();
+        if (const Camera* camera = mainCamera()) FaceBillboards(*camera);
+        lastGatherSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return;
+    }
     const RenderFrame& frame = BuildFrame();
     lastGatherSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     renderer_->Render(frame);

@@ -74,6 +74,13 @@ public:
     // the first frame of play that shows each.
     void WarmUp() { warmUpPending_ = true; }
 
+    // Where nothing is drawn (headless), the frame need only be gathered now and then for its
+    // figures: one frame in `every` is (the first included). Particles and trails still move on
+    // and billboards still turn in every frame, as the game may read them. 1, the default: all.
+    void SetGatherEvery(int every) { gatherEvery_ = every < 1 ? 1 : every; }
+    // The last frame was gathered and handed to the backend, so lastStats() are its figures.
+    bool gatheredLastFrame() const { return gatheredLast_; }
+
     void OnRender() override;
 
     // Called by RenderComponent.
@@ -110,6 +117,9 @@ private:
     RenderFrame frame_;
     double lastGatherSeconds_ = 0;
     bool warmUpPending_ = false;
+    int gatherEvery_ = 1;
+    int sinceGather_ = 0;  // frames since the last gathered one, modulo gatherEvery_
+    bool gatheredLast_ = false;
     struct SortedInstance {
         float depth;
         const Mesh* mesh;

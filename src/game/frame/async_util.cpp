@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/small_object_pool.hpp"
 
 namespace qv {
 
@@ -10,6 +11,8 @@ namespace {
 Scheduler& Runner() { return Engine::Current().scheduler(); }
 
 // The task is shared by the one-frame starts, which may still be pending when the schedule ends.
+// It sits in the small-object pool, as the routine frames do: a schedule started in play allocates
+// nothing.
 Routine Schedule(double first, double period, std::shared_ptr<AsyncUtil::Task> task,
                  std::weak_ptr<std::vector<RoutineHandle>> list, bool listed) {
     co_await WaitSeconds(first);
@@ -54,11 +57,11 @@ RoutineHandle AsyncUtil::Asyn(TaskParamOne task, std::string p1) {
 }
 
 RoutineHandle AsyncUtil::ScheduleDo(double first, double period, Task task) {
-    return Runner().Start(Schedule(first, period, std::make_shared<Task>(std::move(task)), {}, false));
+    return Runner().Start(Schedule(first, period, MakePooled<Task>(std::move(task)), {}, false));
 }
 
 RoutineHandle AsyncUtil::ScheduleDoWithRef(double first, double period, Task task, RoutineList list) {
-    RoutineHandle schedule = Runner().Start(Schedule(first, period, std::make_shared<Task>(std::move(task)), list.handles_, true));
+    RoutineHandle schedule = Runner().Start(Schedule(first, period, MakePooled<Task>(std::move(task)), list.handles_, true));
     list.Add(schedule);
     return schedule;
 }

@@ -20,6 +20,15 @@ GameObject* SingleObjectPool::TakeStored() {
     return nullptr;
 }
 
+namespace {
+constexpr size_t kChildrenAhead = 16;
+
+void ReserveChildrenBelow(Transform& t) {
+    t.ReserveChildren(kChildrenAhead);
+    for (Transform* child : t.children()) ReserveChildrenBelow(*child);
+}
+}  // namespace
+
 GameObject* SingleObjectPool::MakeNew() {
     GameObject* o = nullptr;
     try {
@@ -29,6 +38,10 @@ GameObject* SingleObjectPool::MakeNew() {
         throw;
     }
     o->SetName(prefabName);
+    // Pooled objects and their parts are the holders other pooled objects are handed out under (a
+    // ring's gems, a spawn cell's wisps): room for those made at the build, not at a first use in
+    // play.
+    ReserveChildrenBelow(o->transform());
     // Only at a build: counting walks the pool's lists.
     peakInstances_ = std::max(peakInstances_, instanceCount() + 1);
     return o;
@@ -152,6 +165,10 @@ size_t SingleObjectPool::storedCount() const {
 }
 
 bool SingleObjectPool::Stores(const GameObject& obj) const {
+    // A stored instance waits under the pool, and only a take moves it: anything elsewhere is not
+    // stored, which spares a walk of the queue for every object coming back (crowds return
+    // hundreds a second to queues hundreds long).
+    if (obj.transform().parent() != &transform()) return false;
     std::lock_guard guard(lock_);
     const ObjectRef ref(&obj);
     return std::find(objQueue.begin() + std::ptrdiff_t(queueHead_), objQueue.end(), ref) != objQueue.end();
