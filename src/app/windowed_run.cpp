@@ -33,21 +33,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Each frame: the window's events into the input, the screen size to the renderer and the input,
-// then the real time since the last frame, paced to the game's target frame rate.
+// then the real time since the last frame, paced to the game's target frame rate; or, given a
+// fixed step, that step at once, whatever the wall clock says.
 class WindowFrameSource final : public FrameSource {
 public:
-    WindowFrameSource(Window& window, DebugOverlay& overlay, Engine& engine, Input& input)
-        : window_(window), overlay_(overlay), engine_(engine), input_(input) {
+    WindowFrameSource(Window& window, DebugOverlay& overlay, Engine& engine, Input& input, std::optional<double> fixedStep)
+        : window_(window), overlay_(overlay), engine_(engine), input_(input), fixedStep_(fixedStep) {
         UpdateSizes();
     }
 
     std::optional<double> NextFrame() override {
-        // The first frame is one frame long, not the time the game took to set itself up.
-        if (!last_) last_ = Clock::now() - FramePeriod();
-        Pace();
-        const Clock::time_point now = Clock::now();
-        const double delta = std::chrono::duration<double>(now - *last_).count();
-        last_ = now;
+        const double delta = fixedStep_ ? *fixedStep_ : PacedDelta();
         input_.BeginFrame(engine_.time().unscaledTime + delta);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -62,6 +58,17 @@ public:
     }
 
 private:
+    // The real seconds since the last frame, once the frame's period is over.
+    double PacedDelta() {
+        // The first frame is one frame long, not the time the game took to set itself up.
+        if (!last_) last_ = Clock::now() - FramePeriod();
+        Pace();
+        const Clock::time_point now = Clock::now();
+        const double delta = std::chrono::duration<double>(now - *last_).count();
+        last_ = now;
+        return delta;
+    }
+
     void UpdateSizes() {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_.sdlWindow(), &w, &h);
@@ -86,6 +93,7 @@ private:
     Engine& engine_;
     Input& input_;
     SdlInput sdlInput_;
+    std::optional<double> fixedStep_;
     std::optional<Clock::time_point> last_;
 };
 
@@ -166,7 +174,11 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
         // waits for what is under way.
         const std::jthread sounds = ComposeAhead(engine);
         DebugOverlay overlay(*window);
-        WindowFrameSource source(*window, overlay, engine, input);
+        // A picture taken where nobody watches is the same picture however loaded the machine:
+        // the game steps as a headless run does.
+        std::optional<double> fixedStep;
+        if (options.screenshot && window->drawsNowhere()) fixedStep = FixedFrameSource::kFrameTime;
+        WindowFrameSource source(*window, overlay, engine, input, fixedStep);
         if (setUp) setUp(engine);
         std::optional<ScriptedFrameSource> scripted;
         if (script) scripted.emplace(source, engine, input, std::move(*script));
