@@ -186,7 +186,8 @@ BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 // (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects. The
 // arguments: a crowd of homing wisps kept chasing the bird besides the waves (the draw calls, mean
 // and most over the measured frames, should not grow with it); the player's performance saving
-// (1: on); and the look (0 draws as play does; 1 forces the glow as a still frame has it, without
+// (1: on); and the look (0 draws as play starts before its frames are measured, on a software
+// rasteriser with no glow and no multisampling; 1 forces the glow as a still frame has it, without
 // multisampling, and 2 the whole still-frame look, the glow and 4x multisampling, to show what
 // they cost in play).
 void BM_GlFrame_Journey(benchmark::State& state) {

@@ -41,6 +41,28 @@ TEST(RenderQuality, SamplesAndGlowByContextAndSettings) {
     }
     RenderSettings off;
     EXPECT_FALSE(QualityFor(off, {4, false}).glow) << "no glow unless content asks";
+
+    // What play was measured to afford, on any context; a still frame has it all.
+    struct Measured {
+        PlayLook look;
+        bool software, still;
+        int samples;
+        bool glow;
+    };
+    const Measured measured[] = {
+        {PlayLook::Full, true, false, 4, true},   {PlayLook::Glow, true, false, 1, true},
+        {PlayLook::Plain, true, false, 1, false}, {PlayLook::Plain, false, false, 1, false},
+        {PlayLook::Glow, false, false, 1, true},  {PlayLook::Plain, true, true, 4, true},
+    };
+    for (const Measured& m : measured) {
+        RenderSettings s;
+        s.glow = {true, 1, 8, 2};
+        s.playLook = m.look;
+        s.stillFrame = m.still;
+        const RenderQuality q = QualityFor(s, {8, m.software});
+        EXPECT_EQ(q.samples, m.samples) << int(m.look) << m.software << m.still;
+        EXPECT_EQ(q.glow, m.glow) << int(m.look) << m.software << m.still;
+    }
 }
 
 TEST(RenderQuality, GlowWeightByMaterial) {

@@ -150,7 +150,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
     height_ = frame.height;
     const RenderLimits limits = target_->limits();
     const RenderQuality quality = QualityFor(frame.settings, limits);
-    if (limits.software && !frame.settings.stillFrame && !frame.settings.performanceSaving &&
+    if (limits.software && !frame.settings.playLook && !frame.settings.stillFrame && !frame.settings.performanceSaving &&
         (frame.settings.multisamples > 1 || frame.settings.glow.enabled)) {
         target_->TellSoftware(frame.settings.multisamples);
     }
