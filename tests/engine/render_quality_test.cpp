@@ -124,14 +124,14 @@ TEST(GlowTiles, MarksOnlyWhereTheGlowReaches) {
     EXPECT_EQ(specks.Area(), 2L * 64 * 64) << "the speck marked nothing";
 }
 
-// Only what stands on the glow's tiles is drawn to hide it.
+// Only what stands on the tiles under the glowing things is drawn to hide their glow.
 TEST(GlowTiles, TellsWhatStandsWhereTheGlowIs) {
-    TileFixture glow(0);
+    TileFixture glow(200);
     EXPECT_FALSE(glow.tiles.Touches({0, 0, -10}, 1)) << "no glow yet";
-    glow.tiles.AddSphere({0, 0, -10}, 0.1f);  // the two tiles either side of the centre
+    glow.tiles.AddSphere({0, 0, -10}, 0.1f);  // on the two tiles either side of the centre
     EXPECT_TRUE(glow.tiles.Touches({0, 0, -5}, 0.5f)) << "in front of it";
-    EXPECT_TRUE(glow.tiles.Touches({0.9f, 0, -10}, 0.1f)) << "a tile it marked, clear of the glow itself";
-    EXPECT_FALSE(glow.tiles.Touches({3, 0, -10}, 0.1f)) << "a tile away";
+    EXPECT_TRUE(glow.tiles.Touches({0.9f, 0, -10}, 0.1f)) << "on its tile, clear of the glowing thing itself";
+    EXPECT_FALSE(glow.tiles.Touches({3, 0, -10}, 0.1f)) << "two tiles away, within the halo's reach only";
     EXPECT_FALSE(glow.tiles.Touches({0, 0, 10}, 1)) << "behind the camera";
     EXPECT_TRUE(glow.tiles.Touches({0, 0, -0.2f}, 1)) << "round the camera";
 }

@@ -14,6 +14,7 @@ void GlowTiles::Begin(int width, int height, const glm::mat4& viewProjection, fl
     focal_ = focalPixels;
     reach_ = reachPixels;
     marks_.assign(size_t(columns_) * size_t(rows_), 0);
+    sources_.assign(marks_.size(), 0);
     marked_ = 0;
 }
 
@@ -36,11 +37,11 @@ std::optional<glm::ivec4> GlowTiles::TileBox(const glm::vec3& centre, float radi
                       std::min(tile(std::ceil(y + r)), rows_ - 1));
 }
 
-void GlowTiles::Mark(const glm::ivec4& t) {
+void GlowTiles::Mark(std::vector<uint8_t>& marks, int columns, const glm::ivec4& t, int* count) {
     for (int r = t.y; r <= t.w; ++r) {
         for (int c = t.x; c <= t.z; ++c) {
-            uint8_t& m = marks_[size_t(r) * size_t(columns_) + size_t(c)];
-            marked_ += m == 0;
+            uint8_t& m = marks[size_t(r) * size_t(columns) + size_t(c)];
+            if (count) *count += m == 0;
             m = 1;
         }
     }
@@ -49,7 +50,8 @@ void GlowTiles::Mark(const glm::ivec4& t) {
 bool GlowTiles::AddSphere(const glm::vec3& centre, float radius, float leastRadiusPixels) {
     const std::optional<glm::ivec4> box = TileBox(centre, radius, reach_, leastRadiusPixels);
     if (!box) return false;
-    if (marked_ < columns_ * rows_) Mark(*box);
+    if (marked_ < columns_ * rows_) Mark(marks_, columns_, *box, &marked_);
+    if (const std::optional<glm::ivec4> own = TileBox(centre, radius, 0, 0)) Mark(sources_, columns_, *own, nullptr);
     return true;
 }
 
@@ -59,7 +61,7 @@ bool GlowTiles::Touches(const glm::vec3& centre, float radius) const {
     if (!box) return false;
     for (int r = box->y; r <= box->w; ++r) {
         for (int c = box->x; c <= box->z; ++c) {
-            if (marks_[size_t(r) * size_t(columns_) + size_t(c)]) return true;
+            if (sources_[size_t(r) * size_t(columns_) + size_t(c)]) return true;
         }
     }
     return false;
