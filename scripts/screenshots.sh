@@ -86,7 +86,7 @@ shots=(
   "05-menu-settings|--frames 110 --script $work/menu-settings.json"
   "06-journey-5s|--mode journey --autopilot --seconds 5"
   "07-journey-2min|--mode journey --autopilot --seconds 120 --seed 1"
-  "08-wisps-closing-in|--mode journey --seconds 12.5"
+  "08-wisps-closing-in|--mode journey --seconds 14"
   "09-gem-ring|--mode journey --seconds 4.5 --script $work/gem-ring.json"
   "10-death|--mode journey --until GameOver --after-frames 8"
   "11-game-over|--mode journey --until GameOver --after-frames 45"
