@@ -2,14 +2,26 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/headless_fixture.hpp"
 #include "app/windowed_run.hpp"
+#include "platform/window/window.hpp"
 
 namespace qv {
 namespace {
 
-using WindowedRunTest = HeadlessRunFixture;
+// A hidden window held for the whole process, never closed, as the GL tests hold theirs: GL
+// drivers keep state for the life of the process, and a driver unloaded when the run's own window
+// closes reports that state as leaked.
+class WindowedRunTest : public HeadlessRunFixture {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        static Window* held = Window::Create({"held", 16, 16, true, false, false}, error).release();
+        (void)held;
+    }
+};
 
 // A screenshot taken offscreen steps the game by the headless frame time, not by the wall clock,
 // so the picture is the same however busy the machine is.
