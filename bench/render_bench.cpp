@@ -186,9 +186,10 @@ BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 // (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects. The
 // arguments: a crowd of homing wisps kept chasing the bird besides the waves (the draw calls, mean
 // and most over the measured frames, should not grow with it); the player's performance saving
-// (1: on); and the glow (0 draws as play does, on a software rasteriser with no glow and no
-// multisampling; 1 adds the glow as a still frame has it, without multisampling, to show what it
-// would cost in play).
+// (1: on); and the look (0 draws as play starts before its frames are measured, on a software
+// rasteriser with no glow and no multisampling; 1 forces the glow as a still frame has it, without
+// multisampling, and 2 the whole still-frame look, the glow and 4x multisampling, to show what
+// they cost in play).
 void BM_GlFrame_Journey(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::optional<GlContext> context = OpenGl(state);
@@ -220,9 +221,9 @@ void BM_GlFrame_Journey(benchmark::State& state) {
             qv::bench::AllocationCounter allocations(state);
             qv::bench::AllocationStacks::Instance().SetRecording(true);
             for (auto _ : state) {
-                if (state.range(2) == 1) {
+                if (state.range(2) >= 1) {
                     scene.settings.stillFrame = true;
-                    scene.settings.multisamples = 1;
+                    scene.settings.multisamples = state.range(2) == 2 ? 4 : 1;
                 }
                 const auto start = std::chrono::steady_clock::now();
                 run.Frame();
@@ -263,6 +264,7 @@ BENCHMARK(BM_GlFrame_Journey)
     ->Args({150, 0, 0})
     ->Args({0, 1, 0})
     ->Args({0, 0, 1})
+    ->Args({0, 0, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(900);
 

@@ -2,8 +2,8 @@
 # Writes a fixed list of scenes and moments as 1280x720 PNGs, each from an offscreen run at a
 # fixed seed with a fresh saved game, so two sets taken before and after a change compare.
 #   scripts/screenshots.sh [OUT_DIR] [PROGRAM]    (defaults: build/screenshots, build/release/quelvar)
-# Windowed runs go at the game's real pace: the whole set takes about two minutes on a quiet machine
-# (a loaded one slows the frames, and the pilot flies worse at a low frame rate).
+# An offscreen run with --screenshot steps the game by a fixed frame time (1/30 s) as fast as it
+# can draw, so two sets taken on a quiet and on a loaded machine hold the same pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshots}"
@@ -80,7 +80,8 @@ printf '[{"time": 1, "type": "debug", "name": "flow_open"}]\n' >"$work/flow-open
 # A two-ring gem composition ahead and aside at night, its guard spirit brought to hover over it.
 printf '[{"time": 10, "type": "debug", "name": "gem_ring", "ahead": 60, "aside": 18, "rings": 2, "guard_ahead": 60}]\n' >"$work/guard-ring.json"
 
-# name, then the run's flags (every run gets --seed 7 unless it names its own).
+# name, then the run's flags (every run gets --seed 7 unless it names its own: at 7 the pilot falls
+# before two minutes).
 shots=(
   "01-loading|--frames 4"
   "02-menu-en|--seconds 3 --lang 0"
@@ -88,8 +89,8 @@ shots=(
   "04-menu-zh-hant|--seconds 3 --lang 2"
   "05-menu-settings|--frames 110 --script $work/menu-settings.json"
   "06-journey-5s|--mode journey --autopilot --seconds 5"
-  "07-journey-2min|--mode journey --autopilot --seconds 120"
-  "08-wisps-closing-in|--mode journey --seconds 12.5"
+  "07-journey-2min|--mode journey --autopilot --seconds 120 --seed 1"
+  "08-wisps-closing-in|--mode journey --seconds 14"
   "09-gem-ring|--mode journey --seconds 4.5 --script $work/gem-ring.json"
   "10-death|--mode journey --until GameOver --after-frames 8"
   "11-game-over|--mode journey --until GameOver --after-frames 45"

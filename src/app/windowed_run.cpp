@@ -18,6 +18,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/look_budget.hpp"
 #include "engine/render/png_file.hpp"
 #include "engine/render/render_scene.hpp"
 #include "engine/render/texture.hpp"
@@ -33,21 +34,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Each frame: the window's events into the input, the screen size to the renderer and the input,
-// then the real time since the last frame, paced to the game's target frame rate.
+// then the real time since the last frame, paced to the game's target frame rate; or, given a
+// fixed step, that step at once, whatever the wall clock says.
 class WindowFrameSource final : public FrameSource {
 public:
-    WindowFrameSource(Window& window, DebugOverlay& overlay, Engine& engine, Input& input)
-        : window_(window), overlay_(overlay), engine_(engine), input_(input) {
+    // When the frame under way started, after its wait for its turn.
+    Clock::time_point frameStart() const { return last_.value_or(Clock::now()); }
+
+    WindowFrameSource(Window& window, DebugOverlay& overlay, Engine& engine, Input& input, std::optional<double> fixedStep)
+        : window_(window), overlay_(overlay), engine_(engine), input_(input), fixedStep_(fixedStep) {
         UpdateSizes();
     }
 
     std::optional<double> NextFrame() override {
-        // The first frame is one frame long, not the time the game took to set itself up.
-        if (!last_) last_ = Clock::now() - FramePeriod();
-        Pace();
-        const Clock::time_point now = Clock::now();
-        const double delta = std::chrono::duration<double>(now - *last_).count();
-        last_ = now;
+        const double delta = fixedStep_ ? *fixedStep_ : PacedDelta();
         input_.BeginFrame(engine_.time().unscaledTime + delta);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -62,6 +62,17 @@ public:
     }
 
 private:
+    // The real seconds since the last frame, once the frame's period is over.
+    double PacedDelta() {
+        // The first frame is one frame long, not the time the game took to set itself up.
+        if (!last_) last_ = Clock::now() - FramePeriod();
+        Pace();
+        const Clock::time_point now = Clock::now();
+        const double delta = std::chrono::duration<double>(now - *last_).count();
+        last_ = now;
+        return delta;
+    }
+
     void UpdateSizes() {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_.sdlWindow(), &w, &h);
@@ -86,7 +97,41 @@ private:
     Engine& engine_;
     Input& input_;
     SdlInput sdlInput_;
+    std::optional<double> fixedStep_;
     std::optional<Clock::time_point> last_;
+};
+
+// After each shown frame: the time it kept the machine busy to the play look's budget, and the
+// look it chooses to the renderer's settings. Each change is logged.
+class LookSink final : public FrameSink {
+public:
+    LookSink(const WindowFrameSource& source, RenderScene& scene, PlayLook start, double budgetSeconds)
+        : source_(source), scene_(scene), budget_(start, budgetSeconds) {
+        scene_.settings.playLook = start;
+    }
+    void FrameDone(Engine& engine) override {
+        const double busy = std::chrono::duration<double>(Clock::now() - source_.frameStart()).count();
+        if (!budget_.AddFrame(engine.time().unscaledTime, busy)) return;
+        scene_.settings.playLook = budget_.look();
+        char text[160];
+        std::snprintf(text, sizeof text, "look: %s in play (nine frames in ten took %.1f ms or less; the budget is %.1f)",
+                      Describe(budget_.look()), budget_.lastCost() * 1000, budget_.budget() * 1000);
+        Log::Info(text);
+    }
+
+    static const char* Describe(PlayLook look) {
+        switch (look) {
+            case PlayLook::Plain: return "no glow or multisampling";
+            case PlayLook::Glow: return "glow without multisampling";
+            case PlayLook::Full: return "glow and multisampling";
+        }
+        return "";
+    }
+
+private:
+    const WindowFrameSource& source_;
+    RenderScene& scene_;
+    LookBudget budget_;
 };
 
 // Shows the frame, with the debug overlay over it when that is on.
@@ -150,6 +195,7 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
         std::fprintf(stderr, "quelvar: the renderer cannot start: %s\n", error.c_str());
         return 1;
     }
+    const PlayLook startLook = gl->sceneTarget().limits().software ? PlayLook::Plain : PlayLook::Full;
     int status = 0;
     {
         RunSession session(options);
@@ -166,13 +212,29 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
         // waits for what is under way.
         const std::jthread sounds = ComposeAhead(engine);
         DebugOverlay overlay(*window);
-        WindowFrameSource source(*window, overlay, engine, input);
+        // A picture taken where nobody watches is the same picture however loaded the machine:
+        // the game steps as a headless run does.
+        std::optional<double> fixedStep;
+        if (options.screenshot && window->drawsNowhere()) fixedStep = FixedFrameSource::kFrameTime;
+        WindowFrameSource source(*window, overlay, engine, input, fixedStep);
         if (setUp) setUp(engine);
         std::optional<ScriptedFrameSource> scripted;
         if (script) scripted.emplace(source, engine, input, std::move(*script));
         RunLoop loop(engine, scripted ? static_cast<FrameSource&>(*scripted) : source);
         PresentSink present(*window, overlay);
         loop.AddSink(present);
+        // Played at real time, the look follows what the machine affords; a stepped run draws
+        // its play frames plainly, as only its still frame is kept.
+        std::optional<LookSink> look;
+        if (fixedStep) {
+            scene.settings.playLook = PlayLook::Plain;
+        } else {
+            const int rate = engine.time().targetFrameRate;
+            look.emplace(source, scene, startLook, 1.0 / (rate > 0 ? rate : 30));
+            loop.AddSink(*look);
+            Log::Info(std::string("look: ") + LookSink::Describe(startLook) +
+                      " in play to start; the frames' cost chooses from then on");
+        }
         RunReport report(options);
         loop.AddSink(report);
         session.Run(loop);

@@ -41,6 +41,28 @@ TEST(RenderQuality, SamplesAndGlowByContextAndSettings) {
     }
     RenderSettings off;
     EXPECT_FALSE(QualityFor(off, {4, false}).glow) << "no glow unless content asks";
+
+    // What play was measured to afford, on any context; a still frame has it all.
+    struct Measured {
+        PlayLook look;
+        bool software, still;
+        int samples;
+        bool glow;
+    };
+    const Measured measured[] = {
+        {PlayLook::Full, true, false, 4, true},   {PlayLook::Glow, true, false, 1, true},
+        {PlayLook::Plain, true, false, 1, false}, {PlayLook::Plain, false, false, 1, false},
+        {PlayLook::Glow, false, false, 1, true},  {PlayLook::Plain, true, true, 4, true},
+    };
+    for (const Measured& m : measured) {
+        RenderSettings s;
+        s.glow = {true, 1, 8, 2};
+        s.playLook = m.look;
+        s.stillFrame = m.still;
+        const RenderQuality q = QualityFor(s, {8, m.software});
+        EXPECT_EQ(q.samples, m.samples) << int(m.look) << m.software << m.still;
+        EXPECT_EQ(q.glow, m.glow) << int(m.look) << m.software << m.still;
+    }
 }
 
 TEST(RenderQuality, GlowWeightByMaterial) {
@@ -100,6 +122,18 @@ TEST(GlowTiles, MarksOnlyWhereTheGlowReaches) {
     EXPECT_TRUE(specks.tiles.AddSphere({0, 0, -10}, 0.1f, 4));
     EXPECT_FALSE(specks.tiles.AddSphere({0.5f, 0.5f, -10}, 0.1f, 8));
     EXPECT_EQ(specks.Area(), 2L * 64 * 64) << "the speck marked nothing";
+}
+
+// Only what stands on the tiles under the glowing things is drawn to hide their glow.
+TEST(GlowTiles, TellsWhatStandsWhereTheGlowIs) {
+    TileFixture glow(200);
+    EXPECT_FALSE(glow.tiles.Touches({0, 0, -10}, 1)) << "no glow yet";
+    glow.tiles.AddSphere({0, 0, -10}, 0.1f);  // on the two tiles either side of the centre
+    EXPECT_TRUE(glow.tiles.Touches({0, 0, -5}, 0.5f)) << "in front of it";
+    EXPECT_TRUE(glow.tiles.Touches({0.9f, 0, -10}, 0.1f)) << "on its tile, clear of the glowing thing itself";
+    EXPECT_FALSE(glow.tiles.Touches({3, 0, -10}, 0.1f)) << "two tiles away, within the halo's reach only";
+    EXPECT_FALSE(glow.tiles.Touches({0, 0, 10}, 1)) << "behind the camera";
+    EXPECT_TRUE(glow.tiles.Touches({0, 0, -0.2f}, 1)) << "round the camera";
 }
 
 }  // namespace

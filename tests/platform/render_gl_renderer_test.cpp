@@ -299,6 +299,47 @@ TEST_P(GlRendererTest, GlowSpreadsLightPastAnEmissiveEdge) {
     EXPECT_GT(lit.r, plain.r + 8) << "the halo brightens it";
 }
 
+// A cloud hides the glow of what is behind it as it hides the thing: a solid-centred one all of
+// it, a veil some of it; in front of the cloud the glow is untouched. The emissive ball is red
+// and the cloud dark, so the glow's red shows over it.
+TEST_P(GlRendererTest, ACloudHidesTheGlowBehindIt) {
+    auto ember = std::make_shared<Material>("Lit");
+    ember->SetColor({0, 0, 0, 1});
+    ember->SetColor("_EmissionColor", {1, 0.1f, 0.1f, 1});
+    ember->SetFloat("_Glow", 1);
+    GameObject* ball = engine.CreateObject("Ember");
+    ball->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f)), ember);
+    auto cloud = std::make_shared<Material>("Lit", RenderQueue::Transparent);
+    cloud->SetColor({0.05f, 0.05f, 0.2f, 1});
+    cloud->SetFloat("_SoftEdge", 0.5f);
+    GameObject* puff = engine.CreateObject("Cloud");  // about 29 pixels in radius, its front at 6.5
+    puff->transform().SetPosition({0, 9, 0});
+    puff->transform().SetLocalScale(glm::vec3(2.5f));
+    puff->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(1, 16, 10)), cloud);
+    scene->settings.stillFrame = true;
+    scene->settings.multisamples = 1;
+    // The red the glow adds 14 pixels right of the centre: past the ball's edge (about 7 pixels
+    // in radius wherever it is), within the cloud's solid middle.
+    const auto glowAdded = [&](float ballDistance, float cloudAlpha) {
+        ball->transform().SetPosition({0, ballDistance, 0});
+        ball->transform().SetLocalScale(glm::vec3(ballDistance / 7));
+        cloud->SetFloat("_Alpha", cloudAlpha);
+        puff->SetActive(cloudAlpha > 0);
+        const int x = kWidth / 2 + 14, y = kHeight / 2;
+        scene->settings.glow = {true, 1, 4, 2};
+        const int lit = Pixel(Capture(), x, y).r;
+        scene->settings.glow.enabled = false;
+        return lit - Pixel(Capture(), x, y).r;
+    };
+    const int open = glowAdded(14, 0);
+    EXPECT_GT(open, 15) << "with no cloud the glow spreads past the ball";
+    EXPECT_LE(glowAdded(14, 1), 2) << "behind the solid middle: no glow";
+    const int veiled = glowAdded(14, 0.5f);
+    EXPECT_GT(veiled, 4) << "a veil dims the glow";
+    EXPECT_LT(veiled, open * 4 / 5) << "but does not hide it";
+    EXPECT_GT(glowAdded(5, 1), 15) << "in front of the cloud the glow is all there";
+}
+
 INSTANTIATE_TEST_SUITE_P(Api, GlRendererTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "DesktopGl33" : "PreferGles30"; });
 

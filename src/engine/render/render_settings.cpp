@@ -8,9 +8,10 @@ RenderQuality QualityFor(const RenderSettings& s, const RenderLimits& limits) {
     RenderQuality q;
     q.samples = std::clamp(s.multisamples, 1, std::max(limits.maxSamples, 1));
     q.glow = s.glow.enabled && s.glow.intensity > 0 && s.glow.blurPasses > 0;
-    if (limits.software && !s.stillFrame) {
-        q.samples = 1;
-        q.glow = false;
+    const PlayLook play = s.playLook.value_or(limits.software ? PlayLook::Plain : PlayLook::Full);
+    if (!s.stillFrame) {
+        if (play < PlayLook::Full) q.samples = 1;
+        if (play < PlayLook::Glow) q.glow = false;
     }
     q.glowDivisor = std::max(s.glow.divisor, 1);
     q.blurPasses = s.glow.blurPasses;

@@ -1,9 +1,15 @@
 #pragma once
+#include <optional>
+
 #include <glm/glm.hpp>
 
 namespace qv {
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+// How much of the look play draws, each a step up from the one before: neither the glow nor the
+// multisampling, the glow alone, both.
+enum class PlayLook { Plain, Glow, Full };
 
 // The halo that emissive things (additive and "Glow" materials, lit emission) spread round
 // themselves, blurred at a fraction of the screen's resolution.
@@ -35,6 +41,9 @@ struct RenderSettings {
     int multisamples = 4;
     // The player's choice for slow machines: the glow and the multisampling step down.
     bool performanceSaving = false;
+    // What play can afford as its frames measure it; unmeasured, the context's guess (the full
+    // look on hardware, the plain one on a software rasteriser).
+    std::optional<PlayLook> playLook;
     // A frame drawn once to be kept (a screenshot): multisampled and glowing even where that is
     // too slow for play.
     bool stillFrame = false;
@@ -44,16 +53,15 @@ struct RenderSettings {
 struct RenderLimits {
     int maxSamples = 1;
     // A software rasteriser shades every sample's worth of memory on the CPU: multisampling
-    // costs it several times the frame, and the glow's extra passes (each one waited for) more
-    // than a frame at 30 a second has left, so it gets neither in play.
+    // costs it several times the frame and the glow's extra passes (each one waited for) a good
+    // share of it, so its play starts with neither until the frames show room for them.
     bool software = false;
 };
 
 // What the backend draws for the settings within the limits: the asked sample count within what
-// the context has (1 means none), and the glow, neither on a software rasteriser except for a
-// still frame;
-// performance saving turns the multisampling off and coarsens the glow by one step (a buffer
-// half the size, one blur pass fewer).
+// the context has (1 means none), and the glow, both as far as the play look allows except in a
+// still frame; performance saving turns the multisampling off and coarsens the glow by one step
+// (a buffer half the size, one blur pass fewer).
 struct RenderQuality {
     int samples = 1;
     bool glow = false;

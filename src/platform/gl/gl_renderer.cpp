@@ -78,6 +78,7 @@ bool GlRenderer::Init(std::string& error) {
         if (!lit_[colored].Build("lit", kMeshVertex, kLitFragment, error, defines) ||
             !unlit_[colored].Build("unlit", kMeshVertex, kUnlitFragment, error, defines) ||
             !glow_[colored].Build("glow", kMeshVertex, kGlowFragment, error, defines) ||
+            !cover_[colored].Build("cover", kMeshVertex, kCoverFragment, error, defines) ||
             !emission_[colored].Build("emission", kMeshVertex, kLitFragment, error,
                                       colored ? "#define QV_VERTEX_COLOR\n#define QV_EMISSION_ONLY\n"
                                               : "#define QV_EMISSION_ONLY\n")) {
@@ -149,7 +150,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
     height_ = frame.height;
     const RenderLimits limits = target_->limits();
     const RenderQuality quality = QualityFor(frame.settings, limits);
-    if (limits.software && !frame.settings.stillFrame && !frame.settings.performanceSaving &&
+    if (limits.software && !frame.settings.playLook && !frame.settings.stillFrame && !frame.settings.performanceSaving &&
         (frame.settings.multisamples > 1 || frame.settings.glow.enabled)) {
         target_->TellSoftware(frame.settings.multisamples);
     }
@@ -342,8 +343,14 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
     glowTiles_.Begin(frame.width, frame.height, viewProjection, frame.camera.projection[1][1] * float(frame.height) * 0.5f,
                      post_.GlowReach());
     // The instances worth a glow, batch by batch, in a buffer of their own: specks are left out.
+    // After them the solid and blended things that stand where the glow is, to hide what is
+    // behind them.
     glowStaging_.clear();
     glowRuns_.clear();
+    coverRuns_.clear();
+    const auto addRun = [this](std::vector<GlowRun>& runs, const MeshBatch& b, size_t start) {
+        if (glowStaging_.size() > start) runs.push_back({&b, start, glowStaging_.size() - start});
+    };
     for (const auto* list : {&frame.opaque, &frame.transparent, &frame.additive}) {
         for (const MeshBatch& b : *list) {
             if (b.material->GlowWeight() <= 0) continue;
@@ -352,18 +359,40 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
                 const glm::vec4& sphere = b.spheres[i];
                 if (glowTiles_.AddSphere(glm::vec3(sphere), sphere.w, kLeastGlowPixels)) glowStaging_.push_back(b.instances[i]);
             }
-            if (glowStaging_.size() > start) glowRuns_.push_back({&b, start, glowStaging_.size() - start});
+            addRun(glowRuns_, b, start);
+        }
+    }
+    for (const RibbonBatch& b : frame.ribbons) {
+        if (b.material->GlowWeight() <= 0) continue;
+        for (const RibbonVertex& v : b.vertices) glowTiles_.AddSphere(v.position, 0);
+    }
+    for (const ParticleBatch& b : frame.particles) {
+        if (b.material->GlowWeight() <= 0) continue;
+        for (const ParticleInstance& q : b.particles) glowTiles_.AddSphere(glm::vec3(q.positionSize), q.positionSize.w * 0.5f);
+    }
+    if (!glowTiles_.empty()) {
+        for (const auto* list : {&frame.opaque, &frame.transparent}) {
+            for (const MeshBatch& b : *list) {
+                if (b.material->GlowWeight() > 0) continue;
+                const size_t start = glowStaging_.size();
+                for (size_t i = 0; i < std::min(b.instances.size(), b.spheres.size()); ++i) {
+                    const glm::vec4& sphere = b.spheres[i];
+                    if (glowTiles_.Touches(glm::vec3(sphere), sphere.w)) glowStaging_.push_back(b.instances[i]);
+                }
+                addRun(coverRuns_, b, start);
+            }
         }
     }
     glBindBuffer(GL_ARRAY_BUFFER, glowInstanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(glowStaging_.size() * sizeof(glm::mat4)), glowStaging_.data(), GL_STREAM_DRAW);
-    // Light only adds up here; nothing hides it (the halo of a gem behind a cloud shows through
-    // it as a brighter patch, as light in mist does).
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawGlowCover(frame);
+    // Light only adds up here, behind what hides it.
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glEnable(GL_CULL_FACE);
     ShaderProgram* current = nullptr;
     for (const GlowRun& run : glowRuns_) {
         const MeshBatch& b = *run.batch;
@@ -382,7 +411,36 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
     glDisable(GL_CULL_FACE);
     DrawRibbons(frame, true);
     DrawParticles(frame, true);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawGlowCover(const RenderFrame& frame) {
+    if (coverRuns_.empty()) return;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (ShaderProgram& p : cover_) {
+        p.Use();
+        p.Set("uViewProjection", frame.camera.projection * frame.camera.view);
+        p.Set("uEye", frame.camera.position);
+    }
+    for (const GlowRun& run : coverRuns_) {
+        const MeshBatch& b = *run.batch;
+        const Material& m = *b.material;
+        const GpuCache::GpuMesh& gpu = cache_.BindMesh(*b.mesh);
+        ShaderProgram& p = cover_[gpu.hasColors ? 1 : 0];
+        p.Use();
+        // Solid things hide all of it; blended ones as much as they let through.
+        const bool solid = m.drawQueue() == RenderQueue::Opaque;
+        glm::vec4 color = m.GetColor("_Color");
+        if (m.HasProperty("_TintColor")) color *= m.GetColor("_TintColor");
+        p.Set("uColor", solid ? glm::vec4(1) : color);
+        p.Set("uOpacity", solid ? 1.0f : Opacity(m));
+        p.Set("uSoftEdge", solid ? 0.0f : m.GetFloat("_SoftEdge"));
+        DrawInstances(b, gpu, glowInstanceBuffer_, run.offset, run.count);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlRenderer::DrawRibbons(const RenderFrame& frame, bool glowPass) {
@@ -393,9 +451,6 @@ void GlRenderer::DrawRibbons(const RenderFrame& frame, bool glowPass) {
     for (const RibbonBatch& b : frame.ribbons) {
         const float weight = glowPass ? b.material->GlowWeight() : 1.0f;
         if (weight <= 0) continue;
-        if (glowPass) {
-            for (const RibbonVertex& v : b.vertices) glowTiles_.AddSphere(v.position, 0);
-        }
         SetMaterialUniforms(ribbon_, *b.material, frame);
         SetFoldedTint(ribbon_, weight);
         ribbon_.Set("uAdditive", glowPass || b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);
@@ -423,9 +478,6 @@ void GlRenderer::DrawParticles(const RenderFrame& frame, bool glowPass) {
     for (const ParticleBatch& b : frame.particles) {
         const float weight = glowPass ? b.material->GlowWeight() : 1.0f;
         if (weight <= 0) continue;
-        if (glowPass) {
-            for (const ParticleInstance& q : b.particles) glowTiles_.AddSphere(glm::vec3(q.positionSize), q.positionSize.w * 0.5f);
-        }
         SetMaterialUniforms(particle_, *b.material, frame);
         SetFoldedTint(particle_, weight);
         particle_.Set("uAdditive", glowPass || b.material->drawQueue() == RenderQueue::Additive ? 1 : 0);

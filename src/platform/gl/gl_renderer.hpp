@@ -20,9 +20,9 @@ class Material;
 
 // Draws render frames with OpenGL ES 3.0 / GL 3.3 core in the current context: lit, unlit and
 // glow meshes instanced (one call per batch), camera-facing ribbons, particles as instanced
-// sprites, into a multisampled buffer when the settings ask for one; then the emissive things
-// again into the glow buffer, the screen's composition and the interface. Needs a current context
-// for its whole life.
+// sprites, into a multisampled buffer when the settings ask for one; the emissive things again
+// into the glow buffer, hidden behind what stands in front of them; the screen's composition and
+// the interface. Needs a current context for its whole life.
 class GlRenderer : public Renderer {
 public:
     // Null, with the reason in error, when the shaders do not build.
@@ -46,7 +46,10 @@ private:
     void DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatch>& batches, size_t& instanceOffset);
     // count instances from offset in buffer.
     void DrawInstances(const MeshBatch& batch, const GpuCache::GpuMesh& gpu, GLuint buffer, size_t offset, size_t count);
+    // The glow buffer's sources, hidden where something stands in front of them.
     void DrawGlowSources(const RenderFrame& frame);
+    // What stands in front, into the glow buffer's depth.
+    void DrawGlowCover(const RenderFrame& frame);
     void DrawBackdrop(const RenderFrame& frame);
     ShaderProgram& ProgramFor(const Material& material, bool vertexColors);
     void SetSceneUniforms(ShaderProgram& p, const RenderFrame& frame);
@@ -57,7 +60,7 @@ private:
     void SetBlend(const Material& material);
 
     // The mesh programs by whether the mesh has vertex colours: [0] without, [1] with.
-    ShaderProgram lit_[2], unlit_[2], glow_[2], emission_[2];
+    ShaderProgram lit_[2], unlit_[2], glow_[2], emission_[2], cover_[2];
     ShaderProgram ribbon_, particle_, sky_, backdrop_;
     GpuCache cache_;
     UiPass ui_;
@@ -82,6 +85,7 @@ private:
     GLuint glowInstanceBuffer_ = 0;
     std::vector<glm::mat4> glowStaging_;
     std::vector<GlowRun> glowRuns_;
+    std::vector<GlowRun> coverRuns_;  // what hides the glow, after the sources in the same buffer
     GLuint ribbonVao_ = 0, ribbonVertices_ = 0, ribbonIndices_ = 0;
     GLuint particleVao_ = 0, particleCorners_ = 0, particleInstances_ = 0;
 };

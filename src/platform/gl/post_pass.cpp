@@ -48,6 +48,8 @@ bool PostPass::Init(std::string& error) {
 
 void PostPass::Resize(int width, int height, int divisor) {
     for (RenderTexture& b : buffers_) b.Free();
+    glDeleteRenderbuffers(1, &sourceDepth_);
+    sourceDepth_ = 0;
     screenWidth_ = width;
     screenHeight_ = height;
     divisor_ = divisor;
@@ -56,6 +58,12 @@ void PostPass::Resize(int width, int height, int divisor) {
     bufferWidth_ = std::max(width / divisor, 1);
     bufferHeight_ = std::max(height / divisor, 1);
     for (RenderTexture& b : buffers_) b.Make(bufferWidth_, bufferHeight_, GL_LINEAR);
+    glGenRenderbuffers(1, &sourceDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, sourceDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, bufferWidth_, bufferHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers_[0].fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sourceDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -67,7 +75,8 @@ void PostPass::BeginGlow(int width, int height, int divisor, int passes) {
     glBindFramebuffer(GL_FRAMEBUFFER, buffers_[0].fbo);
     glViewport(0, 0, bufferWidth_, bufferHeight_);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 float PostPass::GlowReach() const {

@@ -27,8 +27,9 @@ public:
 
     bool Init(std::string& error);
 
-    // Binds the glow buffer for a screen of that size, cleared to black with its viewport set;
-    // the caller draws the emissive sources next.
+    // Binds the glow buffer for a screen of that size, cleared to black and its depth to the
+    // far plane, with its viewport set; the caller draws what hides the glow into the depth, then
+    // the emissive sources tested against it.
     void BeginGlow(int width, int height, int divisor, int passes);
     // How far in screen pixels the blur spreads a glowing pixel.
     float GlowReach() const;
@@ -56,6 +57,7 @@ private:
     // The sources are drawn into buffers_[0]; each blur pass reads one buffer and writes the
     // other, and the last one written is the glow.
     std::array<RenderTexture, 2> buffers_{};
+    GLuint sourceDepth_ = 0;  // buffers_[0]'s depth, for the sources' pass
     int glowBuffer_ = 0;
     int passes_ = 1;
     int bufferWidth_ = 0, bufferHeight_ = 0;

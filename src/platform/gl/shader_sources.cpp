@@ -14,6 +14,16 @@ namespace qv::ShaderSources {
     "    return min(clamp(d * uFogLinear.x + uFogLinear.y, 0.0, 1.0), exp2(-d * (uFogExp.x + uFogExp.y * d)));\n" \
     "}\n"
 
+// A soft edge fades the silhouette out where the surface turns away from the eye (clouds: solid
+// in the middle, no hard rim). It is clear a little before the surface turns edge on: the
+// outermost vertices of a rounded mesh still face the eye by up to about a quarter, and a fade
+// that only ends at zero leaves the silhouette's polygon showing. 1 without uSoftEdge.
+#define QV_SOFT_EDGE                                                                      \
+    "uniform float uSoftEdge;\n"                                                          \
+    "float SoftEdge(vec3 n, vec3 v) {\n"                                                  \
+    "    return uSoftEdge > 0.0 ? smoothstep(0.4 * uSoftEdge, uSoftEdge, abs(dot(n, v))) : 1.0;\n" \
+    "}\n"
+
 // Meshes without colours of their own are drawn by programs built without QV_VERTEX_COLOR: one
 // interpolated input less per triangle, which the software rasteriser pays for in its set-up.
 #define QV_VERTEX_COLOR_IN \
@@ -44,7 +54,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = QV_FOG QV_VERTEX_COLOR_IN R"(
+const char* const kLitFragment = QV_FOG QV_SOFT_EDGE QV_VERTEX_COLOR_IN R"(
 in vec3 vWorld;
 in vec3 vNormal;
 out vec4 fragColor;
@@ -58,7 +68,6 @@ uniform vec3 uRimColor;
 uniform float uRimRange;
 uniform vec4 uBackColor;
 uniform float uOpacity;
-uniform float uSoftEdge;
 void main() {
 #ifdef QV_EMISSION_ONLY
     // The glow buffer's share: the light the surface gives off, nothing it reflects.
@@ -87,12 +96,28 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), max(uRimRange, 0.01));
     c += uRimColor * rim + uEmission;
     c = mix(uFogColor, c, FogFactor(dist));
-    // A soft edge fades the silhouette out where the surface turns away from the eye (clouds:
-    // solid in the middle, no hard rim). It is clear a little before the surface turns edge on:
-    // the outermost vertices of a rounded mesh still face the eye by up to about a quarter, and a fade
-    // that only ends at zero leaves the silhouette's polygon showing.
-    float edge = uSoftEdge > 0.0 ? smoothstep(0.4 * uSoftEdge, uSoftEdge, abs(dot(n, v))) : 1.0;
-    fragColor = vec4(c, albedo.a * uOpacity * edge);
+    fragColor = vec4(c, albedo.a * uOpacity * SoftEdge(n, v));
+}
+)";
+
+// Where a surface hides the glow behind it, into the glow buffer's depth only: everywhere for a
+// solid one; for one that lets light through, on a 4x4 ordered dither of its opacity, so that a
+// share of the texels behind it as large as its opacity is hidden and the blur averages them
+// into a dimmer glow.
+const char* const kCoverFragment = QV_SOFT_EDGE QV_VERTEX_COLOR_IN R"(
+in vec3 vWorld;
+in vec3 vNormal;
+out vec4 fragColor;
+uniform vec3 uEye;
+uniform vec4 uColor;
+uniform float uOpacity;
+const float kDither[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+void main() {
+    float a = uColor.a * vColor.a * uOpacity;
+    if (uSoftEdge > 0.0) a *= SoftEdge(normalize(vNormal), normalize(uEye - vWorld));
+    ivec2 p = ivec2(gl_FragCoord.xy) & 3;
+    if (a * 16.0 < kDither[p.y * 4 + p.x] + 0.5) discard;
+    fragColor = vec4(0.0);
 }
 )";
 
@@ -362,6 +387,7 @@ void main() {
 )";
 
 #undef QV_FOG
+#undef QV_SOFT_EDGE
 #undef QV_VERTEX_COLOR_IN
 
 }  // namespace qv::ShaderSources

@@ -9,6 +9,7 @@ extern const char* const kMeshVertex;
 extern const char* const kLitFragment;
 extern const char* const kUnlitFragment;
 extern const char* const kGlowFragment;
+extern const char* const kCoverFragment;
 extern const char* const kRibbonVertex;
 extern const char* const kRibbonFragment;
 extern const char* const kParticleVertex;

@@ -117,6 +117,8 @@ void Window::ToggleFullscreen() {
     }
 }
 
+bool Window::drawsNowhere() const { return DrawsNowhere(SDL_GetCurrentVideoDriver()); }
+
 int Window::drawableWidth() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);

@@ -41,6 +41,8 @@ public:
     void MakeCurrent();
 
     bool isGles() const { return gles_; }
+    // Whether the video driver shows nothing (offscreen, dummy): nobody watches the frames.
+    bool drawsNowhere() const;
     // The context's version and renderer strings, for the log.
     const std::string& description() const { return description_; }
     SDL_Window* sdlWindow() const { return window_; }
