@@ -48,7 +48,7 @@ int RunHeadless(const Options& options, Input& input, const GameSetUp& setUp, st
     RunLoop loop(session.engine(), scripted ? static_cast<FrameSource&>(*scripted) : frames);
     // Without --rounds the one round is counted and a game over stays on its panel.
     std::optional<RoundRestarts> rounds;
-    if (options.mode) rounds.emplace(SceneOf(*options.mode), int(options.rounds.value_or(1)));
+    if (options.mode) rounds.emplace(RowOf(*options.mode), int(options.rounds.value_or(1)));
     if (rounds) loop.AddSink(*rounds);
     if (rounds && options.rounds) loop.AddStopCheck([&rounds] { return rounds->finished(); });
     RunReport report(options, rounds ? &*rounds : nullptr);

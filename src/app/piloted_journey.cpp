@@ -29,7 +29,7 @@ Options JourneyOptions(const PilotedJourney::Settings& settings) {
 }  // namespace
 
 PilotedJourney::PilotedJourney(const Settings& settings)
-    : settings_(settings), costs_(std::make_unique<FrameCostHistogram>()), rounds_(SceneOf(settings.mode), std::nullopt) {
+    : settings_(settings), costs_(std::make_unique<FrameCostHistogram>()), rounds_(RowOf(settings.mode), std::nullopt) {
     Log::SetQuiet(true);
     const Options options = JourneyOptions(settings);
     session_ = std::make_unique<RunSession>(options);

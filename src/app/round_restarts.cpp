@@ -2,17 +2,20 @@
 
 #include "engine/core/engine.hpp"
 #include "game/frame/game_manager.hpp"
+#include "game/frame/mode_table.hpp"
+#include "game/frame/scene_const.hpp"
+#include "game/progress/round_commit.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace qv {
 
-RoundRestarts::RoundRestarts(int scene, std::optional<int> maxRounds) : scene_(scene), maxRounds_(maxRounds) {}
+RoundRestarts::RoundRestarts(const ModeRow& mode, std::optional<int> maxRounds) : mode_(mode), maxRounds_(maxRounds) {}
 
 void RoundRestarts::FrameDone(Engine& engine) {
-    if (engine.activeSceneIndex() != scene_) return;
+    if (engine.activeSceneIndex() != mode_.scene) return;
     GameManager* game = GameManager::instance();
     if (!game) return;
-    if (game->IsPlaying()) {
+    if (game->IsInPlay()) {
         if (rounds_ == 0) rounds_ = 1;
         roundUnderWay_ = true;
         playSeconds_ += engine.time().deltaTime;
@@ -32,8 +35,17 @@ void RoundRestarts::FrameDone(Engine& engine) {
     overSince_.reset();
     roundUnderWay_ = false;
     ++rounds_;
-    if (UIManager* ui = UIManager::Current()) ui->RestartBtn();
-    else game->StartGamePlay();
+    Restart();
+}
+
+void RoundRestarts::Restart() {
+    UIManager* ui = UIManager::Current();
+    if (mode_.scene == SceneConst::voyage && ui) {
+        ui->RestartBtn();
+        return;
+    }
+    RoundCommit::Commit();
+    GameManager::instance()->StartMode(mode_);
 }
 
 }  // namespace qv

@@ -6,16 +6,17 @@
 namespace qv {
 
 class Engine;
+struct ModeRow;
 
 // Rounds of a mode played one after another, as a player plays them: once a round has been over
-// for a few seconds the game-over panel's restart button is pressed, until the last round
-// allowed is over. Also adds up the game seconds of play (the Playing state) over all rounds.
+// for a few seconds the game-over panel's restart button is pressed (it starts Journey), or for
+// another mode the round is saved and that mode chosen again, until the last round allowed is over. Also adds up the game seconds of play (any mode's round under way) over all rounds.
 class RoundRestarts final : public FrameSink {
 public:
     static constexpr double kRestartAfter = 3;  // seconds (real time) of GameOver before the restart
 
-    // scene: the mode's build index; maxRounds: none for rounds without end.
-    RoundRestarts(int scene, std::optional<int> maxRounds);
+    // mode: the mode played, which outlives this; maxRounds: none for rounds without end.
+    RoundRestarts(const ModeRow& mode, std::optional<int> maxRounds);
 
     void FrameDone(Engine& engine) override;
 
@@ -25,7 +26,9 @@ public:
     bool finished() const { return finished_; }
 
 private:
-    int scene_;
+    void Restart();
+
+    const ModeRow& mode_;
     std::optional<int> maxRounds_;
     int rounds_ = 0;
     double playSeconds_ = 0;

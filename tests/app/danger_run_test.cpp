@@ -54,12 +54,14 @@ TEST_F(DangerRunTest, FlyingStraightIntoWispsEndsTheRun) {
 
 // With rounds asked for, each game over is followed by a restart until the last round is over;
 // the seconds of play are those of every round, not of the panels between them.
+// Guard's rounds play in a state of their own, and count as play all the same.
 TEST_F(DangerRunTest, RoundsRestartAfterEachGameOverUntilTheLastIsOver) {
     options_.until.reset();
     options_.afterFrames.reset();
     options_.frames = 30 * 300;
-    for (const uint64_t rounds : {1u, 3u}) {
-        SCOPED_TRACE(rounds);
+    for (const auto& [mode, rounds] : {std::pair{StartMode::Journey, 1u}, {StartMode::Journey, 3u}, {StartMode::Guard, 2u}}) {
+        SCOPED_TRACE(testing::Message() << int(mode) << " " << rounds);
+        options_.mode = mode;
         options_.rounds = rounds;
         ASSERT_EQ(RunHeadless(options_, input_, GameSetUpFor(options_, input_), std::nullopt), 0);
         const nlohmann::json dump = Dump();

@@ -33,6 +33,10 @@ public:
     bool IsStory() const { return gameState_ == GameState::Story; }
     bool IsGalaxy() const { return gameState_ == GameState::Galaxy; }
     bool IsGuardMode() const { return gameState_ == GameState::Guard; }
+    // A round of some mode is under way: neither the menu nor a game over.
+    bool IsInPlay() const {
+        return IsPlaying() || IsZen() || IsStory() || IsGalaxy() || IsGuardMode() || gameState_ == GameState::Fresh;
+    }
     // Enemy waves run only while playing Journey or Guard.
     bool IsSpawn() const { return IsPlaying() || IsGuardMode(); }
     // Whether a riddle of the current galaxy is near the bird; false without a galaxy world.
