@@ -132,6 +132,7 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 GlRenderer::~GlRenderer() {
+    if (lastFrame_) glDeleteSync(lastFrame_);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &glowInstanceBuffer_);
     glDeleteVertexArrays(1, &skyVao_);
@@ -143,7 +144,17 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &particleInstances_);
 }
 
+void GlRenderer::WaitForLastFrame() {
+    if (!lastFrame_) return;
+    // A second is far beyond any frame; past it the frame goes ahead rather than hang.
+    constexpr GLuint64 kPatienceNs = 1'000'000'000;
+    glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNs);
+    glDeleteSync(lastFrame_);
+    lastFrame_ = nullptr;
+}
+
 void GlRenderer::Render(const RenderFrame& frame) {
+    WaitForLastFrame();
     stats_ = {};
     width_ = frame.width;
     height_ = frame.height;
@@ -176,6 +187,9 @@ void GlRenderer::Render(const RenderFrame& frame) {
     if (frame.ui) ui_.Draw(*frame.ui, frame.width, frame.height, cache_, stats_);
     glBindVertexArray(0);
     cache_.EndFrame();
+    // Flushed now, so the rasteriser works on this frame while the next one is simulated.
+    lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void GlRenderer::DrawScene(const RenderFrame& frame) {
