@@ -132,7 +132,8 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 GlRenderer::~GlRenderer() {
-    if (lastFrame_) glDeleteSync(lastFrame_);
+    // The driver still drawing the last frame when its buffers go loses track of what it holds.
+    if (frameInFlight_) glFinish();
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &glowInstanceBuffer_);
     glDeleteVertexArrays(1, &skyVao_);
@@ -144,17 +145,10 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &particleInstances_);
 }
 
-void GlRenderer::WaitForLastFrame() {
-    if (!lastFrame_) return;
-    // A second is far beyond any frame; past it the frame goes ahead rather than hang.
-    constexpr GLuint64 kPatienceNs = 1'000'000'000;
-    glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNs);
-    glDeleteSync(lastFrame_);
-    lastFrame_ = nullptr;
-}
-
 void GlRenderer::Render(const RenderFrame& frame) {
-    WaitForLastFrame();
+    // The last frame was flushed as it ended, so everything queued before this point is that
+    // frame (and its presentation).
+    if (frameInFlight_) glFinish();
     stats_ = {};
     width_ = frame.width;
     height_ = frame.height;
@@ -188,8 +182,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glBindVertexArray(0);
     cache_.EndFrame();
     // Flushed now, so the rasteriser works on this frame while the next one is simulated.
-    lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    frameInFlight_ = true;
 }
 
 void GlRenderer::DrawScene(const RenderFrame& frame) {
