@@ -23,6 +23,7 @@ test: build
 # GCC 12's sanitizer runtime misreads some threads' dynamic TLS through its __tls_get_addr hook, and its
 # leak check at exit then crashes now and then (the GL driver's threads); the hook is not needed here.
 test-asan: export ASAN_OPTIONS := intercept_tls_get_addr=0
+test-asan: export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan-driver.supp
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)

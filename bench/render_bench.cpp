@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <time.h>
 
 #include <epoxy/gl.h>
 
@@ -181,6 +182,51 @@ void BM_GatherFrameNullRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_GatherFrameNullRenderer)->Unit(benchmark::kMillisecond);
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// With QV_FRAME_LOG=<file>, one line per measured frame: where its time went and what it drew, to
+// find which frames make the slow percentiles (the log itself reads /proc and allocates).
+class FrameLog {
+public:
+    FrameLog(qv::PilotedJourney& run, const qv::RenderScene& scene) : run_(run), scene_(scene) {
+        if (const char* path = std::getenv("QV_FRAME_LOG")) file_ = std::fopen(path, "w");
+        if (file_) std::fputs("frame ms sim gather submit finish draws triangles transparent opaque restarts rss_mb cpu_ms\n", file_);
+    }
+    ~FrameLog() {
+        if (file_) std::fclose(file_);
+    }
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+    using Clock = std::chrono::steady_clock;
+    void Add(Clock::time_point start, Clock::time_point drawn, Clock::time_point end) {
+        if (!file_) return;
+        auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+        const qv::Engine& engine = run_.engine();
+        const qv::RenderFrame& f = scene_.lastFrame();
+        size_t transparent = 0, opaque = 0;
+        for (const qv::MeshBatch& b : f.transparent) transparent += b.instances.size();
+        for (const qv::MeshBatch& b : f.opaque) opaque += b.instances.size();
+        const double gather = scene_.lastGatherSeconds() * 1000;
+        const double cpu = ProcessCpuSeconds();
+        std::fprintf(file_, "%d %.2f %.2f %.2f %.2f %.2f %d %lld %zu %zu %d %.0f %.2f\n", frame_++, ms(end - start),
+                     engine.lastSimulationSeconds() * 1000, gather, engine.lastRenderSeconds() * 1000 - gather,
+                     ms(end - drawn), scene_.lastStats().drawCalls, static_cast<long long>(scene_.lastStats().triangles),
+                     transparent, opaque, run_.restarts(), qv::ResidentMb(), (cpu - lastCpu_) * 1000);
+        lastCpu_ = cpu;
+    }
+
+private:
+    qv::PilotedJourney& run_;
+    const qv::RenderScene& scene_;
+    std::FILE* file_ = nullptr;
+    int frame_ = 0;
+    double lastCpu_ = ProcessCpuSeconds();
+};
+
 // The Journey itself as the pilot flies it, drawn on GL: the whole frame (simulation, gathering,
 // drawing, rasterising) after half a minute of play, with the heap allocations of those frames
 // (their call stacks under QV_ALLOC_STACKS), the peak resident memory and the live objects. The
@@ -217,6 +263,8 @@ void BM_GlFrame_Journey(benchmark::State& state) {
         // The game's own share: update, physics and the render gathering, not the drawing.
         auto gameCosts = std::make_unique<qv::FrameCostHistogram>();
         double drawCalls = 0, mostDrawCalls = 0, crowdLive = 0;
+        FrameLog log(run, scene);
+        const double cpuStart = ProcessCpuSeconds();
         {
             qv::bench::AllocationCounter allocations(state);
             qv::bench::AllocationStacks::Instance().SetRecording(true);
@@ -229,8 +277,11 @@ void BM_GlFrame_Journey(benchmark::State& state) {
                 run.Frame();
                 crowd.TopUp();
                 scene.settings.performanceSaving = saving;
+                const auto drawn = std::chrono::steady_clock::now();
                 glFinish();
-                costs->Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                const auto end = std::chrono::steady_clock::now();
+                costs->Add(std::chrono::duration<double>(end - start).count());
+                log.Add(start, drawn, end);
                 gameCosts->Add(run.engine().lastSimulationSeconds() + scene.lastGatherSeconds());
                 const double calls = scene.lastStats().drawCalls;
                 drawCalls += calls;
@@ -239,6 +290,7 @@ void BM_GlFrame_Journey(benchmark::State& state) {
             }
             qv::bench::AllocationStacks::Instance().SetRecording(false);
         }
+        const double cpuSeconds = ProcessCpuSeconds() - cpuStart;
         const qv::Census census = qv::Census::Take(run.engine());
         Report(state, scene);
         const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -249,6 +301,9 @@ void BM_GlFrame_Journey(benchmark::State& state) {
         state.counters["p99_ms"] = costs->PercentileMs(0.99);
         state.counters["max_ms"] = costs->MaxMs();
         state.counters["game_p99_ms"] = gameCosts->PercentileMs(0.99);
+        // Every thread's CPU, the rasteriser's included: the work a frame takes, which the machine's
+        // other load does not stretch as it stretches the wall clock.
+        state.counters["cpu_ms_per_frame"] = 1000 * cpuSeconds / frames;
         state.counters["budget_ms"] = kBudgetMs;
         state.counters["peak_rss_mb"] = census.peakResidentMb;
         state.counters["live_objects"] = double(census.objects);

@@ -41,6 +41,7 @@ TEST(MeshBuilders, CountsAndOutwardFaces) {
         {"quad", [] { return MeshBuilders::Quad(2, 1); }, 4, 2},
         {"ring", [] { return MeshBuilders::Ring(0.4f, 0.5f, 16); }, 34, 32},
         {"blob", [] { return MeshBuilders::SoftBlob(1, 7); }, 162, 320},
+        {"coarse blob", [] { return MeshBuilders::SoftBlob(1, 7, 0.25f, 1); }, 42, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

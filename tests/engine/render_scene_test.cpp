@@ -309,6 +309,51 @@ TEST_F(RenderSceneTest, EveryInstanceCarriesTheBoundingSphereItWasCulledBy) {
     EXPECT_NEAR(glm::distance(glm::vec3(frame.transparent[0].spheres[0]), glm::vec3(-1, 15, 0)), 0.0f, 1e-5f);
 }
 
+// A mesh with a stand-in is drawn as the stand-in only where it is small on the screen: by its
+// distance and its scale, and never when the camera is inside its bounds.
+TEST_F(RenderSceneTest, AMeshSmallOnTheScreenIsDrawnAsItsStandIn) {
+    auto blob = std::make_shared<Mesh>(MeshBuilders::SoftBlob(0.5f, 3));
+    auto coarse = std::make_shared<Mesh>(MeshBuilders::SoftBlob(0.5f, 3, 0.25f, 1));
+    blob->standIn = coarse;
+    // The default 60-degree view at 720 rows: a unit at distance d is about 623 / d pixels.
+    const float radius = blob->bounds().radius;
+    blob->standInBelowPixels = 623 * radius / 20;  // the switch lies at 20 units away
+    auto lit = std::make_shared<Material>("Lit");
+    auto glass = std::make_shared<Material>("Lit", RenderQueue::Transparent);
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        float scale;
+        const Material* material;
+        const Mesh* drawn;
+    };
+    const Case cases[] = {
+        {"near", {0, 10, 0}, 1, lit.get(), blob.get()},
+        {"far", {0, 40, 0}, 1, lit.get(), coarse.get()},
+        {"far but large", {6, 40, 0}, 4, lit.get(), blob.get()},
+        {"far, blended", {-6, 40, 0}, 1, glass.get(), coarse.get()},
+        {"round the camera", {0, 0.1f, 0}, 1, lit.get(), blob.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine own;
+        GameObject* cam = own.CreateObject("Camera");
+        cam->AddComponent<Camera>();
+        cam->transform().LookAt({0, 1, 0}, {0, 0, 1});
+        RenderScene& view = RenderScene::Install(own);
+        view.SetScreenSize(1280, 720);
+        GameObject* o = own.CreateObject("Blob");
+        o->transform().SetPosition(c.at);
+        o->transform().SetLocalScale(glm::vec3(c.scale));
+        o->AddComponent<MeshRenderer>(blob, c.material == lit.get() ? lit : glass);
+        const RenderFrame& frame = view.BuildFrame();
+        const auto& batches = c.material == lit.get() ? frame.opaque : frame.transparent;
+        ASSERT_EQ(batches.size(), 1u);
+        EXPECT_EQ(batches[0].mesh, c.drawn);
+        EXPECT_NEAR(batches[0].spheres[0].w, radius * c.scale, 1e-4f) << "culled by the full mesh's bounds";
+    }
+}
+
 // A line far thinner than a pixel is still drawn at least two pixels wide, fainter as much.
 TEST_F(RenderSceneTest, AFarHairlineIsDrawnAtLeastTwoPixelsWide) {
     auto* line = engine.CreateObject("Hair")->AddComponent<LineRenderer>();

@@ -64,6 +64,7 @@ std::shared_ptr<Mesh> TurnedOver(const Mesh& mesh) {
     for (glm::vec3& p : turned->positions) p.z = -p.z;
     for (glm::vec3& n : turned->normals) n.z = -n.z;
     for (size_t i = 0; i + 2 < turned->indices.size(); i += 3) std::swap(turned->indices[i + 1], turned->indices[i + 2]);
+    if (mesh.standIn) turned->standIn = TurnedOver(*mesh.standIn);
     return turned;
 }
 

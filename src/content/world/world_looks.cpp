@@ -32,7 +32,12 @@ std::shared_ptr<Material> Cloud(glm::vec4 body, glm::vec4 shade, float alpha) {
 
 WorldLooks Make() {
     WorldLooks w;
-    for (uint32_t i = 0; i < w.blobs.size(); ++i) w.blobs[i] = std::make_shared<Mesh>(MeshBuilders::SoftBlob(0.5f, 11 + i * 7));
+    for (uint32_t i = 0; i < w.blobs.size(); ++i) {
+        w.blobs[i] = std::make_shared<Mesh>(MeshBuilders::SoftBlob(0.5f, 11 + i * 7));
+        // Below this radius on the screen the lumps' outline reads the same in 80 faces as in 320.
+        w.blobs[i]->standIn = std::make_shared<Mesh>(MeshBuilders::SoftBlob(0.5f, 11 + i * 7, 0.25f, 1));
+        w.blobs[i]->standInBelowPixels = 64;
+    }
     w.sphere = std::make_shared<Mesh>(MeshBuilders::Sphere(0.5f, 16, 10));
     w.gem = std::make_shared<Mesh>(MeshBuilders::Octahedron(0.5f));
     w.ring = std::make_shared<Mesh>(MeshBuilders::Ring(0.38f, 0.5f, 40));

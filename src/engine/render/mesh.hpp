@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,6 +18,12 @@ public:
     std::vector<glm::vec4> colors;
     std::vector<glm::vec2> uvs;
     std::vector<uint32_t> indices;  // three per triangle
+
+    // A simpler version drawn in this one's place wherever the bounding sphere is less than
+    // standInBelowPixels in radius on the screen: a far cloud looks the same in a quarter of the
+    // triangles, and a software rasteriser pays for every small triangle's edges.
+    std::shared_ptr<const Mesh> standIn;
+    float standInBelowPixels = 0;
 
     uint64_t id() const { return serial_.value(); }
     uint64_t version() const { return version_; }

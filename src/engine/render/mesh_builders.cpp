@@ -152,8 +152,8 @@ Mesh Ring(float innerRadius, float outerRadius, int segments) {
     return m;
 }
 
-Mesh SoftBlob(float radius, uint32_t seed, float lumpiness) {
-    // An icosphere twice subdivided (320 faces), pushed in and out by smooth noise.
+Mesh SoftBlob(float radius, uint32_t seed, float lumpiness, int subdivisions) {
+    // An icosphere, pushed in and out by smooth noise.
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
     std::vector<glm::vec3> points = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
                                      {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
@@ -161,7 +161,7 @@ Mesh SoftBlob(float radius, uint32_t seed, float lumpiness) {
     std::vector<uint32_t> faces = {0, 11, 5, 0, 5, 1, 0, 1, 7, 0, 7, 10, 0, 10, 11, 1, 5, 9, 5, 11, 4,
                                    11, 10, 2, 10, 7, 6, 7, 1, 8, 3, 9, 4, 3, 4, 2, 3, 2, 6, 3, 6, 8,
                                    3, 8, 9, 4, 9, 5, 2, 4, 11, 6, 2, 10, 8, 6, 7, 9, 8, 1};
-    for (int level = 0; level < 2; ++level) {
+    for (int level = 0; level < subdivisions; ++level) {
         std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
         auto middle = [&](uint32_t a, uint32_t b) {
             const auto key = std::minmax(a, b);

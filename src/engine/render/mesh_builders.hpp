@@ -17,8 +17,10 @@ Mesh Octahedron(float radius = 0.5f);
 Mesh Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 24);
 Mesh Quad(float width = 1.0f, float height = 1.0f);
 Mesh Ring(float innerRadius = 0.4f, float outerRadius = 0.5f, int segments = 48);
-// A lumpy, smooth-shaded ball for clouds: the same seed gives the same lumps.
-Mesh SoftBlob(float radius = 0.5f, uint32_t seed = 1, float lumpiness = 0.25f);
+// A lumpy, smooth-shaded ball for clouds: the same seed gives the same lumps. An icosahedron
+// subdivided `subdivisions` times (20 faces times four per step); fewer steps give the same
+// lumps in fewer triangles.
+Mesh SoftBlob(float radius = 0.5f, uint32_t seed = 1, float lumpiness = 0.25f, int subdivisions = 2);
 
 }  // namespace MeshBuilders
 

@@ -261,9 +261,12 @@ void RenderScene::FaceBillboards(const Camera& camera) {
 }
 
 void RenderScene::CollectMeshes(const Camera& camera) {
-    const auto planes = FrustumPlanes(frame_.camera.projection * frame_.camera.view);
+    const glm::mat4 viewProjection = frame_.camera.projection * frame_.camera.view;
+    const auto planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = frame_.camera.position;
     const glm::vec3 forward = camera.transform().forward();
+    // A world unit at clip depth w is this many pixels over w tall on the screen.
+    const float pixelsPerUnit = std::abs(frame_.camera.projection[1][1]) * float(frame_.height) * 0.5f;
     size_t opaqueUsed = 0, additiveUsed = 0, transparentUsed = 0;
     batchIndex_.BeginPass();
     sorted_.clear();
@@ -276,6 +279,10 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         const glm::vec3 centre = glm::vec3(model * glm::vec4(b.center, 1));
         const float radius = b.radius * MaxScale(model);
         if (!SphereVisible(planes, centre, radius)) continue;
+        if (mesh->standIn && mesh->standIn->drawable()) {
+            const float w = (viewProjection * glm::vec4(centre, 1)).w;
+            if (w > radius && radius * pixelsPerUnit < mesh->standInBelowPixels * w) mesh = mesh->standIn.get();
+        }
         const RenderQueue queue = material->drawQueue();
         if (queue == RenderQueue::Transparent) {
             sorted_.push_back({glm::dot(centre - eye, forward), mesh, material, model, glm::vec4(centre, radius)});
@@ -306,6 +313,7 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         run->spheres.push_back(s.sphere);
     }
     Shrink(frame_.opaque, opaqueUsed, spareMeshBatches_);
+
     Shrink(frame_.additive, additiveUsed, spareMeshBatches_);
     Shrink(frame_.transparent, transparentUsed, spareMeshBatches_);
 }

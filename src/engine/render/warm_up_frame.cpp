@@ -22,10 +22,9 @@ constexpr glm::vec3 kInFront{0, 0, 10};  // the camera at the origin looks down 
 // What makes a mesh draw differ for the backend: its buffers, its program and its state.
 using MeshLook = std::tuple<uint64_t, std::string, RenderQueue, bool>;
 
-void AddMesh(const MeshRenderer& r, std::set<MeshLook>& seen, RenderFrame& frame) {
-    const Mesh* mesh = r.mesh.get();
-    const Material* material = r.sharedMaterial.get();
+void AddMesh(const Mesh* mesh, const Material* material, std::set<MeshLook>& seen, RenderFrame& frame) {
     if (!mesh || !material || !mesh->drawable()) return;
+    AddMesh(mesh->standIn.get(), material, seen, frame);
     const RenderQueue queue = material->drawQueue();
     if (!seen.emplace(mesh->id(), material->shader(), queue, material->GlowWeight() > 0).second) return;
     auto& list = queue == RenderQueue::Opaque ? frame.opaque : queue == RenderQueue::Additive ? frame.additive : frame.transparent;
@@ -63,7 +62,7 @@ void BuildWarmUpFrame(const Engine& engine, int width, int height, const RenderS
     std::set<std::pair<uint64_t, uint64_t>> ribbons, particles;
     engine.ForEachObject([&](const GameObject& o) {
         for (const auto& c : o.components()) {
-            if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get())) AddMesh(*r, meshes, frame);
+            if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get())) AddMesh(r->mesh.get(), r->sharedMaterial.get(), meshes, frame);
             else if (const auto* t = dynamic_cast<const TrailRenderer*>(c.get())) AddRibbon(t->sharedMaterial.get(), ribbons, frame);
             else if (const auto* l = dynamic_cast<const LineRenderer*>(c.get())) AddRibbon(l->sharedMaterial.get(), ribbons, frame);
             else if (const auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {

@@ -133,6 +133,8 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 GlRenderer::~GlRenderer() {
+    // The driver still drawing the last frame when its buffers go loses track of what it holds.
+    if (frameInFlight_) glFinish();
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &glowInstanceBuffer_);
     glDeleteVertexArrays(1, &skyVao_);
@@ -145,6 +147,9 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Render(const RenderFrame& frame) {
+    // The last frame was flushed as it ended, so everything queued before this point is that
+    // frame (and its presentation).
+    if (frameInFlight_) glFinish();
     stats_ = {};
     width_ = frame.width;
     height_ = frame.height;
@@ -177,6 +182,9 @@ void GlRenderer::Render(const RenderFrame& frame) {
     if (frame.ui) ui_.Draw(*frame.ui, frame.width, frame.height, cache_, stats_);
     glBindVertexArray(0);
     cache_.EndFrame();
+    // Flushed now, so the rasteriser works on this frame while the next one is simulated.
+    glFlush();
+    frameInFlight_ = true;
 }
 
 void GlRenderer::DrawScene(const RenderFrame& frame) {

@@ -74,6 +74,11 @@ private:
     int width_ = 0;
     int height_ = 0;
 
+    // A frame waits for the last one to be drawn before it queues its own: the driver then never
+    // holds more than one frame ahead of the screen (a software rasteriser otherwise queues
+    // dozens, each with its binned triangles, and the picture lags behind). A fence would say the
+    // same, but llvmpipe's fences show up as leaked driver memory under the leak checker.
+    bool frameInFlight_ = false;
     GLuint instanceBuffer_ = 0;
     GLuint skyVao_ = 0;  // the sky's triangle is made in its shader; core GL still wants a vertex array
     std::vector<glm::mat4> instanceStaging_;
