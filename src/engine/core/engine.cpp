@@ -203,6 +203,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     o->id_ = ObjectId{index, slot.generation};
     o->sceneIndex_ = activeScene_;
     ++objectCount_;
+    ++objectsMadeOrFreed_;
     if (parent) {
         o->transform_.parent_ = parent;
         parent->children_.push_back(&o->transform_);
@@ -308,6 +309,7 @@ void Engine::FreeSlot(GameObject& o) {
     s.generation = s.generation == UINT32_MAX ? 1 : s.generation + 1;
     freeSlots_.push_back(o.id_.index);
     --objectCount_;
+    ++objectsMadeOrFreed_;
     s.object.reset();
 }
 

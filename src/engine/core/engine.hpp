@@ -107,6 +107,9 @@ public:
         }
     }
     size_t ObjectCount() const { return objectCount_; }
+    // Grows whenever an object is made or freed: what a walk over the objects found holds (its
+    // pointers with it) until it changes.
+    uint64_t ObjectsMadeOrFreed() const { return objectsMadeOrFreed_; }
     // Grows by one whenever any engine attaches a component: a search that found nothing holds
     // until it changes.
     static uint64_t ComponentsAttached() { return nextSerial_; }
@@ -217,6 +220,7 @@ private:
     std::vector<Slot> objects_;
     std::vector<uint32_t> freeSlots_;
     size_t objectCount_ = 0;
+    uint64_t objectsMadeOrFreed_ = 0;
     // Process-wide, so a component handle kept across engines (a static cache, a test after
     // another) never matches a newer engine's component.
     static inline uint64_t nextSerial_ = 1;

@@ -97,7 +97,23 @@ void AutoPilot::Disengage() {
 
 void AutoPilot::OnDisable() { Disengage(); }
 
-void AutoPilot::Look(const GameObject& bird, PilotView& view) {
+void AutoPilot::FindSightable(const Engine& engine) {
+    sightableIn_ = &engine;
+    sightableAt_ = engine.ObjectsMadeOrFreed();
+    sightable_.clear();
+    engine.ForEachObject([this](const GameObject& o) {
+        const std::string& tag = o.tag();
+        if (tag == TagConstant::Ghost || tag == TagConstant::FlowZone || tag == TagConstant::Pylon ||
+            tag == TagConstant::Cage || tag == TagConstant::Crystal || tag == TagConstant::Boost ||
+            o.name() == PrefabPath::guardElf)
+            sightable_.push_back(&o);
+    });
+}
+
+void AutoPilot::Look(const GameObject& bird) {
+    const Engine& engine = bird.engine();
+    if (sightableIn_ != &engine || sightableAt_ != engine.ObjectsMadeOrFreed()) FindSightable(engine);
+    PilotView& view = view_;
     const glm::vec3 at = bird.transform().position();
     view.bird = Flat(at);
     const Rigidbody* body = bird.GetComponent<Rigidbody>();
@@ -110,8 +126,8 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
     view.sleepers.Clear();
     view.pylons.Clear();
     const float wakeSight = WakeSight();
-    bird.engine().ForEachObject([&view, wakeSight](const GameObject& o) {
-        // Everything looked at is active; most objects wait switched off in their pools.
+    auto see = [&view, wakeSight](const GameObject& o) {
+        // Everything looked at is active; most wait switched off in their pools.
         if (!o.activeSelf()) return;
         const std::string& tag = o.tag();
         if (tag == TagConstant::Ghost) {
@@ -165,7 +181,10 @@ void AutoPilot::Look(const GameObject& bird, PilotView& view) {
         if (!into || !o.activeInHierarchy()) return;
         const glm::vec2 flat = Flat(o.transform().position());
         if (glm::length(flat - view.bird) <= kSightRange) into->Add(flat);
-    });
+    };
+    for (const GameObject* o : sightable_) {
+        if (!o->destroying()) see(*o);
+    }
     const EnegyController* energy = bird.GetComponentInChildren<EnegyController>(true);
     view.energy = energy ? energy->GetEnegy() : 0;
     view.maxEnergy = energy ? energy->GetMaxEnegy() : 1;
@@ -189,7 +208,7 @@ void AutoPilot::Update() {
     DoubleJoystickManager::pilotSteering = bird != nullptr;
     if (!bird) return;
     if (Time::Get().frameCount % kLookEvery == 0) {
-        Look(*bird, view_);
+        Look(*bird);
         choice_ = PilotBrain::Decide(view_);
     }
     Act(choice_);

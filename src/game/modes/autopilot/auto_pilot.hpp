@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.hpp"
@@ -30,14 +33,21 @@ public:
     const PilotView& view() const { return view_; }
     const PilotChoice& choice() const { return choice_; }
 
-    // Sees the sky round bird (a pure read of the scene).
-    static void Look(const GameObject& bird, PilotView& view);
+    // Sees the sky round bird (a read of the scene).
+    void Look(const GameObject& bird);
     // A world direction as the screen direction a finger would drag for it.
     static glm::vec2 ScreenDirection(glm::vec2 world);
 
 private:
     void Act(const PilotChoice& choice);
+    // The objects a look may see (wisps, gems, boosts, flows, pylons, cages, guard spirits), in
+    // the engine's order, switched on or not; found again only once some object has been made or
+    // freed since, so a look does not walk the whole scene.
+    void FindSightable(const Engine& engine);
 
+    std::vector<const GameObject*> sightable_;
+    const Engine* sightableIn_ = nullptr;
+    uint64_t sightableAt_ = 0;  // the engine's count of objects made or freed when they were found
     SwipeDashStrat strategy_;
     PilotView view_;
     PilotChoice choice_;
