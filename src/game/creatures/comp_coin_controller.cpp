@@ -22,6 +22,10 @@ constexpr float kStartClearance = 500;
 
 void CompCoinController::OnEnable() {
     coins.clear();
+    // Room for the most a filling lays (5 rings of at most 9), so filling a reused one allocates
+    // nothing.
+    coins.reserve(5 * 9);
+    ring_.reserve(9);
     level_ = totalLevel_ = RndUtil::Range(1, 6);
     Ref<CompCoinController> self(this);
     prepareJob_ = AsyncUtil::Delay(kPrepareDelay, [self] {
