@@ -107,9 +107,10 @@ GameObject* BuildMainMenuPanel(Engine& engine, Transform* root, UIManager& ui) {
                }, "▶", 44);
 
     UIManager* u = &ui;
-    // The way straight into Flow, once Flow is open.
-    GameObject* flowArea = Box(engine, "ZenUIShow", m, {0.5f, 0.5f}, {0, 5}, {380, 100});
-    Button* flow = MakeButton(engine, "ZenBtn", &flowArea->transform(), {0.5f, 0.5f}, {0, 0}, {380, 100}, kButtonQuiet,
+    // The way straight into Flow, once Flow is open: under the corner buttons, clear of the bird
+    // that flies in the middle of the menu.
+    GameObject* flowArea = Box(engine, "ZenUIShow", m, {0.5f, 0.5f}, {0, -466}, {380, 90});
+    Button* flow = MakeButton(engine, "ZenBtn", &flowArea->transform(), {0.5f, 0.5f}, {0, 0}, {380, 90}, kButtonQuiet,
                               D::modeFlow_10007, [u] {
                                   UIManager::ButtonSound();
                                   u->PlayZen();
