@@ -10,7 +10,9 @@
 
 namespace qv {
 
-void BigBirdDisplay::Awake() { image = gameObject().GetComponentInChildren<Image>(true); }
+// Found at every use: a pooled display's handles to itself read as null once it has been handed
+// back and reissued.
+void BigBirdDisplay::OnEnable() { image = gameObject().GetComponentInChildren<Image>(true); }
 
 void BigBirdDisplay::SetTexture(const Texture* texture) {
     if (Image* i = image.Get()) i->sprite = Sprite{texture, {0, 0}, {1, 1}};
@@ -20,7 +22,7 @@ void BigBirdDisplay::SetColor(const glm::vec4& color) {
     if (Image* i = image.Get()) i->color = color;
 }
 
-void SmallBirdDisplay::Awake() { image = gameObject().GetComponentInChildren<Image>(true); }
+void SmallBirdDisplay::OnEnable() { image = gameObject().GetComponentInChildren<Image>(true); }
 
 void SmallBirdDisplay::SetColor(const glm::vec4& color) {
     if (Image* i = image.Get()) i->color = color;

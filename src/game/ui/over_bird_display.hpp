@@ -15,7 +15,7 @@ class BigBirdDisplay : public Component {
 public:
     Ref<Image> image;
 
-    void Awake() override;
+    void OnEnable() override;
     void SetTexture(const Texture* texture);
     void SetColor(const glm::vec4& color);
 };
@@ -25,7 +25,7 @@ class SmallBirdDisplay : public Component {
 public:
     Ref<Image> image;
 
-    void Awake() override;
+    void OnEnable() override;
     void SetColor(const glm::vec4& color);
 };
 

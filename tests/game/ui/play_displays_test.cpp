@@ -8,6 +8,8 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/flight/enegy_controller.hpp"
 #include "game/frame/constant.hpp"
+#include "game/frame/object_pool.hpp"
+#include "game/frame/prefab_path.hpp"
 #include "game/profile/upgradable_data_provider.hpp"
 #include "game/progress/current_play_record_manager.hpp"
 #include "engine/render/particle_system.hpp"
@@ -186,6 +188,21 @@ TEST_F(PlayDisplaysTest, TheGameOverScreenShowsTheBirdAndItsThreeCompanions) {
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NE(shown[i]->gameObject().GetComponent<SmallBirdDisplay>(), nullptr);
     Seconds(1);
     EXPECT_FLOAT_EQ(birds.transform().localScale().x, birds.GetComponent<ChangeSize>()->endSize) << "swelled into view";
+}
+
+// A display handed back to its pool and taken again still colours its picture.
+TEST_F(PlayDisplaysTest, ABirdDisplayTakenAgainFromItsPoolStillTakesItsColour) {
+    PlayJourney();
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        GameObject* o = ObjectPool::Instance().GetObj(nullptr, {0, 0, 0}, PrefabPath::bigBirdDisplay);
+        auto* big = o->GetComponent<BigBirdDisplay>();
+        const glm::vec4 colour{0.2f, 0.4f, 0.6f + 0.2f * float(use), 1};
+        big->SetColor(colour);
+        ASSERT_NE(big->image.Get(), nullptr);
+        EXPECT_EQ(big->image.Get()->color, colour);
+        ObjectPool::Instance().RecycleObj(o);
+    }
 }
 
 TEST_F(PlayDisplaysTest, ThePausedJourneyShowsTheCompanionsSoFarAndOnlyThem) {
