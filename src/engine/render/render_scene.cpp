@@ -26,7 +26,9 @@ void Empty(RibbonBatch& b) {
 }
 void Empty(ParticleBatch& b) { b.particles.clear(); }
 
-constexpr size_t kFirstMeshBatches = 64;
+// A busy sky's solid, additive and transparent batches together (the transparent ones are runs
+// of the back-to-front order, split wherever the look changes: 60 and more over clouds).
+constexpr size_t kFirstMeshBatches = 192;
 
 // A new batch starts with room for a typical draw, so its first frames do not grow it step by step.
 void Prepare(MeshBatch& b) {
@@ -99,6 +101,7 @@ RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_
     // Batches for as many looks as a busy sky shows, made now rather than in play.
     spareMeshBatches_.resize(kFirstMeshBatches);
     for (MeshBatch& b : spareMeshBatches_) Prepare(b);
+    for (auto* list : {&frame_.opaque, &frame_.additive, &frame_.transparent}) list->reserve(kFirstMeshBatches);
     engine.ForEachObject([&](GameObject& o) {
         for (const auto& c : o.components()) {
             if (auto* r = dynamic_cast<RenderComponent*>(c.get()); r && r->isActiveAndEnabled()) Register(*r);
