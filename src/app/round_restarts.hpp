@@ -10,7 +10,8 @@ struct ModeRow;
 
 // Rounds of a mode played one after another, as a player plays them: once a round has been over
 // for a few seconds the game-over panel's restart button is pressed (it starts Journey), or for
-// another mode the round is saved and that mode chosen again, until the last round allowed is over. Also adds up the game seconds of play (any mode's round under way) over all rounds.
+// another mode the round is saved and that mode chosen again, until the last round allowed is
+// over. Also adds up the game seconds of play (any mode's round under way) over all rounds.
 class RoundRestarts final : public FrameSink {
 public:
     static constexpr double kRestartAfter = 3;  // seconds (real time) of GameOver before the restart

@@ -195,7 +195,7 @@ int RunWindowed(const Options& options, Input& input, const GameSetUp& setUp, st
         std::fprintf(stderr, "quelvar: the renderer cannot start: %s\n", error.c_str());
         return 1;
     }
-    const PlayLook startLook = gl->sceneTarget().limits().software ? PlayLook::Plain : PlayLook::Full;
+    const PlayLook startLook = StartingPlayLook(gl->sceneTarget().limits());
     int status = 0;
     {
         RunSession session(options);

@@ -316,7 +316,6 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         run->spheres.push_back(s.sphere);
     }
     Shrink(frame_.opaque, opaqueUsed, spareMeshBatches_);
-
     Shrink(frame_.additive, additiveUsed, spareMeshBatches_);
     Shrink(frame_.transparent, transparentUsed, spareMeshBatches_);
 }

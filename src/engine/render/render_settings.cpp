@@ -8,7 +8,7 @@ RenderQuality QualityFor(const RenderSettings& s, const RenderLimits& limits) {
     RenderQuality q;
     q.samples = std::clamp(s.multisamples, 1, std::max(limits.maxSamples, 1));
     q.glow = s.glow.enabled && s.glow.intensity > 0 && s.glow.blurPasses > 0;
-    const PlayLook play = s.playLook.value_or(limits.software ? PlayLook::Plain : PlayLook::Full);
+    const PlayLook play = s.playLook.value_or(StartingPlayLook(limits));
     if (!s.stillFrame) {
         if (play < PlayLook::Full) q.samples = 1;
         if (play < PlayLook::Glow) q.glow = false;
@@ -23,5 +23,7 @@ RenderQuality QualityFor(const RenderSettings& s, const RenderLimits& limits) {
     }
     return q;
 }
+
+PlayLook StartingPlayLook(const RenderLimits& limits) { return limits.software ? PlayLook::Plain : PlayLook::Full; }
 
 }  // namespace qv

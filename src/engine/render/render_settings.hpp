@@ -70,5 +70,8 @@ struct RenderQuality {
     float glowIntensity = 1;
 };
 RenderQuality QualityFor(const RenderSettings& settings, const RenderLimits& limits);
+// The look play starts with before its frames are measured: the whole look on hardware, the
+// plain one on a software rasteriser.
+PlayLook StartingPlayLook(const RenderLimits& limits);
 
 }  // namespace qv

@@ -85,8 +85,6 @@ struct Sector {
     }
 };
 
-// The best of points to fly to: the nearest in the sector, weighted by worth; its offset or
-// nothing.
 // How deep the straight way to `offset` runs into the waking reach of waiting wisps (0: clear).
 float Wakes(const PilotView& view, glm::vec2 offset) {
     float depth = 0;
@@ -98,6 +96,8 @@ float Wakes(const PilotView& view, glm::vec2 offset) {
     return depth;
 }
 
+// The best of points to fly to: the nearest in the sector whose way wakes no waiting wisp,
+// weighted by worth; its offset or nothing.
 std::optional<glm::vec2> BestTarget(const PilotView& view, const PilotView::Points& points, float worth,
                                      float& bestScore, const Sector& sector) {
     std::optional<glm::vec2> best;

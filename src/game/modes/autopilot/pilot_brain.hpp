@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/creatures/pylon_health_controller.hpp"
+
 namespace qv {
 
 // What a tap or a swipe does for the role the bird flies: the player knows the role they chose.
@@ -131,7 +133,7 @@ struct PilotBrain {
     static constexpr float kRefugeRange = 320;
     static constexpr float kPylonRange = 260;
     static constexpr float kCircle = 20;  // the bird circles a pylon this far out
-    static constexpr int kFullLight = 4;
+    static constexpr int kFullLight = PylonHealthController::HealthLimit;
     static constexpr float kChaseRange = 110;     // a chasing wisp this near makes the bird seek a pylon
 
     // Short of energy, boosts (which refill it) are sought from this far and this wide.
