@@ -63,6 +63,13 @@ float Opacity(const Material& m) {
     return m.GetFloat("_Alpha") * (m.HasProperty("_Dense") ? m.GetFloat("_Dense") : 1.0f);
 }
 
+// The material's colour with its tint, where it has one.
+glm::vec4 TintedColor(const Material& m) {
+    glm::vec4 color = m.GetColor("_Color");
+    if (m.HasProperty("_TintColor")) color *= m.GetColor("_TintColor");
+    return color;
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
@@ -299,8 +306,7 @@ void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m, const 
     p.Set("uFogLinear", fog.linear);
     p.Set("uFogExp", fog.exp);
     const std::string& s = m.shader();
-    glm::vec4 color = m.GetColor("_Color");
-    if (m.HasProperty("_TintColor")) color *= m.GetColor("_TintColor");
+    glm::vec4 color = TintedColor(m);
     p.Set("uOpacity", Opacity(m));
     if (s == "Lit") {
         p.Set("uColor", color);
@@ -441,9 +447,7 @@ void GlRenderer::DrawGlowCover(const RenderFrame& frame) {
         p.Use();
         // Solid things hide all of it; blended ones as much as they let through.
         const bool solid = m.drawQueue() == RenderQueue::Opaque;
-        glm::vec4 color = m.GetColor("_Color");
-        if (m.HasProperty("_TintColor")) color *= m.GetColor("_TintColor");
-        p.Set("uColor", solid ? glm::vec4(1) : color);
+        p.Set("uColor", solid ? glm::vec4(1) : TintedColor(m));
         p.Set("uOpacity", solid ? 1.0f : Opacity(m));
         p.Set("uSoftEdge", solid ? 0.0f : m.GetFloat("_SoftEdge"));
         DrawInstances(b, gpu, glowInstanceBuffer_, run.offset, run.count);
