@@ -191,8 +191,17 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     Label(engine, "Count", &gems->transform(), 0, 48, kInk, "0");
     gems->AddComponent<HasCoinShow4PlayStatus>();
 
-    // The weather dice under the missions, once it is bought.
-    GameObject* diceArea = Box(engine, "DiceArea", p, {1, 0.5f}, {-32, 120}, {128, 128});
+    // What the round counts: the distance and the current missions at the right edge.
+    GameObject* figures = Fill(engine, "RoundFiguresArea", p);
+    ui.RoundFiguresArea = figures;
+    distance->transform().SetParent(&figures->transform(), false);
+    GameObject* missions = Box(engine, "MissionLines", &figures->transform(), {1, 0.5f}, {-32, 260}, {320, 2 * 56 + 24});
+    Plate(*missions, kButtonQuiet, 28)->raycastTarget = false;
+    BuildMissionLines(engine, &missions->transform());
+
+    // The weather dice under the missions, once it is bought; a mode that counts nothing and holds
+    // its own sky hides it with the figures.
+    GameObject* diceArea = Box(engine, "DiceArea", &figures->transform(), {1, 0.5f}, {-32, 120}, {128, 128});
     auto* shop = ui.GetComponent<ShopPanelManager>();
     Button* dice = MakeButton(engine, "DiceBtn", &diceArea->transform(), {0.5f, 0.5f}, {0, 0}, {128, 128}, kPanelSoft, 0,
                               [shop] {
@@ -209,14 +218,6 @@ GameObject* BuildPlayPanel(Engine& engine, Transform* root, UIManager& ui) {
     }
     shop->DiceBtn = dice;
     diceArea->AddComponent<DiceUIShow>()->buttonGo = &dice->gameObject();
-
-    // What the round counts: the distance and the current missions at the right edge.
-    GameObject* figures = Fill(engine, "RoundFiguresArea", p);
-    ui.RoundFiguresArea = figures;
-    distance->transform().SetParent(&figures->transform(), false);
-    GameObject* missions = Box(engine, "MissionLines", &figures->transform(), {1, 0.5f}, {-32, 260}, {320, 2 * 56 + 24});
-    Plate(*missions, kButtonQuiet, 28)->raycastTarget = false;
-    BuildMissionLines(engine, &missions->transform());
 
     // The picture area (shown in test mode only): a touch saves the screen.
     Button* picture = MakeButton(engine, "PictureArea", p, {1, 1}, {-32, -32}, {128, 128}, kPanelSoft, 0, [] {

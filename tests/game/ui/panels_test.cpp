@@ -7,6 +7,7 @@
 #include "game/frame/store_key.hpp"
 #include "game/progress/coin_manager.hpp"
 #include "game/progress/current_play_record_manager.hpp"
+#include "game/profile/user_setting_manager.hpp"
 #include "game/progress/record_manager.hpp"
 #include "game/ui/test_switch.hpp"
 #include "game/ui/button_group.hpp"
@@ -225,7 +226,8 @@ TEST_F(UiTest, PauseInJourneyShowsTabsOneToThreeWithOneOpen) {
 }
 
 // Journey shows all of its play screen; Flow keeps the bars and the status off; the story keeps the
-// round's figures off as well, for it counts nothing. Each screen stays so through the settings
+// round's figures off as well, for it counts nothing, and the weather dice with them, for it holds
+// its own clock. Each screen stays so through the settings
 // and back, which turn the bars and the status on as they open.
 TEST_F(UiTest, EachModesPlayScreenShowsItsOwnAreasAndKeepsThemThroughAPause) {
     struct Case {
@@ -238,6 +240,7 @@ TEST_F(UiTest, EachModesPlayScreenShowsItsOwnAreasAndKeepsThemThroughAPause) {
     for (const Case& c : {Case{"journey", &UIManager::PlayBtn, SceneConst::voyage, true, true},
                           Case{"flow", &UIManager::PlayZen, SceneConst::flow, false, true},
                           Case{"story", &UIManager::PlayStory1, SceneConst::Story1, false, false}}) {
+        UserSettingManager::Instance().diceEnable = true;
         (Ui().*c.play)();
         ASSERT_TRUE(TickUntilScene(c.scene)) << c.mode;
         Tick();
@@ -247,6 +250,7 @@ TEST_F(UiTest, EachModesPlayScreenShowsItsOwnAreasAndKeepsThemThroughAPause) {
             EXPECT_EQ(ShownNamed("PlayStatusArea"), c.barsAndStatus) << c.mode << " " << moment;
             EXPECT_EQ(ShownNamed("Distance"), c.figures) << c.mode << " " << moment;
             EXPECT_EQ(ShownNamed("MissionLines"), c.figures) << c.mode << " " << moment;
+            EXPECT_EQ(ShownNamed("DiceBtn"), c.figures) << c.mode << " " << moment;
             Ui().OnPauseKey();
             ASSERT_TRUE(Shown(Ui().gameSettingUI)) << c.mode;
             Ui().OnPauseKey();
