@@ -55,8 +55,10 @@ constexpr glm::vec3 kAsideFromPlay{0, -100000, 0};
 
 size_t SingleObjectPool::Prewarm(size_t count, size_t maxBuilds) {
     Engine& engine = gameObject().engine();
-    // Room to note every warmed instance handed out at once, so play's takes allocate nothing.
-    if (inUse_.capacity() < count) inUse_.reserve(count);
+    // Room to note every warmed instance handed out at once, so play's takes allocate nothing:
+    // twice that, since returned entries are only swept out when the list is full, and it grows
+    // when at least half of it is still out.
+    if (inUse_.capacity() < 2 * count + 2) inUse_.reserve(2 * count + 2);
     size_t built = 0;
     for (size_t have = instanceCount(); have < count && built < maxBuilds; ++have, ++built) {
         // Woken and returned at once, so that its first use in play costs what any reuse costs
