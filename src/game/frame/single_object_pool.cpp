@@ -55,10 +55,8 @@ constexpr glm::vec3 kAsideFromPlay{0, -100000, 0};
 
 size_t SingleObjectPool::Prewarm(size_t count, size_t maxBuilds) {
     Engine& engine = gameObject().engine();
-    // Room to note every warmed instance handed out at once, so play's takes allocate nothing:
-    // twice that, since returned entries are only swept out when the list is full, and it grows
-    // when at least half of it is still out.
-    if (inUse_.capacity() < 2 * count + 2) inUse_.reserve(2 * count + 2);
+    // Room to note every warmed instance handed out at once, so play's takes allocate nothing.
+    if (inUse_.capacity() < count) inUse_.reserve(count);
     size_t built = 0;
     for (size_t have = instanceCount(); have < count && built < maxBuilds; ++have, ++built) {
         // Woken and returned at once, so that its first use in play costs what any reuse costs
@@ -84,8 +82,9 @@ void SingleObjectPool::NoteHandedOut(const GameObject& obj) {
     if (inUse_.size() == inUse_.capacity()) {
         std::erase_if(inUse_, [](const ObjectRef& r) { return !r; });
         handedOut_ = inUse_.size();
-        // Mostly still in use: grow now rather than sweep again on every take.
-        if (inUse_.size() * 2 >= inUse_.capacity()) inUse_.reserve(std::max<size_t>(16, inUse_.capacity() * 2));
+        // Grown only when every entry is still out, a new high water: a pool within its warm
+        // count sweeps instead (returns search the list, so it is kept no longer than that).
+        if (inUse_.size() == inUse_.capacity()) inUse_.reserve(std::max<size_t>(16, inUse_.capacity() * 2));
     }
     inUse_.push_back(ObjectRef(&obj));
     ++handedOut_;
