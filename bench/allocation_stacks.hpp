@@ -77,7 +77,7 @@ public:
 private:
     static constexpr std::size_t kCapacity = 1 << 20;
     struct Stack {
-        std::array<void*, 20> frames;  // the allocator's own frames first; the script drops them
+        std::array<void*, 48> frames;  // the allocator's own frames first; the script drops them
         int depth;
     };
 

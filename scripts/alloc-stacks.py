@@ -3,7 +3,7 @@
 
 Prints the allocations grouped by the first frame in the project's own sources (the code that
 asked for the memory, below the standard library and the allocator), then the most frequent
-whole stacks. Usage: alloc-stacks.py STACKS_FILE [--groups N] [--stacks N] [--depth N]
+whole stacks. Usage: alloc-stacks.py STACKS_FILE [--groups N] [--stacks N] [--depth N] [--own]
 """
 import argparse
 import collections
@@ -84,6 +84,8 @@ def main():
     parser.add_argument("--groups", type=int, default=40, help="groups to print")
     parser.add_argument("--stacks", type=int, default=15, help="whole stacks to print")
     parser.add_argument("--depth", type=int, default=8, help="frames shown of each stack")
+    parser.add_argument("--own", action="store_true",
+                        help="show only the project's own frames of each stack (deeper callers in fewer lines)")
     options = parser.parse_args()
     if not os.path.exists(options.stacks_file):
         sys.exit(f"alloc-stacks: no such file: {options.stacks_file}")
@@ -111,7 +113,10 @@ def main():
     print("\nmost frequent stacks:")
     for count, frames in stacks[: options.stacks]:
         print(f"--- {count}")
-        for function, where in caller_frames(frames)[: options.depth]:
+        shown = caller_frames(frames)
+        if options.own:
+            shown = [n for n in shown if PROJECT_SOURCE.match(n[1])]
+        for function, where in shown[: options.depth]:
             print("    " + short(function, where))
 
 

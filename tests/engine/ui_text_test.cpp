@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/text/glyph_table.hpp"
 #include "engine/text/text_engine.hpp"
 #include "engine/text/utf8.hpp"
 #include "engine/ui/layout_group.hpp"
@@ -123,6 +124,45 @@ TEST(UiTextFont, MeasuresChineseWithTheSystemFont) {
     EXPECT_EQ(l.lines[1].end - l.lines[1].begin, 3u);
     EXPECT_EQ(l.lines[2].end - l.lines[2].begin, 2u);
     EXPECT_EQ(l.glyphs[l.lines[3].begin].c, U'子');
+}
+
+// Keys that differ only in the pixel size (the low bits) crowd one end of a table: every one of
+// them must be found again, and none added past the limit.
+TEST(UiTextFont, GlyphTableKeepsToItsLimitAndStartsOverWhenCleared) {
+    GlyphTable<float> table(100);
+    const auto key = [](char32_t c, int px) { return (uint64_t(c) << 16) | uint64_t(px); };
+    for (int px = 1; px <= 100; ++px) ASSERT_TRUE(table.Insert(key(U'7', px), float(px)));
+    EXPECT_FALSE(table.Insert(key(U'8', 1), 1));
+    EXPECT_EQ(table.size(), 100u);
+    for (int px = 1; px <= 100; ++px) {
+        const float* found = table.Find(key(U'7', px));
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(*found, float(px));
+    }
+    EXPECT_EQ(table.Find(key(U'8', 1)), nullptr);
+    table.Clear();
+    EXPECT_EQ(table.Find(key(U'7', 5)), nullptr);
+    EXPECT_TRUE(table.Insert(key(U'8', 1), 2));
+    EXPECT_EQ(*table.Find(key(U'8', 1)), 2);
+}
+
+// Best fit tries every size for changing figures: past the cache's limit the font measures as
+// before, from a cache that started over instead of growing.
+TEST(UiTextFont, MeasuresTheSameOncePastItsCacheLimits) {
+    TextEngine engine;
+    if (!engine.available()) GTEST_SKIP() << "no font on this system";
+    Font& font = *engine.font();
+    const float seven = font.Advance(U'7', 20);
+    const float glyphSeven = font.GetGlyph(U'7', 20).advance;
+    const std::u32string figures = U"0123456789+-.,%x";
+    for (int px = 1; px <= int(Font::kAdvanceLimit / figures.size()) + 64; ++px) {
+        for (char32_t c : figures) font.Advance(c, float(px));
+    }
+    // Small ideographs, for many glyphs quickly: blank or boxed without a Chinese font, cached all the same.
+    for (char32_t c = 0x4E00; c < 0x4E00 + Font::kGlyphLimit + 64; ++c) font.GetGlyph(c, 12);
+    EXPECT_EQ(font.Advance(U'7', 20), seven);
+    EXPECT_EQ(font.GetGlyph(U'7', 20).advance, glyphSeven);
+    EXPECT_TRUE(font.GetGlyph(U'7', 20).inAtlas);
 }
 
 using UiTextWidget = UiScene;

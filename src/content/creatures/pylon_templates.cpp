@@ -54,6 +54,7 @@ PylonHealthController* BuildPylonParts(Engine& engine, GameObject& root, float s
     motes->startSize = {0.6f, 1.2f};
     motes->shapeRadius = 6 * size;
     motes->startColor = {1, 1, 1, 0.9f};
+    motes->ReserveForSettings();  // it wakes when the pylon first shows its spirits, in play
     auto* light = root.AddComponent<PylonHealthController>();
     light->body = body;
     light->glow = glow;
@@ -133,6 +134,9 @@ GameObject* BuildPylonApart(Engine& engine) {
     shards->startSize = {0.8f, 2.2f};
     shards->gravityModifier = 0.6f;
     shards->shapeRadius = 6;
+    // Each shatter tints its shards: their own material, and the colour in it, made with the
+    // template rather than at a first shatter in play.
+    shards->material().SetColor("_EmissionColor", glm::vec4(1));
     root->AddComponent<CountDownLiftCycleRecycle>()->totalLifeTime = float(PylonApartController::fadeTime);
     root->AddComponent<PylonApartController>()->shards = shards;
     return root;

@@ -28,7 +28,9 @@ constexpr float kRiddleViewHeight = -100;
 }
 
 GameObject* BuildPlaySceneBase(Engine& engine) {
-    engine.CreateObject("ObjectHolder");
+    // Most of what play spawns hangs under the holder: room for a busy sky's worth (the warm
+    // pools' coins, boosts, effects and sounds) now, not as it fills in play.
+    engine.CreateObject("ObjectHolder")->transform().ReserveChildren(1024);
     // The bird ("Player"), the camera rig ("CameraHolder") and the touch controls.
     BuildFlightRig(engine);
     BuildSkillSlots(engine);

@@ -17,7 +17,7 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost0", 144},  // 115
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost1", 59},  // 47
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost10", 10},  // 8
-    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost2", 25},  // 20
+    {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost2", 33},  // 26, the journey bench at seed 7
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost3", 28},  // 22
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost4", 15},  // 12
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost5", 9},  // 7
@@ -37,7 +37,7 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/02.Ambient/Ambient/NormalAmbient", 35},  // 28
     {"Prefabs/Gameplay/02.Ambient/Ambient/SpawnCubeGenAm", 27},  // 21
     {"Prefabs/Gameplay/02.Ambient/Ambient/SpawnCubeGenAm4Zen", 20},  // 16
-    {"Prefabs/Gameplay/02.Ambient/Ambient/ZenAmbCube", 15},  // 12
+    {"Prefabs/Gameplay/02.Ambient/Ambient/ZenAmbCube", 24},  // 19, the Flow bench at seed 7
     {"Prefabs/Gameplay/02.Ambient/Clouds/OneCloud", 107},  // 85
     {"Prefabs/Gameplay/02.Ambient/Clouds/OneLightCloud", 33},  // 26
     {"Prefabs/Gameplay/02.Ambient/Comp/CompElement/CoinHolder", 303},  // 242

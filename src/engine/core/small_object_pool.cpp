@@ -1,5 +1,7 @@
 #include "engine/core/small_object_pool.hpp"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -21,9 +23,18 @@ private:
 };
 
 struct Pool {
+    static constexpr size_t kLargestBlock = 16 * 1024;
     CountedHeap heap;
     // Blocks up to 16 KiB are pooled: more than any routine frame or tween the game makes.
-    std::pmr::unsynchronized_pool_resource pool{std::pmr::pool_options{0, 16 * 1024}, &heap};
+    std::pmr::unsynchronized_pool_resource pool{std::pmr::pool_options{0, kLargestBlock}, &heap};
+
+    // Every block size gets its first run of blocks now, so that the first object of a kind made
+    // in play (a camera shake's path, a rarely started routine) finds room.
+    Pool() {
+        for (size_t size = 8; size <= kLargestBlock; size += std::max<size_t>(8, size / 8)) {
+            pool.deallocate(pool.allocate(size), size);
+        }
+    }
 };
 
 Pool& ThePool() {

@@ -50,6 +50,14 @@ ContactTracker::Exit ContactTracker::MakeExit(const Pair& p) {
     return Exit{end(p.a, (p.told & 1) != 0), end(p.b, (p.told & 2) != 0)};
 }
 
+ContactTracker::ContactTracker() {
+    // Room for a busy sky's pairs and exits (a crowd round the bird), so that a step with more
+    // touching than any before does not grow the lists in play.
+    for (auto* pairs : {&pairs_, &next_}) pairs->reserve(kPairsAhead);
+    order_.reserve(kPairsAhead);
+    for (auto* exits : {&pendingExits_, &exitsNow_, &forgotten_}) exits->reserve(kExitsAhead);
+}
+
 void ContactTracker::Step(std::vector<ShapeTouch>& touches) {
     exitsNow_.swap(pendingExits_);
     pendingExits_.clear();

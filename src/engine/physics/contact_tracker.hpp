@@ -18,6 +18,7 @@ class GameObject;
 // objects where a body sits on a parent).
 class ContactTracker {
 public:
+    ContactTracker();
     // Takes this step's touches (each put lower serial first, in place) and delivers the step's
     // contact calls.
     void Step(std::vector<ShapeTouch>& touches);
@@ -63,6 +64,8 @@ private:
         uint32_t touch;  // index in the step's touches
     };
 
+    static constexpr size_t kPairsAhead = 2048;
+    static constexpr size_t kExitsAhead = 256;
     std::vector<Pair> pairs_;
     std::vector<Pair> next_;
     std::vector<Order> order_;

@@ -11,7 +11,10 @@
 
 namespace qv {
 
-PhysicsWorld::PhysicsWorld() : scene_(*this) {}
+PhysicsWorld::PhysicsWorld() : scene_(*this) {
+    // As many touches as the tracker keeps pairs: a step's list does not grow in play.
+    touches_.reserve(2048);
+}
 
 template <class T>
 void PhysicsWorld::SwapRemove(std::vector<T*>& list, size_t index) {

@@ -21,11 +21,15 @@ uint32_t NextSeed() {
 
 void ParticleSystem::Awake() {
     random_.seed(randomSeed != 0 ? randomSeed : NextSeed());
+    ReserveForSettings();
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::ReserveForSettings() {
     // Room for what the settings keep alive at once, so playing never grows the list step by step.
     float alive = emissionRate * std::max(startLifetime.min, startLifetime.max) + 1;
     for (const Burst& b : bursts) alive += float(std::max(b.count, 0));
     particles_.reserve(size_t(std::clamp(std::ceil(alive), 0.0f, float(std::max(maxParticles, 0)))));
-    if (playOnAwake) Play();
 }
 
 void ParticleSystem::SetStartLifetimeMultiplier(float m) {

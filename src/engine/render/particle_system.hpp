@@ -69,6 +69,12 @@ public:
     void Stop();
     // Stops and removes every particle at once.
     void StopAndClear();
+    // Room for count particles alive at once, for a system whose settings are changed in play
+    // (waking, it reserves only for the ones it has then).
+    void Reserve(size_t count) { particles_.reserve(count); }
+    // Room for what the settings keep alive at once, as waking takes it: for a system that first
+    // wakes in play (under a part shown later), taken when it is built.
+    void ReserveForSettings();
     // Removes every particle at once (a pooled effect handed out again).
     void Clear() { particles_.clear(); }
     void Emit(int count);

@@ -29,6 +29,8 @@ void Empty(ParticleBatch& b) { b.particles.clear(); }
 // A busy sky's solid, additive and transparent batches together (the transparent ones are runs
 // of the back-to-front order, split wherever the look changes: 60 and more over clouds).
 constexpr size_t kFirstMeshBatches = 192;
+// Particle and ribbon looks are fewer: the sky's trails, lines and particle kinds.
+constexpr size_t kFirstLooseBatches = 32;
 
 // A new batch starts with room for a typical draw, so its first frames do not grow it step by step.
 void Prepare(MeshBatch& b) {
@@ -78,6 +80,58 @@ void ReserveMore(std::vector<T>& list, size_t more) {
     if (need > list.capacity()) list.reserve(std::max(need, 2 * list.capacity()));
 }
 
+// Gives `to` the buffer of `from`, with to's items in it; from keeps to's old buffer, emptied.
+template <class T>
+void TakeBuffer(std::vector<T>& to, std::vector<T>& from) {
+    std::swap(to, from);
+    to.assign(from.begin(), from.end());
+    from.clear();
+}
+void TakeBuffers(MeshBatch& to, MeshBatch& from) {
+    TakeBuffer(to.instances, from.instances);
+    TakeBuffer(to.spheres, from.spheres);
+}
+void TakeBuffers(RibbonBatch& to, RibbonBatch& from) {
+    TakeBuffer(to.vertices, from.vertices);
+    TakeBuffer(to.indices, from.indices);
+}
+void TakeBuffers(ParticleBatch& to, ParticleBatch& from) { TakeBuffer(to.particles, from.particles); }
+
+// Batches trade looks from frame to frame, so a batch that must grow first takes the buffers of
+// one not drawn in this pass that has room (its list's batches not reached yet, the spare ones),
+// leaving its own there: big buffers go where the big looks are, and the heap is asked only when
+// more big looks are drawn at once than ever before. True when one was found.
+template <class Batch, class Fits>
+bool BorrowRoom(Batch& batch, std::vector<Batch>& list, size_t used, std::vector<Batch>& spare, Fits fits) {
+    const auto from = [&](Batch& donor) {
+        if (&donor == &batch || !fits(donor)) return false;
+        TakeBuffers(batch, donor);
+        return true;
+    };
+    for (size_t i = used; i < list.size(); ++i) {
+        if (from(list[i])) return true;
+    }
+    for (Batch& donor : spare) {
+        if (from(donor)) return true;
+    }
+    return false;
+}
+
+void RoomFor(MeshBatch& b, size_t more, std::vector<MeshBatch>& list, size_t used, std::vector<MeshBatch>& spare) {
+    const size_t need = b.instances.size() + more;
+    if (need <= b.instances.capacity() && need <= b.spheres.capacity()) return;
+    if (BorrowRoom(b, list, used, spare, [need](const MeshBatch& d) {
+            return d.instances.capacity() >= need && d.spheres.capacity() >= need;
+        })) {
+        return;
+    }
+    // A look larger than every buffer: to a size few looks pass, so that the next larger one
+    // does not grow it again.
+    constexpr size_t kLargeLook = 256;
+    b.instances.reserve(std::max({need, 2 * b.instances.capacity(), kLargeLook}));
+    b.spheres.reserve(b.instances.capacity());
+}
+
 // The six planes of the view volume (a x + b y + c z + d >= 0 inside), for sphere tests.
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
     const glm::mat4 m = glm::transpose(viewProjection);
@@ -102,6 +156,12 @@ RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_
     spareMeshBatches_.resize(kFirstMeshBatches);
     for (MeshBatch& b : spareMeshBatches_) Prepare(b);
     for (auto* list : {&frame_.opaque, &frame_.additive, &frame_.transparent}) list->reserve(kFirstMeshBatches);
+    spareParticleBatches_.resize(kFirstLooseBatches);
+    for (ParticleBatch& b : spareParticleBatches_) Prepare(b);
+    frame_.particles.reserve(kFirstLooseBatches);
+    spareRibbonBatches_.resize(kFirstLooseBatches);
+    for (RibbonBatch& b : spareRibbonBatches_) Prepare(b);
+    frame_.ribbons.reserve(kFirstLooseBatches);
     engine.ForEachObject([&](GameObject& o) {
         for (const auto& c : o.components()) {
             if (auto* r = dynamic_cast<RenderComponent*>(c.get()); r && r->isActiveAndEnabled()) Register(*r);
@@ -300,32 +360,49 @@ void RenderScene::CollectMeshes(const Camera& camera) {
             batch.mesh = mesh;
             batch.material = material;
         }
+        RoomFor(list[index], 1, list, used, spareMeshBatches_);
         list[index].instances.push_back(model);
         list[index].spheres.emplace_back(centre, radius);
     }
     // Back to front; neighbours with the same mesh and material still share one draw.
     std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
-    MeshBatch* run = nullptr;
-    for (const SortedInstance& s : sorted_) {
-        if (!run || run->mesh != s.mesh || run->material != s.material) {
-            run = &Reuse(frame_.transparent, transparentUsed, spareMeshBatches_);
-            run->mesh = s.mesh;
-            run->material = s.material;
+    for (size_t i = 0; i < sorted_.size();) {
+        size_t end = i + 1;
+        while (end < sorted_.size() && sorted_[end].mesh == sorted_[i].mesh && sorted_[end].material == sorted_[i].material) {
+            ++end;
         }
-        run->instances.push_back(s.model);
-        run->spheres.push_back(s.sphere);
+        MeshBatch& run = Reuse(frame_.transparent, transparentUsed, spareMeshBatches_);
+        run.mesh = sorted_[i].mesh;
+        run.material = sorted_[i].material;
+        // The run's length is known: room for all of it at once.
+        RoomFor(run, end - i, frame_.transparent, transparentUsed, spareMeshBatches_);
+        for (; i < end; ++i) {
+            run.instances.push_back(sorted_[i].model);
+            run.spheres.push_back(sorted_[i].sphere);
+        }
     }
     Shrink(frame_.opaque, opaqueUsed, spareMeshBatches_);
     Shrink(frame_.additive, additiveUsed, spareMeshBatches_);
     Shrink(frame_.transparent, transparentUsed, spareMeshBatches_);
 }
 
-RibbonBatch& RenderScene::RibbonBatchFor(const Material* material, size_t& used) {
+RibbonBatch& RenderScene::RibbonBatchFor(const Material* material, size_t points, size_t& used) {
     // Ribbons whose materials differ only in colour share a draw: the colour goes with each vertex.
     bool fresh = false;
     const size_t index = batchIndex_.Find(material->FoldedKey(), used, fresh);
     if (fresh) Reuse(frame_.ribbons, used, spareRibbonBatches_).material = material;
-    return frame_.ribbons[index];
+    RibbonBatch& batch = frame_.ribbons[index];
+    // A strip of n points: two vertices and six indices a point.
+    const size_t vertices = batch.vertices.size() + 2 * points, indices = batch.indices.size() + 6 * points;
+    if (vertices > batch.vertices.capacity() || indices > batch.indices.capacity()) {
+        if (!BorrowRoom(batch, frame_.ribbons, used, spareRibbonBatches_, [&](const RibbonBatch& d) {
+                return d.vertices.capacity() >= vertices && d.indices.capacity() >= indices;
+            })) {
+            ReserveMore(batch.vertices, 2 * points);
+            ReserveMore(batch.indices, 6 * points);
+        }
+    }
+    return batch;
 }
 
 void RenderScene::CollectRibbons() {
@@ -353,7 +430,7 @@ void RenderScene::CollectRibbons() {
             if (glm::distance(here, ribbonPoints_.front().position) > 1e-4f)
                 ribbonPoints_.insert(ribbonPoints_.begin(), {here, t->startWidth, t->startColor * tint});
         }
-        AppendRibbon(RibbonBatchFor(t->sharedMaterial.get(), used), ribbonPoints_, eye, false, minWidth);
+        AppendRibbon(RibbonBatchFor(t->sharedMaterial.get(), ribbonPoints_.size(), used), ribbonPoints_, eye, false, minWidth);
     }
     const auto planes = FrustumPlanes(frame_.camera.projection * frame_.camera.view);
     for (LineRenderer* l : lines_.items()) {
@@ -379,7 +456,7 @@ void RenderScene::CollectRibbons() {
             ribbonPoints_.push_back({l->useWorldSpace ? local : glm::vec3(model * glm::vec4(local, 1)),
                                      glm::mix(l->startWidth, l->endWidth, f), Lerp(l->startColor, l->endColor, f) * tint});
         }
-        AppendRibbon(RibbonBatchFor(l->sharedMaterial.get(), used), ribbonPoints_, eye, l->loop, minWidth);
+        AppendRibbon(RibbonBatchFor(l->sharedMaterial.get(), ribbonPoints_.size(), used), ribbonPoints_, eye, l->loop, minWidth);
     }
     // Empty batches leave the frame but keep their buffers for a later one.
     size_t drawn = 0;
@@ -403,7 +480,12 @@ void RenderScene::CollectParticles() {
         const size_t index = batchIndex_.Find(material->FoldedKey(), used, fresh);
         if (fresh) Reuse(frame_.particles, used, spareParticleBatches_).material = material;
         ParticleBatch& batch = frame_.particles[index];
-        ReserveMore(batch.particles, p->particles().size());
+        const size_t need = batch.particles.size() + p->particles().size();
+        if (need > batch.particles.capacity() &&
+            !BorrowRoom(batch, frame_.particles, used, spareParticleBatches_,
+                        [need](const ParticleBatch& d) { return d.particles.capacity() >= need; })) {
+            ReserveMore(batch.particles, p->particles().size());
+        }
         const glm::vec4 tint = material->FlatTint();
         for (const ParticleSystem::Particle& q : p->particles()) {
             const float life = q.age / q.lifetime;

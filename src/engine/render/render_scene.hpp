@@ -97,7 +97,8 @@ private:
     void CollectMeshes(const Camera& camera);
     void CollectRibbons();
     void CollectParticles();
-    RibbonBatch& RibbonBatchFor(const Material* material, size_t& used);
+    // The batch of a material's ribbons in this pass, with room for a strip of `points` more.
+    RibbonBatch& RibbonBatchFor(const Material* material, size_t points, size_t& used);
 
     Engine& engine_;
     std::unique_ptr<Renderer> renderer_;

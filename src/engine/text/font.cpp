@@ -53,7 +53,7 @@ bool Font::HasGlyph(char32_t c) const { return FT_Get_Char_Index(ft_->face, FT_U
 const Glyph& Font::GetGlyph(char32_t c, float pixelSize) {
     const int px = WholePixels(pixelSize);
     const uint64_t key = GlyphKey(c, px);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (const Glyph* known = glyphs_.Find(key)) return *known;
 
     Glyph g;
     SetSize(px);
@@ -64,11 +64,12 @@ const Glyph& Font::GetGlyph(char32_t c, float pixelSize) {
         g.size = {int(bm.width), int(bm.rows)};
         g.bearing = {face->glyph->bitmap_left, face->glyph->bitmap_top};
         if (bm.width > 0 && bm.rows > 0 && bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
-            std::optional<glm::ivec2> at = atlas_.Add(g.size.x, g.size.y, bm.buffer, bm.pitch);
+            std::optional<glm::ivec2> at = glyphs_.size() < glyphs_.limit()
+                                               ? atlas_.Add(g.size.x, g.size.y, bm.buffer, bm.pitch)
+                                               : std::nullopt;
             if (!at) {
                 // Full at its largest: start over; the callers lay out again on the new generation.
-                atlas_.Reset();
-                glyphs_.clear();
+                StartGlyphsOver();
                 at = atlas_.Add(g.size.x, g.size.y, bm.buffer, bm.pitch);
             }
             if (at) {
@@ -77,30 +78,43 @@ const Glyph& Font::GetGlyph(char32_t c, float pixelSize) {
             }
         }
     }
-    return glyphs_.emplace(key, g).first->second;
+    // Blank glyphs take no atlas room but a place in the cache all the same.
+    if (glyphs_.size() == glyphs_.limit()) StartGlyphsOver();
+    glyphs_.Insert(key, g);
+    return *glyphs_.Find(key);
+}
+
+void Font::StartGlyphsOver() {
+    atlas_.Reset();
+    glyphs_.Clear();
 }
 
 float Font::Advance(char32_t c, float pixelSize) const {
     const int px = WholePixels(pixelSize);
     const uint64_t key = GlyphKey(c, px);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.advance;
-    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    if (const Glyph* known = glyphs_.Find(key)) return known->advance;
+    if (const float* known = advances_.Find(key)) return *known;
     SetSize(px);
     float advance = 0;
     if (FT_Load_Char(ft_->face, FT_ULong(c), FT_LOAD_DEFAULT) == 0) advance = float(ft_->face->glyph->advance.x) / 64.0f;
-    return advances_.emplace(key, advance).first->second;
+    if (!advances_.Insert(key, advance)) {
+        advances_.Clear();
+        advances_.Insert(key, advance);
+    }
+    return advance;
 }
 
 LineMetrics Font::Line(float pixelSize) const {
     const int px = WholePixels(pixelSize);
-    if (auto it = lines_.find(px); it != lines_.end()) return it->second;
+    if (const LineMetrics* known = lines_.Find(uint64_t(px))) return *known;
     SetSize(px);
     const FT_Size_Metrics& m = ft_->face->size->metrics;
     LineMetrics line;
     line.ascender = float(m.ascender) / 64.0f;
     line.descender = float(-m.descender) / 64.0f;
     line.height = float(m.height) / 64.0f;
-    return lines_.emplace(px, line).first->second;
+    lines_.Insert(uint64_t(px), line);
+    return line;
 }
 
 }  // namespace qv

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include <glm/glm.hpp>
 
 #include "engine/text/glyph_atlas.hpp"
+#include "engine/text/glyph_table.hpp"
 #include "engine/text/text_layout.hpp"
 
 namespace qv {
@@ -23,6 +23,10 @@ struct Glyph {
 // One FreeType face with its glyph cache and atlas. Sizes are rounded to whole pixels.
 class Font : public GlyphMetricsSource {
 public:
+    // How many glyphs and measured advances are kept: the caches never grow past these.
+    static constexpr size_t kGlyphLimit = 4096;
+    static constexpr size_t kAdvanceLimit = 8192;
+
     // Null (after logging why) when the file cannot be opened as a font.
     static std::unique_ptr<Font> Open(const std::string& path, int faceIndex = 0);
     ~Font() override;
@@ -39,12 +43,15 @@ private:
     struct Library;
     Font() = default;
     void SetSize(int px) const;
+    void StartGlyphsOver();
 
     std::unique_ptr<Library> ft_;
-    std::unordered_map<uint64_t, Glyph> glyphs_;
+    // Full, the glyph cache starts over with the atlas (callers lay out again on its new
+    // generation); the advance cache simply starts over.
+    GlyphTable<Glyph> glyphs_{kGlyphLimit};
     // Advances measured without rendering, so that trying sizes (best fit) does not fill the atlas.
-    mutable std::unordered_map<uint64_t, float> advances_;
-    mutable std::unordered_map<int, LineMetrics> lines_;
+    mutable GlyphTable<float> advances_{kAdvanceLimit};
+    mutable GlyphTable<LineMetrics> lines_{1024};  // by whole pixel size, 1 to 1024
     GlyphAtlas atlas_;
 };
 

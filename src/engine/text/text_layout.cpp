@@ -15,6 +15,13 @@ bool CanBreakBetween(char32_t a, char32_t b) {
     return IsCjk(a) || IsCjk(b);
 }
 
+// Room for all a layout may hold (a text's code points, its lines), taken with some
+// margin the first time, so that a figure gaining a digit does not grow it again.
+template <typename T>
+void MakeRoom(std::vector<T>& v, size_t needed, size_t atLeast) {
+    if (v.capacity() < needed) v.reserve(std::max({needed, v.capacity() * 2, atLeast}));
+}
+
 struct Unit {
     size_t begin, end;  // code point range
     float width;
@@ -40,6 +47,10 @@ struct LineBuilder {
         lineStarts.clear();
         widths.clear();
         inkWidths.clear();
+        // Every code point may end a line (CJK text breaks between any two).
+        MakeRoom(indices, t.size(), 256);
+        for (auto* perLine : {&widths, &inkWidths}) MakeRoom(*perLine, t.size() + 1, 32);
+        MakeRoom(lineStarts, t.size() + 1, 32);
         NewLine();
     }
     size_t lineCount() const { return lineStarts.size(); }
@@ -117,6 +128,8 @@ void LayoutText(std::u32string_view text, const TextSettings& s, const GlyphMetr
 
     out.glyphs.clear();
     out.lines.clear();
+    MakeRoom(out.glyphs, text.size(), 32);
+    MakeRoom(out.lines, b.lineCount(), 4);
     out.fits = true;
     out.pixelSize = s.pixelSize;
     const LineMetrics m = font.Line(s.pixelSize);

@@ -13,6 +13,8 @@ namespace qv {
 const std::vector<RectTransform*>& LayoutGroup::Children(const RectTransform& self) const {
     std::vector<RectTransform*>& out = children_;
     out.clear();
+    // Room for all it holds and as many again, not grown one shown entry at a time.
+    if (const size_t n = self.transform().childCount(); out.capacity() < n) out.reserve(std::max<size_t>(2 * n, 16));
     for (Transform* t : self.transform().children()) {
         GameObject& o = t->gameObject();
         if (!o.activeSelf()) continue;

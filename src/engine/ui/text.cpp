@@ -8,6 +8,13 @@
 
 namespace qv {
 
+Text::Text() {
+    constexpr size_t kLineOfFigures = 32;
+    key_.text.reserve(kLineOfFigures);
+    layout_.glyphs.reserve(kLineOfFigures);
+    layout_.lines.reserve(4);
+}
+
 bool Text::Key::Matches(const std::string& t, const TextSettings& b, bool fit, int lo, int hi, uint64_t generation) const {
     const TextSettings& a = settings;
     return a.pixelSize == b.pixelSize && a.box == b.box && a.alignment == b.alignment && a.lineSpacing == b.lineSpacing &&

@@ -15,6 +15,10 @@ public:
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
 
+    // Room for a line of figures in the last layout, so that a text first shown in play (a pooled
+    // score label) lays out without allocating.
+    Text();
+
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;

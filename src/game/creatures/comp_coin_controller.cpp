@@ -26,6 +26,8 @@ void CompCoinController::OnEnable() {
     // nothing.
     coins.reserve(5 * 9);
     ring_.reserve(9);
+    // Its rings' holders hang under it.
+    transform().ReserveChildren(transform().childCount() + 5 * 9);
     level_ = totalLevel_ = RndUtil::Range(1, 6);
     Ref<CompCoinController> self(this);
     prepareJob_ = AsyncUtil::Delay(kPrepareDelay, [self] {

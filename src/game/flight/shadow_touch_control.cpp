@@ -12,6 +12,8 @@ namespace qv {
 
 void ShadowTouchControl::Awake() {
     if (GameObject* shadow = ShadowBody.Get()) shadow->SetActive(false);
+    // Room for the crystals a galaxy's riddle or a gem ring holds within reach at once.
+    crystals.reserve(64);
 }
 
 void ShadowTouchControl::OnEnable() {

@@ -15,6 +15,8 @@ namespace qv {
 class RoutineList {
 public:
     void Add(RoutineHandle handle);
+    // Room for count handles, for a list that holds that many at once in play.
+    void Reserve(size_t count) { handles_->reserve(count); }
     void StopAll();
     // Handles of routines still running (finished ones are dropped as new ones are added).
     size_t size() const { return handles_->size(); }

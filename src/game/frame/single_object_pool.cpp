@@ -82,8 +82,9 @@ void SingleObjectPool::NoteHandedOut(const GameObject& obj) {
     if (inUse_.size() == inUse_.capacity()) {
         std::erase_if(inUse_, [](const ObjectRef& r) { return !r; });
         handedOut_ = inUse_.size();
-        // Mostly still in use: grow now rather than sweep again on every take.
-        if (inUse_.size() * 2 >= inUse_.capacity()) inUse_.reserve(std::max<size_t>(16, inUse_.capacity() * 2));
+        // Grown only when every entry is still out, a new high water: a pool within its warm
+        // count sweeps instead (returns search the list, so it is kept no longer than that).
+        if (inUse_.size() == inUse_.capacity()) inUse_.reserve(std::max<size_t>(16, inUse_.capacity() * 2));
     }
     inUse_.push_back(ObjectRef(&obj));
     ++handedOut_;

@@ -11,6 +11,8 @@ void FadableParticleModule4RainOrSnow::Awake() {
     for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
         particleSyss.emplace_back(p);
         EmissionRateOverTime = int(p->emissionRate);
+        // The ceiling it is given never passes MaxSize; the drops fill it once the weather turns.
+        p->Reserve(size_t(MaxSize));
     }
     SetEmission(0);
     ApplyRatio(0);

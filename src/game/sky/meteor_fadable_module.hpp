@@ -12,7 +12,12 @@ namespace qv {
 // one shower along one direction, far round the bird; fading out stops the firing.
 class MeteorFadableModule : public FadableModule {
 public:
-    std::vector<RoutineHandle> tasks;
+    std::vector<RoutineHandle> tasks = [] {
+        // A shower holds its first shot and its repeats: room for them before the first one.
+        std::vector<RoutineHandle> room;
+        room.reserve(4);
+        return room;
+    }();
     glm::vec3 direct{0, 1, 0};
     float depth = 100;
     static inline float rate = 1;

@@ -32,7 +32,7 @@ void MeteorSpriteController::Fire(const glm::vec3& direct) {
 }
 
 void MeteorSpriteController::CleanSelf() {
-    for (TrailRenderer* trail : gameObject().GetComponentsInChildren<TrailRenderer>(true)) trail->Clear();
+    gameObject().ForEachComponentInChildren<TrailRenderer>([](TrailRenderer* trail) { trail->Clear(); }, true);
 }
 
 }  // namespace qv

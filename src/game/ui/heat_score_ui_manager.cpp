@@ -39,6 +39,8 @@ void HeatScoreUIManager::OnEnable() {
 void HeatScoreUIManager::Start() {
     // The list never holds more entries than JudgeSize leaves.
     cleaning_.reserve(size_t(std::max(listSize, 0)) + 1);
+    // Entries hang under it while they show and fade: room for the list and as many fading.
+    transform().ReserveChildren(transform().childCount() + 2 * size_t(std::max(listSize, 0)) + 2);
     _comboScoreLine = gameObject().GetComponentInChildren<ComboScoreLine>(true);
     if (ComboScoreLine* line = _comboScoreLine.Get()) line->UpdateStatus();
 }

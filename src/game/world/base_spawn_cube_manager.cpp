@@ -131,8 +131,17 @@ void BaseSpawnCubeManager::Start() {
     // Room for a whole block left behind at once.
     const auto span = [](int radius) { return size_t(2 * std::max(radius, 0) + 1); };
     const size_t block = span(XAxis_spawnCubeSizeRadius) * span(spawnCubeSizeRadius);
-    spareNodes_.reserve(block);
-    cleanScratch_.reserve(block);
+    // The live block, one left behind and one coming: the map's nodes and buckets for all of
+    // them made now, so the map never allocates as the bird flies on.
+    const size_t most = 3 * block;
+    cubers_.reserve(most);
+    spareNodes_.reserve(most);
+    CubeMap made;
+    for (size_t i = 0; i < most; ++i) made.emplace(V2Pair(int(i), 0), Ref<SpawnCube>());
+    while (!made.empty()) spareNodes_.push_back(made.extract(made.begin()));
+    cleanScratch_.reserve(most);
+    // Its two passes and a creation pending for every cell of a block.
+    routines_.Reserve(2 + most);
     const float genPeriod = kPassPeriod * RndUtil::RangeF(0.8f, 1.2f);
     AsyncUtil::ScheduleDoWithRef(0, genPeriod, [this] { Gen(); }, routines_);
     const float cleanPeriod = kPassPeriod * RndUtil::RangeF(0.8f, 1.2f);

@@ -45,7 +45,11 @@ const std::vector<std::string>* SpawnLevelController::EnemyTemplates(int /*level
     return enemies ? &enemies->Prefabs : nullptr;
 }
 
-void SpawnLevelController::Start() { Apply(0); }
+void SpawnLevelController::Start() {
+    kindPaths_.assign(std::begin(kGhostByLevel), std::end(kGhostByLevel));
+    if (SpriteSpawner* spawner = EnemySpawner.Get()) spawner->Prefabs.reserve(spawner->Prefabs.size() + kGhostKinds + 1);
+    Apply(0);
+}
 
 void SpawnLevelController::Update() {
     const int level = GetLevel();
@@ -87,7 +91,8 @@ void SpawnLevelController::SetGhostType(int level) {
     if (level <= 0) return;
     for (int k = 0; k < kGhostKinds; ++k) {
         if (std::find(prefabs.begin(), prefabs.end(), kGhostByLevel[k]) == prefabs.end()) {
-            prefabs.emplace_back(kGhostByLevel[k]);
+            const bool made = size_t(k) < kindPaths_.size() && !kindPaths_[size_t(k)].empty();
+            prefabs.push_back(made ? std::move(kindPaths_[size_t(k)]) : std::string(kGhostByLevel[k]));
             return;
         }
         if (level < (k + 2) * (k + 2)) return;

@@ -42,6 +42,10 @@ public:
 
 private:
     void Apply(int level);
+
+    // The wisp templates' paths, made at the start and moved into the spawner's list as the levels
+    // bring them in, so that a level gained in play builds no string.
+    std::vector<std::string> kindPaths_;
 };
 
 }  // namespace qv

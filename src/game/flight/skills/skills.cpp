@@ -65,6 +65,8 @@ void SkillHurtCloud::UseEffect(glm::vec2 /*dir*/) {
 
 int SkillLightGhost::CountSpirits() {
     std::erase_if(*spirits_, [](const ObjectRef& s) { return !s || !s->activeInHierarchy(); });
+    // It holds the limit and the one call over it, and those the calls already on their way add.
+    spirits_->reserve(size_t(std::max(maxSpirits, 0)) + 4);
     return int(spirits_->size());
 }
 
