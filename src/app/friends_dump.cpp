@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "game/creatures/coin_controller.hpp"
 #include "game/creatures/guard_elf_controller.hpp"
 #include "game/creatures/pylon_health_controller.hpp"
 #include "game/creatures/small_bird_controller.hpp"
@@ -45,7 +46,7 @@ nlohmann::json CompanionsDump() {
 }
 
 nlohmann::json SpiritsDump() {
-    int white = 0, guard = 0, away = 0;
+    int white = 0, guard = 0, away = 0, gathering = 0;
     if (const Engine* engine = Engine::CurrentOrNull()) {
         for (const WhiteElfSpiritController* spirit : engine->FindObjectsOfType<WhiteElfSpiritController>()) {
             ++white;
@@ -54,9 +55,16 @@ nlohmann::json SpiritsDump() {
         for (const GuardElfController* spirit : engine->FindObjectsOfType<GuardElfController>()) {
             ++guard;
             away += spirit->away();
+            gathering += spirit->collectMode;
         }
     }
-    return {{"white", white}, {"guard", guard}, {"away", away}, {"wispsBurst", ColliDestroy4White::wispsBurst}};
+    return {{"white", white},
+            {"guard", guard},
+            {"away", away},
+            {"wispsBurst", ColliDestroy4White::wispsBurst},
+            {"gathering", gathering},
+            {"guardsTouched", GuardElfController::gatherings},
+            {"gemsGathered", CoinDestroyController::takenByGuards}};
 }
 
 }  // namespace qv

@@ -12,7 +12,8 @@ namespace {
 // galaxy of `bench_galaxy_bench`'s 1000 names (one galaxy is built at a time; Journey keeps the
 // holders of two segments). The companions' chains and displays, pops, fog circles and meteors,
 // and the raised comp1, BrokenPylon, Ghost3 and CollectWave4Gem lines, come from three
-// 10-minute runs of the pilot that lives longer (seeds 7, 11 and 302).
+// 10-minute runs of the pilot that lives longer (seeds 7, 11 and 302). Companions: three of each
+// kind freed in Journey, enough for a cage's flock of up to seven of random kinds.
 constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost0", 144},  // 115
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost1", 59},  // 47
@@ -25,6 +26,11 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost7", 10},  // 8
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost8", 8},  // 6
     {"Prefabs/Gameplay/01.Sprites/Enemy/Ghost9", 7},  // 5
+    {"Prefabs/Gameplay/01.Sprites/Bird/SmallBird1", 3},
+    {"Prefabs/Gameplay/01.Sprites/Bird/SmallBird2", 3},
+    {"Prefabs/Gameplay/01.Sprites/Bird/SmallBird3", 3},
+    {"Prefabs/Gameplay/01.Sprites/Bird/SmallBird4", 3},
+    {"Prefabs/Gameplay/01.Sprites/Bird/SmallBird5", 3},
     {"Prefabs/Gameplay/01.Sprites/GuardElf", 17},  // 13
     {"Prefabs/Gameplay/01.Sprites/Neutral/FogCircle", 3},  // 2
     {"Prefabs/Gameplay/01.Sprites/Neutral/Boost", 118},  // 94
@@ -87,7 +93,7 @@ constexpr auto kWarmSet = std::to_array<PoolWarmCount>({
     {"Prefabs/Gameplay/08.SceneView/CloudFarThick", 25},  // 20
     {"Prefabs/Gameplay/08.SceneView/CloudNearThin", 25},  // 20
     {"Prefabs/Gameplay/08.SceneView/FlowTail", 20},  // 16
-    {"Prefabs/Gameplay/09.Component/FollowChain", 5},  // 4
+    {"Prefabs/Gameplay/09.Component/FollowChain", 45},  // three for each companion warmed
     {"Prefabs/Gameplay/09.Component/ImageRing", 5},  // 4
     {"Prefabs/Gameplay/09.Component/UI/BigBirdDisplay", 3},  // 2
     {"Prefabs/Gameplay/09.Component/UI/SmallBirdDisplay", 3},  // 2

@@ -19,7 +19,9 @@ bool CoinDestroyController::TakesGems(const GameObject& other) {
 void CoinDestroyController::OnTriggerEnter(Collider& other) {
     // Two takers touching in one step take it once: the engine calls no contact of an object the
     // first one sent back to the pool.
-    if (TakesGems(other.gameObject())) collected();
+    if (!TakesGems(other.gameObject())) return;
+    if (other.gameObject().CompareTag(TagConstant::GuardElf)) ++takenByGuards;
+    collected();
 }
 
 void CoinDestroyController::collected() {

@@ -18,6 +18,8 @@ public:
     static bool TakesGems(const GameObject& other);
     // Told of every gem taken; the run's record registers it.
     static inline void (*onCollected)() = nullptr;
+    // Gems guard spirits took since the program started, for the state dump.
+    static inline int takenByGuards = 0;
 };
 
 }  // namespace qv

@@ -10,16 +10,18 @@ namespace qv {
 // stretches and sways behind the bird.
 class FollowChain : public Component {
 public:
+    static constexpr float firstSpeed = 48;
     static constexpr float speedGrowth = 1.2f;  // each follower is this much faster
 
     ObjectRef _follow_target;
     int followers = 0;  // still to create after this point
     Ref<FollowChain> next;
-    float maxSpeed = 48;
+    float maxSpeed = firstSpeed;
     int smoothDistance = 15;
 
     void Update() override;
-    void OnDestroy() override { job_.Stop(); }
+    // Its smoothing job stops with it, also when it goes back to its pool.
+    void OnDisable() override { job_.Stop(); }
 
     void SetTarget(GameObject* target, int followerCount);
     // Creates the followers still to make, each one following the one before.

@@ -99,6 +99,7 @@ void GuardElfController::SetTargetRemote() {
 
 void GuardElfController::StartCollect() {
     if (collectMode || collectJob_.running()) return;
+    ++gatherings;
     EventManager::Instance().SendEvent(RecordEvent(RecordEventType::GemGuard, uniqueName));
     if (mover_) {
         mover_->_can_move = false;

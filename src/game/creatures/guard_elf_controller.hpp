@@ -21,6 +21,8 @@ public:
     static constexpr double stuckPeriod = 5;
     static constexpr float stuckGain = 3;     // units it must close in per period
     static constexpr double startDelay = 1;
+    // Guards the bird set gathering since the program started, for the state dump.
+    static inline int gatherings = 0;
 
     bool collectMode = false;
     bool heightReached = false;

@@ -31,8 +31,6 @@ float BirdNormalSpeed() {
     return context ? context->NormalSpeed() : 24;
 }
 
-bool Live(const GameObject* o) { return o && o->activeInHierarchy(); }
-
 }  // namespace
 
 void SmallBirdController::Awake() { body_ = GetComponent<Rigidbody>(); }
@@ -49,25 +47,44 @@ void SmallBirdController::OnDisable() {
     RootSpriteController::OnDisable();
 }
 
-// The chain is made once per companion; a scene change that took its followers back to the pool
-// makes them anew.
+void SmallBirdController::CleanSelf() { ReturnFollowers(); }
+
+// The chain starts at the bird at every enable. The pool places only the companion: its first
+// point, a child, kept the place of its last use, or, for a companion built ahead of play with no
+// bird about, the world's origin, 100,000 units from where the warm-up builds; followers made
+// there would take half an hour to catch up.
 void SmallBirdController::EnsureChain() {
+    const glm::vec3 bird = GameUtil::GetPlayerPos();
     FollowChain* first = followChain_start.Get();
     if (!first) {
-        GameObject* point = ObjectPool::Instance().GetObj(&transform(), GameUtil::GetPlayerPos(), PrefabPath::followChain);
+        GameObject* point = ObjectPool::Instance().GetObj(&transform(), bird, PrefabPath::followChain);
         first = point->GetComponent<FollowChain>();
         if (!first) return;
         point->AddComponent<PlayerTracker>();
         followChain_start = first;
     }
-    int points = 1;
-    for (FollowChain* p = first->next.Get(); p && Live(&p->gameObject()); p = p->next.Get()) ++points;
-    if (points != chainFollowers + 1) {
-        first->next.Reset();
-        first->SetTarget(GameUtil::GetPlayer(), chainFollowers);
-        first->Init();
-    }
+    first->transform().SetPosition(bird);
+    // A point taken from the pool may have served as a faster follower.
+    first->maxSpeed = FollowChain::firstSpeed;
+    ReturnFollowers();
+    first->SetTarget(GameUtil::GetPlayer(), chainFollowers);
+    first->Init();
     FlowTarget = first->GetLast();
+}
+
+// The followers fly free under the object holder, outside the companion's own parts: they go back
+// to their pool with it, or a stored companion would leave them chasing its stored first point.
+void SmallBirdController::ReturnFollowers() {
+    FollowChain* first = followChain_start.Get();
+    if (!first) return;
+    FollowChain* point = first->next.Get();
+    first->next.Reset();
+    while (point) {
+        FollowChain* after = point->next.Get();
+        point->next.Reset();
+        ObjectPool::Instance().RecycleObj(&point->gameObject());
+        point = after;
+    }
 }
 
 void SmallBirdController::StartOffsets() {

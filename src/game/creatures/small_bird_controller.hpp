@@ -37,6 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void FixedUpdate() override;
+    void CleanSelf() override;
 
     void UpdatePosOnce() override;
     void UpdatePosOnceSmallMove() override;
@@ -50,6 +51,7 @@ public:
 
 private:
     void EnsureChain();
+    void ReturnFollowers();
     void StartOffsets();
     void Steer(const glm::vec3& target, float gain, float dt);
 

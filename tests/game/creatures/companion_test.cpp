@@ -181,6 +181,34 @@ TEST_F(CompanionTest, ACompanionJoinsAndStaysWithTheFlyingBird) {
     EXPECT_GT(enegy->dotEnegy + enegy->m_enegy, 0) << "and feeds it energy";
 }
 
+// The loading screen builds companions ahead of play, far from where the bird will be; one freed
+// much later and farther north must still fly with the bird, its whole chain with it.
+TEST_F(CompanionTest, ACompanionBuiltAheadOfPlayFliesWithTheBirdOnItsWholeChain) {
+    for (std::string_view kind : {PrefabPath::smallBird1, PrefabPath::smallBird2, PrefabPath::smallBird3,
+                                  PrefabPath::smallBird4, PrefabPath::smallBird5}) {
+        ObjectPool::Instance().Prewarm(kind, 1);
+    }
+    Frames(1);
+    EXPECT_EQ(Companions(), 0);
+    EXPECT_EQ(Live(PrefabPath::followChain), 0) << "a stored companion leaves none of its chain flying";
+
+    FlyNorth(120, 25);
+    SmallBirdController* c = Companion();
+    ASSERT_EQ(ObjectPool::Instance().PeakInstanceCounts().at(std::string(c->gameObject().name())), 1u)
+        << "the companion freed is one built ahead";
+    FlyNorth(20);
+    float worst = 0;
+    for (int s = 0; s < 30; ++s) {
+        FlyNorth(1);
+        for (FollowChain* p = c->followChain_start.Get(); p; p = p->next.Get()) {
+            worst = std::max(worst, glm::distance(p->transform().position(), bird->transform().position()));
+        }
+        worst = std::max(worst, glm::distance(c->transform().position(), bird->transform().position()));
+    }
+    EXPECT_LT(worst, 60);
+    EXPECT_EQ(Live(PrefabPath::followChain), 3);
+}
+
 TEST_F(CompanionTest, TheOtherMoversKeepPaceHopAndChase) {
     GameObject* o = engine.CreateObject("Mover");
     auto* pace = o->AddComponent<SmallBirdMoveController>();

@@ -2,6 +2,7 @@
 
 #include "../flight/skills_fixture.hpp"
 #include "content/creatures/pickup_templates.hpp"
+#include "game/creatures/guard_elf_controller.hpp"
 #include "game/creatures/small_bird_gen_manager.hpp"
 #include "game/frame/tag_constant.hpp"
 #include "game/flight/double_joystick_manager.hpp"
@@ -333,6 +334,29 @@ TEST_F(PilotSceneTest, FliesIntoACageAheadAndFreesItsCompanion) {
     Seconds(20);
     EXPECT_FALSE(cage->activeSelf()) << "opened";
     EXPECT_GE(flock->Count(), 1);
+}
+
+// A guard spirit circling a gem it cannot reach flies faster than the bird: chased round its
+// circle it is never caught, so the pilot takes the course that crosses the circle as it comes.
+TEST_F(PilotSceneTest, MeetsAGuardSpiritCirclingItsGemAndSetsItGathering) {
+    UseRole(4);
+    GameObject* touch = engine.CreateObject("GoodTouch", &bird->transform());
+    touch->SetTag(std::string(TagConstant::PlayerGoodTouch));
+    auto* sphere = touch->AddComponent<SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = 2.5f;
+    Marker(PrefabPath::collectWave4Gem);
+    GameObject* gem = engine.CreateObject("Gem");
+    gem->transform().SetPosition({20, 70, 0});
+    GameObject* guard = ObjectPool::Instance().GetObj(&holder->transform(), {32, 70, 0}, PrefabPath::guardElf);
+    guard->GetComponent<GuardElfController>()->ChangeTarget(gem);
+    const int before = GuardElfController::gatherings;
+    pilot->Engage();
+    Frames(2);
+    ASSERT_EQ(pilot->view().guards.count, 1u);
+    Seconds(10);
+    EXPECT_EQ(GuardElfController::gatherings - before, 1);
+    EXPECT_TRUE(guard->GetComponent<GuardElfController>()->collectMode);
 }
 
 TEST_F(PilotSceneTest, DoesNothingUntilEngagedAndStopsWhenDisengaged) {

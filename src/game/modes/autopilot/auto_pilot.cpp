@@ -36,22 +36,24 @@ constexpr float kSleeperSight = PilotBrain::kSleeperRange;
 // A waiting wisp this near is as good as awake.
 float WakeSight() { return TargetDetect4Ghost::senseRadiusFactor * float(DangerDector::distance) + 5; }
 
-// How a wisp's mover turns it: its body's angular speed is the angle in degrees times the physics
+// How a homing mover turns: its body's angular speed is the angle in degrees times the physics
 // step times the turn speed, which grows to its top; a turning-quaternion mover eases its heading
 // by twice the turn speed a second.
 WispGait GaitOf(const AttractMove& mover) {
     const float perTurn = mover.QuaternionType ? 2.0f : glm::degrees(1.0f) * float(Time::kBaseFixedStep);
     WispGait gait;
-    // One drawn off to a pylon or a spirit flies on its way, as far as the bird is concerned.
-    gait.chasing = !mover.active || mover.GetTarget() == GameUtil::GetPlayer();
-    if (gait.chasing) {
-        gait.turn = perTurn * mover.zRotateSpeed;
-        gait.turnMax = perTurn * mover.MaxRotateSpeed;
-        gait.turnGain = perTurn * mover.rotateAccelerate;
-    } else {
-        gait.turn = gait.turnMax = gait.turnGain = 0;
-    }
+    gait.turn = perTurn * mover.zRotateSpeed;
+    gait.turnMax = perTurn * mover.MaxRotateSpeed;
+    gait.turnGain = perTurn * mover.rotateAccelerate;
     gait.topSpeed = std::max(mover.MaxSpeed, mover.speed);
+    return gait;
+}
+
+// A wisp drawn off to a pylon or a spirit flies on its way, as far as the bird is concerned.
+WispGait WispGaitOf(const AttractMove& mover) {
+    WispGait gait = GaitOf(mover);
+    gait.chasing = !mover.active || mover.GetTarget() == GameUtil::GetPlayer();
+    if (!gait.chasing) gait.turn = gait.turnMax = gait.turnGain = 0;
     return gait;
 }
 
@@ -123,6 +125,7 @@ void AutoPilot::Look(const GameObject& bird) {
     view.wisps.Clear();
     view.flows.Clear();
     view.detours.Clear();
+    view.guards.Clear();
     view.sleepers.Clear();
     view.pylons.Clear();
     const float wakeSight = WakeSight();
@@ -137,7 +140,7 @@ void AutoPilot::Look(const GameObject& bird) {
             if (d > kSleeperSight) return;
             const GhostSpriteController* ghost = o.GetComponent<GhostSpriteController>();
             const AttractMove* mover = ghost ? ghost->mover() : nullptr;
-            WispGait gait = mover ? GaitOf(*mover) : WispGait{};
+            WispGait gait = mover ? WispGaitOf(*mover) : WispGait{};
             if (ghost) gait.strength = ghost->GetType();
             // One that does not chase yet wakes only when the bird comes within its senses.
             if (mover && !mover->active && d > wakeSight) {
@@ -168,11 +171,22 @@ void AutoPilot::Look(const GameObject& bird) {
         }
         // A cage itself (not the root it hangs on), and a guard spirit that waits for the bird.
         const bool cage = tag == TagConstant::Cage && o.GetComponent<CageController>();
-        if (cage || o.name() == PrefabPath::guardElf) {
+        const bool guard = o.name() == PrefabPath::guardElf;
+        if (cage || guard) {
             if (!o.activeInHierarchy()) return;
-            if (const auto* guard = o.GetComponent<GuardElfController>(); guard && (guard->collectMode || guard->away())) return;
+            const auto* g = o.GetComponent<GuardElfController>();
+            if (g && (g->collectMode || g->away())) return;
             const glm::vec2 flat = Flat(o.transform().position());
-            if (glm::length(flat - view.bird) <= PilotBrain::kDetourRange) view.detours.Add(flat);
+            if (glm::length(flat - view.bird) > PilotBrain::kDetourRange) return;
+            if (!guard) {
+                view.detours.Add(flat);
+                return;
+            }
+            const Rigidbody* body = o.GetComponent<Rigidbody>();
+            const AttractMove* mover = g ? g->mover() : nullptr;
+            const GameObject* gem = g ? g->target() : nullptr;
+            view.guards.Add(flat, body ? Flat(body->velocity) : glm::vec2(0), gem ? Flat(gem->transform().position()) : flat,
+                            mover ? GaitOf(*mover) : WispGait{});
             return;
         }
         PilotView::Points* into = nullptr;

@@ -22,6 +22,7 @@ constexpr float kSeek = 1.5f;    // straight at the chosen gem or boost against 
 constexpr float kSteady = 0.5f;  // a turn round against holding the course
 // The most the end of a plan (its progress, the target) can take off its cost.
 constexpr float kSlack = kProgress * 2 + kSeek;
+constexpr float kPrize = 40;  // a guard spirit touched, against a hit's 100
 
 constexpr float kCrash = 2.4f;  // two wisps' bodies touch
 
@@ -140,6 +141,21 @@ struct Mover {
     int strength = 1;
 };
 
+// A mover seen at `offset` from the bird; at rest, it heads `rest`.
+Mover MoverOf(glm::vec2 offset, glm::vec2 velocity, glm::vec2 rest, const WispGait& gait) {
+    const float speed = glm::length(velocity);
+    Mover m;
+    m.at = offset;
+    m.heading = speed > 0.5f ? velocity / speed : UnitOr(rest, kNorth);
+    m.speed = speed;
+    m.topSpeed = std::max(speed, gait.topSpeed);
+    m.turnMax = gait.turnMax;
+    m.turn = std::min(gait.turn, gait.turnMax);
+    m.turnGain = gait.turnGain;
+    m.strength = gait.strength;
+    return m;
+}
+
 // The wisps that can meet the bird within the horizon, nearest first, as seen from the bird.
 struct Watch {
     std::array<Mover, PilotBrain::kWatched> wisps{};
@@ -159,20 +175,19 @@ Watch Watched(const PilotView& view) {
         const size_t i = near[k].second;
         const glm::vec2 offset = view.wisps.at[i] - view.bird;
         const glm::vec2 velocity = view.wisps.velocity[i];
-        const float speed = glm::length(velocity);
-        Mover& w = watch.wisps[watch.count++];
-        w.at = offset;
         // A wisp at rest turns to the bird the moment it senses it.
-        w.heading = speed > 0.5f ? velocity / speed : UnitOr(-offset, kNorth);
-        w.speed = speed;
-        const WispGait& gait = view.wisps.gait[i];
-        w.topSpeed = std::max(speed, gait.topSpeed);
-        w.turnMax = gait.turnMax;
-        w.turn = std::min(gait.turn, gait.turnMax);
-        w.turnGain = gait.turnGain;
-        w.strength = gait.strength;
+        watch.wisps[watch.count++] = MoverOf(offset, velocity, -offset, view.wisps.gait[i]);
     }
     return watch;
+}
+
+// One step of a homing mover: its heading turns toward `to` by its turn, which grows, and it
+// speeds up to its top.
+void Home(Mover& m, glm::vec2 to, float dt) {
+    m.turn = std::min(m.turn + m.turnGain * dt, m.turnMax);
+    m.heading = Turned(m.heading, to, m.turn * dt);
+    m.speed = std::min(m.speed + PilotBrain::kWispAccel * dt, m.topSpeed);
+    m.at += m.heading * m.speed * dt;
 }
 
 struct Outcome {
@@ -201,10 +216,21 @@ void Crashes(const std::array<Mover, PilotBrain::kWatched>& wisps, const std::ar
     }
 }
 
+// Where the bird heads, and what draws it aside on the way.
+struct Aim {
+    glm::vec2 goal{kNorth};          // progress is measured along it
+    std::optional<glm::vec2> seek;  // the target's direction, if any
+    // A guard spirit to touch, homing on its gem: the foresight plays it forward too, for a
+    // point that circles faster than the bird is met by the course that meets it, not by
+    // steering at it.
+    std::optional<Mover> prize;
+    glm::vec2 prizeHoming{0};
+};
+
 // Plays one plan forward: the bird steering as planned (after a dash along the first course when
-// `dash`), each watched wisp chasing it; its progress is measured along `goal`. A plan sure to
-// cost more than `bound` is given up early.
-Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, bool dash, glm::vec2 goal, float bound) {
+// `dash`), each watched wisp chasing it; its progress is measured along the aim's goal, and a
+// touch of its prize is worth much. A plan sure to cost more than `bound` is given up early.
+Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, bool dash, const Aim& aim, float bound) {
     Mover bird;
     bird.heading = UnitOr(view.birdVelocity, kNorth);
     bird.speed = std::max(glm::length(view.birdVelocity), 1.0f);
@@ -212,6 +238,8 @@ Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, boo
     std::array<Mover, PilotBrain::kWatched> wisps = watch.wisps;
     std::array<bool, PilotBrain::kWatched> done{};  // hit, or too far to come near
     Outcome outcome;
+    std::optional<Mover> prize = aim.prize;
+    const float slack = kSlack + (prize ? kPrize : 0);
     constexpr float dt = PilotBrain::kStep;
     constexpr int steps = int(PilotBrain::kHorizon / PilotBrain::kStep + 0.5f);
     for (int s = 0; s < steps; ++s) {
@@ -224,22 +252,27 @@ Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, boo
         bird.heading = Turned(bird.heading, t < plan.turnAt ? plan.first : plan.then, PilotBrain::kBirdTurn * dt);
         const glm::vec2 birdFrom = bird.at;
         bird.at += bird.heading * bird.speed * dt;
+        if (prize) {
+            const glm::vec2 was = prize->at;
+            Home(*prize, aim.prizeHoming - was, dt);
+            if (SegmentMiss(was - birdFrom, prize->at - bird.at) < PilotBrain::kPrizeTouch) {
+                outcome.cost -= kPrize * (1 - 0.5f * t / PilotBrain::kHorizon);
+                prize.reset();
+            }
+        }
         std::array<glm::vec2, PilotBrain::kWatched> was{};
         for (size_t i = 0; i < watch.count; ++i) {
             if (done[i]) continue;
             Mover& w = wisps[i];
             was[i] = w.at;
             const glm::vec2 from = w.at - birdFrom;
-            w.turn = std::min(w.turn + w.turnGain * dt, w.turnMax);
-            w.heading = Turned(w.heading, -from, w.turn * dt);
-            w.speed = std::min(w.speed + PilotBrain::kWispAccel * dt, w.topSpeed);
-            w.at += w.heading * w.speed * dt;
+            Home(w, -from, dt);
             const float miss = SegmentMiss(from, w.at - bird.at);
             if (miss < PilotBrain::kContact) {
                 done[i] = true;
                 outcome.cost += kHit * (2 - t / PilotBrain::kHorizon);
                 outcome.firstHit = std::min(outcome.firstHit, t);
-                if (outcome.cost > bound + kSlack) return outcome;
+                if (outcome.cost > bound + slack) return outcome;
             } else if (miss < PilotBrain::kRoom) {
                 const float tight = (PilotBrain::kRoom - miss) / PilotBrain::kRoom;
                 outcome.cost += kTight * tight * tight * dt;
@@ -249,7 +282,7 @@ Outcome Foresee(const PilotView& view, const Watch& watch, const Plan& plan, boo
         }
         Crashes(wisps, was, watch.count, done);
     }
-    outcome.cost -= kProgress * glm::dot(bird.at, goal) / (PilotBrain::kBirdSpeed * PilotBrain::kHorizon);
+    outcome.cost -= kProgress * glm::dot(bird.at, aim.goal) / (PilotBrain::kBirdSpeed * PilotBrain::kHorizon);
     return outcome;
 }
 
@@ -263,12 +296,6 @@ struct Choice {
     Outcome outcome;
 };
 
-// Where the bird heads, and what draws it aside on the way.
-struct Aim {
-    glm::vec2 goal{kNorth};          // progress is measured along it
-    std::optional<glm::vec2> seek;  // the target's direction, if any
-};
-
 // The best plan: a course of the fan held throughout; the preferred course (the target, or the
 // goal) and a course of the fan after a while; or any two courses of every other one of the fan.
 Choice BestPlan(const PilotView& view, const Watch& watch, const Aim& aim, bool dash) {
@@ -278,7 +305,7 @@ Choice BestPlan(const PilotView& view, const Watch& watch, const Aim& aim, bool 
     Choice best;
     best.outcome.cost = kNever;
     auto consider = [&](const Plan& plan) {
-        Outcome outcome = Foresee(view, watch, plan, dash, aim.goal, best.outcome.cost);
+        Outcome outcome = Foresee(view, watch, plan, dash, aim, best.outcome.cost);
         const glm::vec2 now = plan.Now();
         if (!dash) outcome.cost += kSteady * (1 - glm::dot(now, heading));
         if (seek) outcome.cost -= kSeek * glm::dot(now, *seek);
@@ -385,36 +412,70 @@ glm::vec2 ClearWay(const PilotView& view, glm::vec2 goal) {
     return best;
 }
 
-}  // namespace
-
-PilotChoice PilotBrain::Decide(const PilotView& view) {
-    PilotChoice choice;
-
-    Aim aim;
-    // A detour ahead becomes the way on: the bird dodges towards it rather than back north, and
-    // takes only the gems on its way.
-    float detourScore = 0;
-    if (auto detour = BestTarget(view, view.detours, 1, detourScore, {kNorth, kDetourRange, kDetourBreadth})) {
-        aim.goal = glm::normalize(*detour);
+// The nearest of points within range, all round; its index or nothing.
+std::optional<size_t> Nearest(const PilotView& view, const PilotView::Points& points, float range) {
+    std::optional<size_t> best;
+    float nearest = range;
+    for (size_t i = 0; i < points.count; ++i) {
+        const float d = glm::length(points.at[i] - view.bird);
+        if (d <= nearest && d > 1e-3f) {
+            nearest = d;
+            best = i;
+        }
     }
+    return best;
+}
+
+// Near a waiting guard spirit it is the prize, whatever else is about: its ring follows.
+std::optional<Aim> GuardAim(const PilotView& view) {
+    const std::optional<size_t> guard = Nearest(view, view.guards, PilotBrain::kGuardReach);
+    if (!guard) return std::nullopt;
+    const PilotView::Guards& guards = view.guards;
+    const glm::vec2 offset = guards.at[*guard] - view.bird;
+    Aim aim;
+    aim.prizeHoming = guards.homing[*guard] - view.bird;
+    aim.prize = MoverOf(offset, guards.velocity[*guard], aim.prizeHoming - offset, guards.gait[*guard]);
+    aim.goal = glm::normalize(offset);
+    return aim;
+}
+
+// Otherwise north, or to a detour ahead (the bird dodges towards it rather than back north), round
+// waiting wisps, by pylons to light or to shelter by, taking what is on the way.
+Aim WayAim(const PilotView& view) {
+    Aim aim;
+    const Sector far{kNorth, PilotBrain::kDetourRange, PilotBrain::kDetourBreadth};
+    float detourScore = 0;
+    std::optional<glm::vec2> detour = BestTarget(view, view.detours, 1, detourScore, far);
+    if (auto guard = BestTarget(view, view.guards, PilotBrain::kGuardWorth, detourScore, far)) detour = guard;
+    if (detour) aim.goal = glm::normalize(*detour);
     aim.goal = ClearWay(view, aim.goal);
     const bool chased = Chased(view);
     if (auto pylon = PylonToFly(view, aim.goal, chased)) aim.goal = chased ? Circling(*pylon) : glm::normalize(*pylon);
     const Sector near{aim.goal};
     float bestScore = 0;
     std::optional<glm::vec2> target = BestTarget(view, view.gems, 1, bestScore, near);
-    if (auto boost = BestTarget(view, view.boosts, kBoostWorth, bestScore, near)) target = boost;
+    if (auto boost = BestTarget(view, view.boosts, PilotBrain::kBoostWorth, bestScore, near)) target = boost;
     // Short of energy, a boost well off the way is worth the trip.
     if (view.energy < view.maxEnergy) {
-        if (auto boost = BestTarget(view, view.boosts, kHungryWorth, bestScore, {aim.goal, kHungryRange, kHungryBreadth}))
-            target = boost;
+        const Sector hungry{aim.goal, PilotBrain::kHungryRange, PilotBrain::kHungryBreadth};
+        if (auto boost = BestTarget(view, view.boosts, PilotBrain::kHungryWorth, bestScore, hungry)) target = boost;
     }
     if (auto flow = BestTarget(view, view.flows, 1, bestScore, near)) target = flow;
     aim.seek = target ? std::optional(glm::normalize(*target)) : std::nullopt;
     if (auto wind = Ride(view)) aim.seek = wind;
+    return aim;
+}
+
+}  // namespace
+
+PilotChoice PilotBrain::Decide(const PilotView& view) {
+    PilotChoice choice;
+
+    const std::optional<Aim> prize = GuardAim(view);
+    const Aim aim = prize ? *prize : WayAim(view);
 
     const Watch watch = Watched(view);
-    if (watch.count == 0) {
+    if (watch.count == 0 && !aim.prize) {
         choice.steer = aim.seek.value_or(aim.goal);
         return choice;
     }

@@ -15,7 +15,8 @@ enum class SwipeSkill { None, Dash, ThrowSpirit };
 
 // How a wisp flies, as a player learns each kind's flight: whether it chases yet, how fast
 // its heading closes on the bird (a share of the angle a second, now and at most) and its top
-// speed. The defaults are the commonest wisp's, in full chase.
+// speed. The defaults are the commonest wisp's, in full chase. A guard spirit homes on its gems
+// the same way.
 struct WispGait {
     bool chasing = true;
     float turn = 3.4f;
@@ -59,7 +60,21 @@ struct PilotView {
     glm::vec2 birdVelocity{0, 24};
     Points gems;
     Points boosts;
-    Points detours;  // cages and idle guard spirits, seen from much farther: each is worth a detour
+    Points detours;  // cages, seen from much farther: each is worth a detour
+    // Guard spirits waiting over their gem rings, seen as far as detours, with the gem each homes
+    // on: one it cannot reach it circles, faster than the bird flies.
+    struct Guards : Movers {
+        std::array<glm::vec2, kCapacity> homing{};
+        std::array<WispGait, kCapacity> gait{};
+        void Add(glm::vec2 p, glm::vec2 v, glm::vec2 on, const WispGait& g) {
+            if (count < kCapacity) {
+                homing[count] = on;
+                gait[count] = g;
+            }
+            Movers::Add(p, v);
+        }
+    };
+    Guards guards;
     // Stone pylons with their light (0 to 4).
     struct Pylons : Points {
         std::array<int, kCapacity> light{};
@@ -103,6 +118,11 @@ struct PilotBrain {
     // do for gems.
     static constexpr float kDetourRange = 1600;
     static constexpr float kDetourBreadth = 2.5f;  // one up to this many times as far aside as ahead
+    // A guard spirit's touch gathers its whole ring: as a detour it is worth more than a cage, and
+    // from this near the bird flies at it from any side, past the ring's own gems.
+    static constexpr float kGuardWorth = 2;
+    static constexpr float kGuardReach = 150;
+    static constexpr float kPrizeTouch = 6;  // the bird's touch meets a guard's this near
     // A wind flow within this of the bird carries it: the pilot flies with the wind when it blows
     // faster than the bird and mostly north.
     static constexpr float kRideReach = 9;
