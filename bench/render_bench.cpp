@@ -194,7 +194,10 @@ class FrameLog {
 public:
     FrameLog(qv::PilotedJourney& run, const qv::RenderScene& scene) : run_(run), scene_(scene) {
         if (const char* path = std::getenv("QV_FRAME_LOG")) file_ = std::fopen(path, "w");
-        if (file_) std::fputs("frame ms sim gather submit finish draws triangles transparent opaque restarts rss_mb cpu_ms\n", file_);
+        if (file_) std::fputs(
+                "frame ms sim physics gather submit finish draws triangles transparent opaque opaque_batches transparent_batches "
+                "additive_batches restarts rss_mb cpu_ms\n",
+                file_);
     }
     ~FrameLog() {
         if (file_) std::fclose(file_);
@@ -212,10 +215,11 @@ public:
         for (const qv::MeshBatch& b : f.opaque) opaque += b.instances.size();
         const double gather = scene_.lastGatherSeconds() * 1000;
         const double cpu = ProcessCpuSeconds();
-        std::fprintf(file_, "%d %.2f %.2f %.2f %.2f %.2f %d %lld %zu %zu %d %.0f %.2f\n", frame_++, ms(end - start),
-                     engine.lastSimulationSeconds() * 1000, gather, engine.lastRenderSeconds() * 1000 - gather,
+        std::fprintf(file_, "%d %.2f %.2f %.2f %.2f %.2f %.2f %d %lld %zu %zu %zu %zu %zu %d %.0f %.2f\n", frame_++, ms(end - start),
+                     engine.lastSimulationSeconds() * 1000, engine.lastPhysicsSeconds() * 1000, gather, engine.lastRenderSeconds() * 1000 - gather,
                      ms(end - drawn), scene_.lastStats().drawCalls, static_cast<long long>(scene_.lastStats().triangles),
-                     transparent, opaque, run_.restarts(), qv::ResidentMb(), (cpu - lastCpu_) * 1000);
+                     transparent, opaque, f.opaque.size(), f.transparent.size(), f.additive.size(), run_.restarts(),
+                     qv::ResidentMb(), (cpu - lastCpu_) * 1000);
         lastCpu_ = cpu;
     }
 

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/physics_layers.hpp"
 #include "content/sound/sound_players.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/synth/clip_builder.hpp"
@@ -88,6 +89,7 @@ GameObject* BuildGemRing(Engine& engine) {
     chime->group = SoundGroup(engine);
     chime->playOnAwake = false;
     ring->AddComponent<CollectWave4GemSound>();
+    ring->SetLayer(PhysicsLayers::gemRing);
     return ring;
 }
 

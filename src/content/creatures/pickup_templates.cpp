@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/creatures/pickup_effects.hpp"
+#include "content/physics_layers.hpp"
 #include "content/scenes/heat_score_list.hpp"
 #include "content/world/look_parts.hpp"
 #include "content/world/world_looks.hpp"
@@ -36,6 +37,7 @@ constexpr float kCageTouchSize = 7;
 GameObject* TriggerChild(Engine& engine, GameObject& root, const char* name, std::string_view tag, float radius) {
     GameObject* child = engine.CreateObject(name, &root.transform());
     child->SetTag(std::string(tag));
+    child->SetLayer(PhysicsLayers::pickup);
     auto* sphere = child->AddComponent<SphereCollider>();
     sphere->isTrigger = true;
     sphere->radius = radius;

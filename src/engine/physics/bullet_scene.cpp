@@ -285,10 +285,6 @@ void BulletScene::SetBounds(btBroadphaseProxy& proxy, const btVector3& min, cons
     broadphase_->setAabb(&proxy, min - threshold, max + threshold, dispatcher_.get());
 }
 
-void BulletScene::Touch(btBroadphaseProxy& proxy) {
-    broadphase_->setAabb(&proxy, proxy.m_aabbMin, proxy.m_aabbMax, dispatcher_.get());
-}
-
 void BulletScene::FindTouches(std::vector<ShapeTouch>& out) {
     dispatcher_->out = &out;
     world_->computeOverlappingPairs();

@@ -65,10 +65,6 @@ public:
     static bool Parked(const btBroadphaseProxy& proxy);
     // A proxy's new box, as Bullet's own update would set it (widened by the contact threshold).
     void SetBounds(btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max);
-    // Keeps an object that did not move among the broadphase's moving proxies. One step
-    // untouched and the broadphase moves it to its tree of still proxies, and back once it moves
-    // again: nodes freed and made every time.
-    void Touch(btBroadphaseProxy& proxy);
 
     // Runs the broadphase and the narrow phase and appends every overlapping pair.
     void FindTouches(std::vector<ShapeTouch>& out);

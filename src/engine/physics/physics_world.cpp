@@ -155,12 +155,12 @@ void PhysicsWorld::SyncColliders() {
             scene_.Refilter(*c->object_, FilterFor(*c));
             c->proxy_ = c->object_->getBroadphaseHandle();  // a new one on another layer
         }
+        // One that did not move is left alone: the broadphase moves it to its tree of still
+        // proxies, and back once it moves (their nodes come from Bullet's slabs, not the heap).
         if (c->Sync(false)) {
             btVector3 min, max;
             c->Bounds(min, max);
             scene_.SetBounds(*c->proxy_, min, max);
-        } else {
-            scene_.Touch(*c->proxy_);
         }
     }
 }

@@ -129,5 +129,28 @@ TEST_F(GemPickupTest, AnEnergyPartOnlyBurstsAndGoes) {
     EXPECT_TRUE(Logged("Not supportenegy_enegy_absorb"));
 }
 
+// What a crowd leaves round the bird heeds only the bird and the gem takers: a wisp's parts, the
+// pickups, a gem's ring and a cell's box, piled up out of the bird's reach, make no pair that the
+// physics would carry from step to step.
+TEST_F(GemPickupTest, PickupsWispsAndCellsThatIgnoreEachOtherNeverPair) {
+    auto at = [this](std::string_view path, glm::vec3 where) {
+        return ObjectPool::Instance().GetObj(&holder->transform(), where, path);
+    };
+    // The ring apart from the pickups, which it reaches (it takes the gems among them).
+    const glm::vec3 spot{0, 600, 0}, ringSpot{0, -600, 0};
+    for (std::string_view path : {PrefabPath::ghost0, PrefabPath::boost, PrefabPath::enegyPart, PrefabPath::coin})
+        at(path, spot);
+    at(PrefabPath::ghost0, ringSpot);
+    at(PrefabPath::collectWave4Gem, ringSpot);
+    GameObject* cell = engine.CreateObject("cell");
+    cell->SetLayer(PhysicsLayers::cell);
+    cell->transform().SetPosition(spot);
+    auto* box = cell->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = glm::vec3(100);
+    Frames(2);
+    EXPECT_EQ(engine.GetSystem<PhysicsWorld>()->contactPairCount(), 0u);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/physics_layers.hpp"
 #include "content/world/world_layers.hpp"
 #include "content/world/world_templates.hpp"
 #include "engine/physics/collider.hpp"
@@ -28,6 +29,7 @@ protected:
         body->angularDrag = 0;
         GameObject* detector = engine.CreateObject("AmbDetector", &bird->transform());
         detector->SetTag(std::string(TagConstant::AmbDetector));
+        detector->SetLayer(PhysicsLayers::ambience);
         auto* sphere = detector->AddComponent<SphereCollider>();
         sphere->isTrigger = true;
         sphere->radius = 1;
