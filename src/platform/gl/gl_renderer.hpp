@@ -39,6 +39,7 @@ public:
     // The resolution the last frame's scene was drawn at (the interface is always the screen's).
     glm::ivec2 lastSceneSize() const { return lastSceneSize_; }
     const SceneTarget& sceneTarget() const { return *target_; }
+    RenderLimits limits() const override { return target_->limits(); }
 
 private:
     GlRenderer() = default;
