@@ -26,6 +26,7 @@
 #include "app/piloted_journey.hpp"
 #include "content/sound/sound_players.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/render/look_budget.hpp"
 #include "engine/render/mesh_builders.hpp"
 #include "engine/render/render_scene.hpp"
 #include "platform/gl/gl_renderer.hpp"
@@ -239,7 +240,8 @@ private:
 // (1: on); and the look (0 draws as play starts before its frames are measured, on a software
 // rasteriser with no glow and no multisampling; 1 forces the glow as a still frame has it, without
 // multisampling, and 2 the whole still-frame look, the glow and 4x multisampling, to show what
-// they cost in play).
+// they cost in play; 3 chooses it from the frames' times as play does, and counts its changes
+// over the measured frames and their share drawn coarse).
 void BM_GlFrame_Journey(benchmark::State& state) {
     namespace fs = std::filesystem;
     std::optional<GlContext> context = OpenGl(state);
@@ -254,26 +256,46 @@ void BM_GlFrame_Journey(benchmark::State& state) {
     {
         qv::PilotedJourney run({7, pattern, std::nullopt});
         qv::RenderScene& scene = *qv::RenderScene::Of(run.engine());
+        const qv::RenderLimits limits = gl->sceneTarget().limits();
         scene.SetRenderer(std::move(gl));
         qv::bench::Crowd crowd(int(state.range(0)));
         const bool saving = state.range(1) != 0;
+        // Look 3: play's look as its frames choose it, each frame judged by its time until rasterised.
+        std::optional<qv::LookBudget> look;
+        if (state.range(2) == 3) {
+            look.emplace(qv::StartingPlayLook(limits), kBudgetMs / 1000);
+            scene.settings.playLook = look->look();
+        }
+        int lookChanges = 0;
+        const auto judge = [&](std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point end) {
+            if (!look) return;
+            const double now = std::chrono::duration<double>(end.time_since_epoch()).count();
+            if (!look->AddFrame(now, std::chrono::duration<double>(end - start).count())) return;
+            scene.settings.playLook = look->look();
+            ++lookChanges;
+        };
         while (!run.inJourney() || run.journeySeconds() < 30) {
+            const auto start = std::chrono::steady_clock::now();
             run.Frame();
             crowd.TopUp();
             scene.settings.performanceSaving = saving;
+            if (!look) continue;
+            glFinish();
+            judge(start, std::chrono::steady_clock::now());
         }
+        lookChanges = 0;
         glFinish();  // the warm-up's frames are rasterised before the first measured one starts
         auto costs = std::make_unique<qv::FrameCostHistogram>();
         // The game's own share: update, physics and the render gathering, not the drawing.
         auto gameCosts = std::make_unique<qv::FrameCostHistogram>();
-        double drawCalls = 0, mostDrawCalls = 0, crowdLive = 0;
+        double drawCalls = 0, mostDrawCalls = 0, crowdLive = 0, coarseFrames = 0;
         FrameLog log(run, scene);
         const double cpuStart = ProcessCpuSeconds();
         {
             qv::bench::AllocationCounter allocations(state);
             qv::bench::AllocationStacks::Instance().SetRecording(true);
             for (auto _ : state) {
-                if (state.range(2) >= 1) {
+                if (state.range(2) == 1 || state.range(2) == 2) {
                     scene.settings.stillFrame = true;
                     scene.settings.multisamples = state.range(2) == 2 ? 4 : 1;
                 }
@@ -285,6 +307,8 @@ void BM_GlFrame_Journey(benchmark::State& state) {
                 glFinish();
                 const auto end = std::chrono::steady_clock::now();
                 costs->Add(std::chrono::duration<double>(end - start).count());
+                coarseFrames += scene.settings.playLook == qv::PlayLook::Coarse ? 1 : 0;
+                judge(start, end);
                 log.Add(start, drawn, end);
                 gameCosts->Add(run.engine().lastSimulationSeconds() + scene.lastGatherSeconds());
                 const double calls = scene.lastStats().drawCalls;
@@ -301,6 +325,10 @@ void BM_GlFrame_Journey(benchmark::State& state) {
         state.counters["draw_calls"] = drawCalls / frames;
         state.counters["draw_calls_max"] = mostDrawCalls;
         state.counters["crowd_live"] = crowdLive / frames;
+        if (look) {
+            state.counters["look_changes"] = lookChanges;
+            state.counters["coarse_share"] = coarseFrames / frames;
+        }
         state.counters["p50_ms"] = costs->PercentileMs(0.50);
         state.counters["p99_ms"] = costs->PercentileMs(0.99);
         state.counters["max_ms"] = costs->MaxMs();
@@ -324,6 +352,7 @@ BENCHMARK(BM_GlFrame_Journey)
     ->Args({0, 1, 0})
     ->Args({0, 0, 1})
     ->Args({0, 0, 2})
+    ->Args({0, 0, 3})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(900);
 

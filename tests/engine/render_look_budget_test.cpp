@@ -31,11 +31,13 @@ TEST(LookBudget, StepsDownAtOnceWhenFramesRunOverAndUpOnlyAfterSecondsOfRoom) {
     Play p(PlayLook::Full);
     EXPECT_EQ(p.For(1.05, 0.050), PlayLook::Glow) << "one second over the budget: one step down";
     EXPECT_EQ(p.For(1, 0.050), PlayLook::Plain);
-    EXPECT_EQ(p.For(5, 0.050), PlayLook::Plain) << "and no further";
+    EXPECT_EQ(p.For(1, 0.050), PlayLook::Coarse);
+    EXPECT_EQ(p.For(5, 0.050), PlayLook::Coarse) << "and no further";
 
-    Play q(PlayLook::Plain);
-    EXPECT_EQ(q.For(2.05, 0.010), PlayLook::Plain) << "two roomy seconds are not enough";
-    EXPECT_EQ(q.For(1, 0.010), PlayLook::Glow);
+    Play q(PlayLook::Coarse);
+    EXPECT_EQ(q.For(2.05, 0.010), PlayLook::Coarse) << "two roomy seconds are not enough";
+    EXPECT_EQ(q.For(1, 0.010), PlayLook::Plain);
+    EXPECT_EQ(q.For(3, 0.010), PlayLook::Glow);
     EXPECT_EQ(q.For(3, 0.010), PlayLook::Full);
 
     Play r(PlayLook::Glow);

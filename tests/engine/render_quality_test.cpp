@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/glow_tiles.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/render_settings.hpp"
@@ -42,26 +44,36 @@ TEST(RenderQuality, SamplesAndGlowByContextAndSettings) {
     RenderSettings off;
     EXPECT_FALSE(QualityFor(off, {4, false}).glow) << "no glow unless content asks";
 
-    // What play was measured to afford, on any context; a still frame has it all.
+    // What play was measured to afford, on any context; a still frame has it all. Performance
+    // saving draws the scene coarse where pixels are what a frame costs, a software rasteriser.
     struct Measured {
         PlayLook look;
-        bool software, still;
+        bool software, still, saving;
         int samples;
         bool glow;
+        float scale;
     };
+    const float coarse = RenderSettings{}.coarseScale;
     const Measured measured[] = {
-        {PlayLook::Full, true, false, 4, true},   {PlayLook::Glow, true, false, 1, true},
-        {PlayLook::Plain, true, false, 1, false}, {PlayLook::Plain, false, false, 1, false},
-        {PlayLook::Glow, false, false, 1, true},  {PlayLook::Plain, true, true, 4, true},
+        {PlayLook::Full, true, false, false, 4, true, 1},    {PlayLook::Glow, true, false, false, 1, true, 1},
+        {PlayLook::Plain, true, false, false, 1, false, 1},  {PlayLook::Plain, false, false, false, 1, false, 1},
+        {PlayLook::Glow, false, false, false, 1, true, 1},   {PlayLook::Plain, true, true, false, 4, true, 1},
+        {PlayLook::Coarse, false, false, false, 1, false, coarse}, {PlayLook::Coarse, true, true, false, 4, true, 1},
+        {PlayLook::Glow, true, false, true, 1, true, coarse}, {PlayLook::Full, false, false, true, 1, true, 1},
+        {PlayLook::Full, true, true, true, 1, true, 1},
     };
     for (const Measured& m : measured) {
         RenderSettings s;
         s.glow = {true, 1, 8, 2};
         s.playLook = m.look;
         s.stillFrame = m.still;
+        s.performanceSaving = m.saving;
         const RenderQuality q = QualityFor(s, {8, m.software});
-        EXPECT_EQ(q.samples, m.samples) << int(m.look) << m.software << m.still;
-        EXPECT_EQ(q.glow, m.glow) << int(m.look) << m.software << m.still;
+        const std::string what = std::to_string(int(m.look)) + (m.software ? " software" : "") +
+                                 (m.still ? " still" : "") + (m.saving ? " saving" : "");
+        EXPECT_EQ(q.samples, m.samples) << what;
+        EXPECT_EQ(q.glow, m.glow) << what;
+        EXPECT_EQ(q.sceneScale, m.scale) << what;
     }
 }
 

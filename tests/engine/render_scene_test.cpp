@@ -326,9 +326,12 @@ TEST_F(RenderSceneTest, AMeshSmallOnTheScreenIsDrawnAsItsStandIn) {
         float scale;
         const Material* material;
         const Mesh* drawn;
+        PlayLook look = PlayLook::Plain;
     };
     const Case cases[] = {
         {"near", {0, 10, 0}, 1, lit.get(), blob.get()},
+        {"between", {0, 16, 0}, 1, lit.get(), blob.get()},
+        {"between, on a coarse scene", {0, 16, 0}, 1, lit.get(), coarse.get(), PlayLook::Coarse},
         {"far", {0, 40, 0}, 1, lit.get(), coarse.get()},
         {"far but large", {6, 40, 0}, 4, lit.get(), blob.get()},
         {"far, blended", {-6, 40, 0}, 1, glass.get(), coarse.get()},
@@ -342,6 +345,7 @@ TEST_F(RenderSceneTest, AMeshSmallOnTheScreenIsDrawnAsItsStandIn) {
         cam->transform().LookAt({0, 1, 0}, {0, 0, 1});
         RenderScene& view = RenderScene::Install(own);
         view.SetScreenSize(1280, 720);
+        view.settings.playLook = c.look;
         GameObject* o = own.CreateObject("Blob");
         o->transform().SetPosition(c.at);
         o->transform().SetLocalScale(glm::vec3(c.scale));

@@ -257,6 +257,51 @@ TEST_P(GlRendererTest, MultisamplingFallsBackAndSaysSo) {
     EXPECT_EQ(BlendedEdgePixels(Capture()), 0) << "performance saving draws without samples";
 }
 
+// The white ball's extent along the middle row: the first and last pixel that is not background.
+glm::ivec2 BallSpan(const Texture& t) {
+    glm::ivec2 span(-1, -1);
+    for (int x = 0; x < t.width; ++x) {
+        if (t.pixels[(size_t(t.height / 2) * size_t(t.width) + size_t(x)) * 4 + 1] < 128) continue;
+        if (span.x < 0) span.x = x;
+        span.y = x;
+    }
+    return span;
+}
+
+// The coarse look draws the scene at a share of the screen's resolution and stretches it over
+// the screen smoothly, in the same place; the interface over it stays sharp, and a still frame
+// (a screenshot) has the scene at the screen's own resolution.
+TEST_P(GlRendererTest, ACoarseSceneIsStretchedOverTheScreenUnderASharpInterface) {
+    GameObject* ball = engine.CreateObject("Ball");
+    ball->transform().SetPosition({0, 5, 0});
+    ball->AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilders::Sphere(1)), std::make_shared<Material>("Unlit"));
+    UiDrawList ui;
+    ui.quads.push_back({{10, 10}, {30, 30}, {0, 0}, {1, 1}, glm::vec4(1), nullptr, {0, 0, 1e9f, 1e9f}, 0});
+    scene->SetUiDrawList(&ui);
+    scene->settings.multisamples = 1;
+    scene->settings.playLook = PlayLook::Plain;
+    const Texture plain = Capture();
+    EXPECT_EQ(renderer->lastSceneSize(), glm::ivec2(kWidth, kHeight));
+    EXPECT_EQ(BlendedEdgePixels(plain), 0) << "hard edges at the screen's resolution";
+
+    scene->settings.playLook = PlayLook::Coarse;
+    scene->settings.coarseScale = 0.75f;
+    const Texture coarse = Capture();
+    EXPECT_EQ(renderer->lastSceneSize(), glm::ivec2(kWidth * 3 / 4, kHeight * 3 / 4));
+    EXPECT_EQ(Pixel(coarse, kWidth / 2, kHeight / 2), glm::ivec4(255, 255, 255, 255)) << "the ball's middle";
+    EXPECT_NEAR(Pixel(coarse, kWidth - 2, kHeight - 2).b, 77, 2) << "the background";
+    EXPECT_GT(BlendedEdgePixels(coarse), 0) << "the stretched edge is smooth";
+    const glm::ivec2 plainSpan = BallSpan(plain), coarseSpan = BallSpan(coarse);
+    EXPECT_NEAR(coarseSpan.x, plainSpan.x, 2) << "the ball where it was, as large";
+    EXPECT_NEAR(coarseSpan.y, plainSpan.y, 2);
+    EXPECT_EQ(Pixel(coarse, 10, 20).r, 255) << "the interface's edge is the screen's";
+    EXPECT_NEAR(Pixel(coarse, 9, 20).r, 26, 2);
+
+    scene->settings.stillFrame = true;
+    EXPECT_EQ(BlendedEdgePixels(Capture()), 0);
+    EXPECT_EQ(renderer->lastSceneSize(), glm::ivec2(kWidth, kHeight)) << "a still frame is drawn whole";
+}
+
 // A soft-edged surface (a cloud) is solid where it faces the eye and clear by the time it turns
 // edge on, so its silhouette shows no polygon even without multisampling.
 TEST_P(GlRendererTest, ASoftEdgeIsClearAtTheSilhouetteAndSolidInTheMiddle) {

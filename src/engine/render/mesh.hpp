@@ -20,8 +20,9 @@ public:
     std::vector<uint32_t> indices;  // three per triangle
 
     // A simpler version drawn in this one's place wherever the bounding sphere is less than
-    // standInBelowPixels in radius on the screen: a far cloud looks the same in a quarter of the
-    // triangles, and a software rasteriser pays for every small triangle's edges.
+    // standInBelowPixels in radius where the scene is drawn (the screen, or a coarse scene's
+    // smaller picture): a far cloud looks the same in a quarter of the triangles, and a software
+    // rasteriser pays for every small triangle's edges.
     std::shared_ptr<const Mesh> standIn;
     float standInBelowPixels = 0;
 

@@ -328,8 +328,10 @@ void RenderScene::CollectMeshes(const Camera& camera) {
     const auto planes = FrustumPlanes(viewProjection);
     const glm::vec3 eye = frame_.camera.position;
     const glm::vec3 forward = camera.transform().forward();
-    // A world unit at clip depth w is this many pixels over w tall on the screen.
-    const float pixelsPerUnit = std::abs(frame_.camera.projection[1][1]) * float(frame_.height) * 0.5f;
+    // A world unit at clip depth w is this many pixels over w tall where the scene is drawn (a
+    // coarse scene has fewer, and shows a stand-in's facets no sooner than the screen would).
+    const float sceneScale = QualityFor(settings, renderer_->limits()).sceneScale;
+    const float pixelsPerUnit = std::abs(frame_.camera.projection[1][1]) * float(frame_.height) * 0.5f * sceneScale;
     size_t opaqueUsed = 0, additiveUsed = 0, transparentUsed = 0;
     batchIndex_.BeginPass();
     sorted_.clear();

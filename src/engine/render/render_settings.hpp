@@ -7,9 +7,10 @@ namespace qv {
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
-// How much of the look play draws, each a step up from the one before: neither the glow nor the
-// multisampling, the glow alone, both.
-enum class PlayLook { Plain, Glow, Full };
+// How much of the look play draws, each a step up from the one before: the plain scene drawn at a
+// fraction of the screen's resolution and stretched over it (the interface stays sharp), the
+// plain scene at the screen's own, the glow besides, and the multisampling too.
+enum class PlayLook { Coarse, Plain, Glow, Full };
 
 // The halo that emissive things (additive and "Glow" materials, lit emission) spread round
 // themselves, blurred at a fraction of the screen's resolution.
@@ -39,8 +40,11 @@ struct RenderSettings {
     float vignette = 0;
     // Samples per pixel asked of the multisampled scene; the context may give fewer.
     int multisamples = 4;
-    // The player's choice for slow machines: the glow and the multisampling step down.
+    // The player's choice for slow machines: the glow and the multisampling step down, and a
+    // software rasteriser draws the scene coarse.
     bool performanceSaving = false;
+    // The coarse look's scene resolution as a share of the screen's, each way.
+    float coarseScale = 2.0f / 3.0f;
     // What play can afford as its frames measure it; unmeasured, the context's guess (the full
     // look on hardware, the plain one on a software rasteriser).
     std::optional<PlayLook> playLook;
@@ -59,11 +63,13 @@ struct RenderLimits {
 };
 
 // What the backend draws for the settings within the limits: the asked sample count within what
-// the context has (1 means none), and the glow, both as far as the play look allows except in a
-// still frame; performance saving turns the multisampling off and coarsens the glow by one step
-// (a buffer half the size, one blur pass fewer).
+// the context has (1 means none), the glow and the scene's resolution, all as far as the play look
+// allows except in a still frame; performance saving turns the multisampling off and coarsens the
+// glow by one step (a buffer half the size, one blur pass fewer), and on a software rasteriser,
+// where the frame's cost is its pixels, the scene's resolution too.
 struct RenderQuality {
     int samples = 1;
+    float sceneScale = 1;  // of the screen's resolution, each way
     bool glow = false;
     int glowDivisor = 4;
     int blurPasses = 2;

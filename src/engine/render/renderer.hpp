@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/render/render_settings.hpp"
+
 namespace qv {
 
 struct RenderFrame;
@@ -25,6 +27,8 @@ public:
     virtual const FrameStats& stats() const = 0;
     // The last frame's pixels as RGBA rows from the top; false when there are none (headless).
     virtual bool ReadFrame(Texture& /*out*/) { return false; }
+    // What the drawing context can do; none draws no samples and is no software rasteriser.
+    virtual RenderLimits limits() const { return {}; }
 };
 
 // Draws nothing and counts what would have been drawn.

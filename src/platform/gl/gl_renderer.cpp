@@ -176,16 +176,23 @@ void GlRenderer::Render(const RenderFrame& frame) {
         DrawGlowSources(frame);
         post_.BlurGlow(stats_);
     }
-    const bool multisampled = frame.hasCamera && target_->Begin(frame.width, frame.height, quality.samples);
-    if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    lastSamples_ = multisampled ? target_->samples() : 1;
-    glViewport(0, 0, frame.width, frame.height);
+    const bool offScreen = frame.hasCamera && target_->Begin(frame.width, frame.height, quality.samples, quality.sceneScale);
+    if (!offScreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, frame.width, frame.height);
+    }
+    lastSamples_ = offScreen ? target_->samples() : 1;
+    lastSceneSize_ = offScreen ? glm::ivec2(target_->width(), target_->height()) : glm::ivec2(frame.width, frame.height);
     DrawScene(frame);
-    if (multisampled) target_->Resolve();
+    if (offScreen) target_->Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, frame.width, frame.height);
-    post_.Compose(multisampled ? target_->texture() : 0, lastGlow_, quality.glowIntensity,
-                  lastGlow_ ? glowTiles_.Rects() : noRects_, frame.width, frame.height, stats_);
+    if (offScreen && !lastGlow_) {
+        target_->Stretch(frame.width, frame.height);
+    } else {
+        post_.Compose(offScreen ? target_->texture() : 0, lastGlow_, quality.glowIntensity,
+                      lastGlow_ ? glowTiles_.Rects() : noRects_, frame.width, frame.height, stats_);
+    }
     if (frame.ui) ui_.Draw(*frame.ui, frame.width, frame.height, cache_, stats_);
     glBindVertexArray(0);
     cache_.EndFrame();

@@ -36,7 +36,10 @@ public:
     // The samples per pixel of the last frame's scene (1: none) and whether it had a glow.
     int lastSamples() const { return lastSamples_; }
     bool lastGlow() const { return lastGlow_; }
+    // The resolution the last frame's scene was drawn at (the interface is always the screen's).
+    glm::ivec2 lastSceneSize() const { return lastSceneSize_; }
     const SceneTarget& sceneTarget() const { return *target_; }
+    RenderLimits limits() const override { return target_->limits(); }
 
 private:
     GlRenderer() = default;
@@ -71,6 +74,7 @@ private:
     FrameStats stats_;
     int lastSamples_ = 1;
     bool lastGlow_ = false;
+    glm::ivec2 lastSceneSize_{0, 0};
     int width_ = 0;
     int height_ = 0;
 
