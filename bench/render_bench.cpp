@@ -307,7 +307,7 @@ void BM_GlFrame_Journey(benchmark::State& state) {
                 glFinish();
                 const auto end = std::chrono::steady_clock::now();
                 costs->Add(std::chrono::duration<double>(end - start).count());
-                coarseFrames += scene.settings.playLook == qv::PlayLook::Coarse ? 1 : 0;
+                coarseFrames += scene.settings.playLook < qv::PlayLook::Plain ? 1 : 0;
                 judge(start, end);
                 log.Add(start, drawn, end);
                 gameCosts->Add(run.engine().lastSimulationSeconds() + scene.lastGatherSeconds());

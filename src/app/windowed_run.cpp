@@ -121,6 +121,7 @@ public:
 
     static const char* Describe(PlayLook look) {
         switch (look) {
+            case PlayLook::Coarser: return "the scene at half resolution, no glow or multisampling";
             case PlayLook::Coarse: return "the scene coarse, no glow or multisampling";
             case PlayLook::Plain: return "no glow or multisampling";
             case PlayLook::Glow: return "glow without multisampling";

@@ -32,11 +32,13 @@ TEST(LookBudget, StepsDownAtOnceWhenFramesRunOverAndUpOnlyAfterSecondsOfRoom) {
     EXPECT_EQ(p.For(1.05, 0.050), PlayLook::Glow) << "one second over the budget: one step down";
     EXPECT_EQ(p.For(1, 0.050), PlayLook::Plain);
     EXPECT_EQ(p.For(1, 0.050), PlayLook::Coarse);
-    EXPECT_EQ(p.For(5, 0.050), PlayLook::Coarse) << "and no further";
+    EXPECT_EQ(p.For(1, 0.050), PlayLook::Coarser);
+    EXPECT_EQ(p.For(5, 0.050), PlayLook::Coarser) << "and no further";
 
-    Play q(PlayLook::Coarse);
-    EXPECT_EQ(q.For(2.05, 0.010), PlayLook::Coarse) << "two roomy seconds are not enough";
-    EXPECT_EQ(q.For(1, 0.010), PlayLook::Plain);
+    Play q(PlayLook::Coarser);
+    EXPECT_EQ(q.For(2.05, 0.010), PlayLook::Coarser) << "two roomy seconds are not enough";
+    EXPECT_EQ(q.For(1, 0.010), PlayLook::Coarse);
+    EXPECT_EQ(q.For(3, 0.010), PlayLook::Plain);
     EXPECT_EQ(q.For(3, 0.010), PlayLook::Glow);
     EXPECT_EQ(q.For(3, 0.010), PlayLook::Full);
 

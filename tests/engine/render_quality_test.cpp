@@ -54,11 +54,14 @@ TEST(RenderQuality, SamplesAndGlowByContextAndSettings) {
         float scale;
     };
     const float coarse = RenderSettings{}.coarseScale;
+    const float coarser = RenderSettings{}.coarserScale;
     const Measured measured[] = {
         {PlayLook::Full, true, false, false, 4, true, 1},    {PlayLook::Glow, true, false, false, 1, true, 1},
         {PlayLook::Plain, true, false, false, 1, false, 1},  {PlayLook::Plain, false, false, false, 1, false, 1},
         {PlayLook::Glow, false, false, false, 1, true, 1},   {PlayLook::Plain, true, true, false, 4, true, 1},
         {PlayLook::Coarse, false, false, false, 1, false, coarse}, {PlayLook::Coarse, true, true, false, 4, true, 1},
+        {PlayLook::Coarser, true, false, false, 1, false, coarser}, {PlayLook::Coarser, true, false, true, 1, false, coarser},
+        {PlayLook::Coarser, false, true, false, 4, true, 1},
         {PlayLook::Glow, true, false, true, 1, true, coarse}, {PlayLook::Full, false, false, true, 1, true, 1},
         {PlayLook::Full, true, true, true, 1, true, 1},
     };

@@ -25,7 +25,7 @@ bool LookBudget::Judge(double now) {
     lastCost_ = *slow;
     if (lastCost_ > budget_) {
         roomySeconds_ = 0;
-        if (look_ == PlayLook::Coarse) return false;
+        if (look_ == PlayLook::Coarser) return false;
         refused_ = look_;
         look_ = PlayLook(int(look_) - 1);
         retryAt_ = now + retryWait_;

@@ -8,7 +8,7 @@ namespace qv {
 // Chooses the look that play can afford from what the frames measure: the frames of each second
 // are judged by the time the slowest tenth of them kept the machine busy (its 90th percentile), so
 // that a look is kept only while nearly every frame fits. Over the budget, the look steps
-// down at once (full, glow, plain, coarse); well within it for a few seconds running, it steps up again. A
+// down at once (full, glow, plain, coarse, coarser); well within it for a few seconds running, it steps up again. A
 // step up that had to be taken back is tried again only after a wait, twice as long each time, so
 // a machine that cannot afford it stays fluid and one that was only busy for a while gets it back.
 class LookBudget {
@@ -42,7 +42,7 @@ private:
     double lastCost_ = 0;
     int roomySeconds_ = 0;
     // The look last taken back, and when it may be tried again.
-    PlayLook refused_ = PlayLook::Coarse;
+    PlayLook refused_ = PlayLook::Coarser;
     double retryAt_ = 0;
     double retryWait_ = kFirstRetrySeconds;
 };

@@ -12,7 +12,9 @@ RenderQuality QualityFor(const RenderSettings& s, const RenderLimits& limits) {
     if (!s.stillFrame) {
         if (play < PlayLook::Full) q.samples = 1;
         if (play < PlayLook::Glow) q.glow = false;
-        if (play < PlayLook::Plain || (s.performanceSaving && limits.software)) {
+        if (play == PlayLook::Coarser) {
+            q.sceneScale = std::clamp(s.coarserScale, 0.25f, 1.0f);
+        } else if (play < PlayLook::Plain || (s.performanceSaving && limits.software)) {
             q.sceneScale = std::clamp(s.coarseScale, 0.25f, 1.0f);
         }
     }

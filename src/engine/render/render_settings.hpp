@@ -7,10 +7,10 @@ namespace qv {
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
-// How much of the look play draws, each a step up from the one before: the plain scene drawn at a
-// fraction of the screen's resolution and stretched over it (the interface stays sharp), the
-// plain scene at the screen's own, the glow besides, and the multisampling too.
-enum class PlayLook { Coarse, Plain, Glow, Full };
+// How much of the look play draws, each a step up from the one before: the plain scene drawn at
+// half the screen's resolution and stretched over it (the interface stays sharp), the same at a
+// finer fraction, the plain scene at the screen's own, the glow besides, and the multisampling too.
+enum class PlayLook { Coarser, Coarse, Plain, Glow, Full };
 
 // The halo that emissive things (additive and "Glow" materials, lit emission) spread round
 // themselves, blurred at a fraction of the screen's resolution.
@@ -43,8 +43,9 @@ struct RenderSettings {
     // The player's choice for slow machines: the glow and the multisampling step down, and a
     // software rasteriser draws the scene coarse.
     bool performanceSaving = false;
-    // The coarse look's scene resolution as a share of the screen's, each way.
+    // The coarse looks' scene resolutions as shares of the screen's, each way.
     float coarseScale = 2.0f / 3.0f;
+    float coarserScale = 0.5f;
     // What play can afford as its frames measure it; unmeasured, the context's guess (the full
     // look on hardware, the plain one on a software rasteriser).
     std::optional<PlayLook> playLook;
