@@ -38,6 +38,9 @@ constexpr size_t kLargeMeshBatches = 24;
 constexpr size_t kLargeMeshLook = 256;
 constexpr size_t kLargeParticleBatches = 8;
 constexpr size_t kLargeParticleLook = 2048;
+// Ribbons: the flows' long trails, in points.
+constexpr size_t kLargeRibbonBatches = 8;
+constexpr size_t kLargeRibbonPoints = 2048;
 // Transparent instances of a busy sky, sorted each frame.
 constexpr size_t kFirstSortedInstances = 1024;
 // Enabled components of the kinds a busy sky has many of.
@@ -179,6 +182,11 @@ RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_
     frame_.particles.reserve(kFirstLooseBatches);
     spareRibbonBatches_.resize(kFirstLooseBatches);
     for (RibbonBatch& b : spareRibbonBatches_) Prepare(b);
+    for (size_t i = 0; i < kLargeRibbonBatches; ++i) {
+        spareRibbonBatches_[i].vertices.reserve(2 * kLargeRibbonPoints);
+        spareRibbonBatches_[i].indices.reserve(6 * kLargeRibbonPoints);
+    }
+    ribbonPoints_.reserve(kLargeRibbonPoints);
     frame_.ribbons.reserve(kFirstLooseBatches);
     meshRenderers_.Reserve(kFirstMeshRenderers);
     trails_.Reserve(kFirstLooseRenderers);
