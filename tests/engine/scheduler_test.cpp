@@ -158,6 +158,15 @@ TEST_F(SchedulerTest, FinishedRoutinesLeaveTheirFramesForTheNextOnes) {
     EXPECT_GT(SmallObjectPoolRefills(), refills);
 }
 
+TEST_F(SchedulerTest, AFirstBusyWaveOfRoutinesFindsItsFramesReadyInThePool) {
+    int count = 0;
+    const size_t refills = SmallObjectPoolRefills();
+    for (int i = 0; i < 200; ++i) scheduler().Start(TwoSteps(count));
+    Frames(2);
+    EXPECT_EQ(count, 200 * 2);
+    EXPECT_EQ(SmallObjectPoolRefills(), refills);
+}
+
 Routine Forever(int& count) {
     for (;;) {
         ++count;

@@ -29,10 +29,16 @@ AudioSource* Source(GameObject& o, AudioMixerGroup* group, bool loop, AudioClipP
     return source;
 }
 
-// A clip source that composes only for a run someone hears; the others get its silence.
+// A clip source that composes only for a run someone hears; the others get its silence. The clip
+// is fetched once and kept, so later plays look nothing up; a silence is fetched at once, while
+// loading, rather than at the first play.
 template <class Make>
 ClipSource Heard(Engine& engine, Make make) {
-    return [&engine, make] { return make(ClipsOf(engine)); };
+    AudioClipPtr kept = &ClipsOf(engine) == &ClipCache::Shared() ? nullptr : make(ClipsOf(engine));
+    return [&engine, make, kept]() mutable {
+        if (!kept) kept = make(ClipsOf(engine));
+        return kept;
+    };
 }
 
 template <class Player>

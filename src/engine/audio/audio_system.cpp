@@ -17,7 +17,10 @@ AudioSystem::AudioSystem(Engine& engine)
     : engine_(engine),
       device_(std::make_unique<NullAudioDevice>()),
       buffer_(size_t(kChunkFrames) * AudioDevice::kChannels),
-      limiter_(AudioDevice::kSampleRate) {}
+      limiter_(AudioDevice::kSampleRate) {
+    // Every pooled effect that plays on its own source (a gem's chime) may sound at once.
+    sources_.reserve(512);
+}
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* s : sources_) s->system_ = nullptr;

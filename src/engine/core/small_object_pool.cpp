@@ -1,6 +1,7 @@
 #include "engine/core/small_object_pool.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace qv {
 
@@ -29,10 +30,18 @@ struct Pool {
     std::pmr::unsynchronized_pool_resource pool{std::pmr::pool_options{0, kLargestBlock}, &heap};
 
     // Every block size gets its first run of blocks now, so that the first object of a kind made
-    // in play (a camera shake's path, a rarely started routine) finds room.
+    // in play (a camera shake's path, a rarely started routine) finds room; the sizes of tweens,
+    // callbacks and routine frames get room for as many as a busy sky has going at once.
+    static constexpr size_t kCommonBlock = 1024;
+    static constexpr size_t kCommonAtOnce = 256;
     Pool() {
+        std::vector<void*> blocks;
+        blocks.reserve(kCommonAtOnce);
         for (size_t size = 8; size <= kLargestBlock; size += std::max<size_t>(8, size / 8)) {
-            pool.deallocate(pool.allocate(size), size);
+            const size_t count = size <= kCommonBlock ? kCommonAtOnce : 1;
+            for (size_t i = 0; i < count; ++i) blocks.push_back(pool.allocate(size));
+            for (void* b : blocks) pool.deallocate(b, size);
+            blocks.clear();
         }
     }
 };

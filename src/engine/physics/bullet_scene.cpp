@@ -110,6 +110,10 @@ public:
     Dispatcher(btCollisionConfiguration* configuration, const PairFilter& filter)
         : btCollisionDispatcher(configuration), filter_(filter) {
         setNearCallback(&Dispatcher::NearCallback);
+        // The list of live contact manifolds, with room for a busy sky's touching pairs: a new
+        // high in play would grow it.
+        m_manifoldsPtr.reserve(kManifoldsAhead);
+        manifolds_.reserve(kManifoldsAhead);
     }
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
@@ -177,6 +181,7 @@ private:
         }
     }
 
+    static constexpr int kManifoldsAhead = 2048;
     const PairFilter& filter_;
     btManifoldArray manifolds_;
 };

@@ -65,7 +65,7 @@ private:
     };
 
     static constexpr size_t kPairsAhead = 2048;
-    static constexpr size_t kExitsAhead = 256;
+    static constexpr size_t kExitsAhead = 1024;
     std::vector<Pair> pairs_;
     std::vector<Pair> next_;
     std::vector<Order> order_;

@@ -1,6 +1,7 @@
 #include "engine/physics/layered_broadphase.hpp"
 
 #include <bit>
+#include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -18,8 +19,37 @@ struct AddPairs final : btDbvt::ICollide {
 };
 }  // namespace
 
+namespace {
+// Pairs a busy sky overlaps at once, and the depth of tree walks, with room to spare.
+constexpr int kPairsAhead = 8192;
+constexpr int kWalkStackAhead = 1024;
+
+// The cache grows its hash tables only as pairs are added: adding that many pairs of stand-in
+// proxies and taking them out again leaves tables that size, so play's new highs find room.
+void GrowTables(btHashedOverlappingPairCache& pairs, int count) {
+    std::vector<btBroadphaseProxy> proxies;
+    while (int(proxies.size() * (proxies.size() - 1) / 2) < count) {
+        btBroadphaseProxy& p = proxies.emplace_back();
+        p.m_uniqueId = -int(proxies.size());
+        p.m_collisionFilterGroup = p.m_collisionFilterMask = -1;
+    }
+    for (int added = 0, i = 0; size_t(i) < proxies.size() && added < count; ++i) {
+        for (size_t j = size_t(i) + 1; j < proxies.size() && added < count; ++j, ++added) {
+            pairs.addOverlappingPair(&proxies[size_t(i)], &proxies[j]);
+        }
+    }
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        for (size_t j = i + 1; j < proxies.size(); ++j) pairs.removeOverlappingPair(&proxies[i], &proxies[j], nullptr);
+    }
+}
+}  // namespace
+
 LayeredBroadphase::LayeredBroadphase() : pairs_(std::make_unique<btHashedOverlappingPairCache>()) {
-    for (auto& part : parts_) part = std::make_unique<btDbvtBroadphase>(pairs_.get());
+    GrowTables(*pairs_, kPairsAhead);
+    for (auto& part : parts_) {
+        part = std::make_unique<btDbvtBroadphase>(pairs_.get());
+        for (btDbvt& tree : part->m_sets) tree.m_stkStack.reserve(kWalkStackAhead);
+    }
 }
 
 LayeredBroadphase::~LayeredBroadphase() = default;

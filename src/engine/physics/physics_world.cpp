@@ -14,6 +14,9 @@ namespace qv {
 PhysicsWorld::PhysicsWorld() : scene_(*this) {
     // As many touches as the tracker keeps pairs: a step's list does not grow in play.
     touches_.reserve(2048);
+    // A busy sky's colliders and bodies switched on at once, so that a new high in play finds room.
+    colliders_.reserve(8192);
+    bodies_.reserve(4096);
 }
 
 template <class T>

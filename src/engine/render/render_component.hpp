@@ -40,6 +40,7 @@ public:
         item->listIndex_ = -1;
     }
     const std::vector<T*>& items() const { return items_; }
+    void Reserve(size_t n) { items_.reserve(n); }
 
 private:
     std::vector<T*> items_;

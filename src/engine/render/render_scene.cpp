@@ -31,6 +31,21 @@ void Empty(ParticleBatch& b) { b.particles.clear(); }
 constexpr size_t kFirstMeshBatches = 192;
 // Particle and ribbon looks are fewer: the sky's trails, lines and particle kinds.
 constexpr size_t kFirstLooseBatches = 32;
+// Some of the spare batches start with room for a large look (a wave's wisps, a bank of clouds,
+// the rain's drops), lent to whichever batch reaches that size first, so that play reaches its
+// working sizes without asking the heap.
+constexpr size_t kLargeMeshBatches = 24;
+constexpr size_t kLargeMeshLook = 256;
+constexpr size_t kLargeParticleBatches = 8;
+constexpr size_t kLargeParticleLook = 2048;
+// Ribbons: the flows' long trails, in points.
+constexpr size_t kLargeRibbonBatches = 8;
+constexpr size_t kLargeRibbonPoints = 2048;
+// Transparent instances of a busy sky, sorted each frame.
+constexpr size_t kFirstSortedInstances = 1024;
+// Enabled components of the kinds a busy sky has many of.
+constexpr size_t kFirstMeshRenderers = 8192;
+constexpr size_t kFirstLooseRenderers = 1024;
 
 // A new batch starts with room for a typical draw, so its first frames do not grow it step by step.
 void Prepare(MeshBatch& b) {
@@ -155,13 +170,29 @@ RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_
     // Batches for as many looks as a busy sky shows, made now rather than in play.
     spareMeshBatches_.resize(kFirstMeshBatches);
     for (MeshBatch& b : spareMeshBatches_) Prepare(b);
+    for (size_t i = 0; i < kLargeMeshBatches; ++i) {
+        spareMeshBatches_[i].instances.reserve(kLargeMeshLook);
+        spareMeshBatches_[i].spheres.reserve(kLargeMeshLook);
+    }
+    sorted_.reserve(kFirstSortedInstances);
     for (auto* list : {&frame_.opaque, &frame_.additive, &frame_.transparent}) list->reserve(kFirstMeshBatches);
     spareParticleBatches_.resize(kFirstLooseBatches);
     for (ParticleBatch& b : spareParticleBatches_) Prepare(b);
+    for (size_t i = 0; i < kLargeParticleBatches; ++i) spareParticleBatches_[i].particles.reserve(kLargeParticleLook);
     frame_.particles.reserve(kFirstLooseBatches);
     spareRibbonBatches_.resize(kFirstLooseBatches);
     for (RibbonBatch& b : spareRibbonBatches_) Prepare(b);
+    for (size_t i = 0; i < kLargeRibbonBatches; ++i) {
+        spareRibbonBatches_[i].vertices.reserve(2 * kLargeRibbonPoints);
+        spareRibbonBatches_[i].indices.reserve(6 * kLargeRibbonPoints);
+    }
+    ribbonPoints_.reserve(kLargeRibbonPoints);
     frame_.ribbons.reserve(kFirstLooseBatches);
+    meshRenderers_.Reserve(kFirstMeshRenderers);
+    trails_.Reserve(kFirstLooseRenderers);
+    lines_.Reserve(kFirstLooseRenderers);
+    particleSystems_.Reserve(kFirstLooseRenderers);
+    billboards_.Reserve(kFirstLooseRenderers);
     engine.ForEachObject([&](GameObject& o) {
         for (const auto& c : o.components()) {
             if (auto* r = dynamic_cast<RenderComponent*>(c.get()); r && r->isActiveAndEnabled()) Register(*r);

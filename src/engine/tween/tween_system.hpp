@@ -16,7 +16,8 @@ class Engine;
 // the one that created it, so its duration counts from the end of that frame.
 class TweenSystem : public EngineSystem {
 public:
-    explicit TweenSystem(Engine& engine) : engine_(engine) {}
+    // Room for the tweens of a busy screen from the start, so that play never grows the list.
+    explicit TweenSystem(Engine& engine) : engine_(engine) { tweens_.reserve(kFirstTweens); }
 
     // The engine's tween system, added on first use.
     static TweenSystem& Of(Engine& engine);
@@ -35,6 +36,7 @@ public:
 
 private:
     Engine& engine_;
+    static constexpr size_t kFirstTweens = 512;
     std::vector<std::shared_ptr<TweenState>> tweens_;
     std::minstd_rand random_{0x5eed};
 };

@@ -44,6 +44,14 @@ GameObject* SingleObjectPool::MakeNew() {
     ReserveChildrenBelow(o->transform());
     // Only at a build: counting walks the pool's lists.
     peakInstances_ = std::max(peakInstances_, instanceCount() + 1);
+    // Room to store twice what it has built, as a child and in the list: instances built elsewhere
+    // and returned here then find room too. Doubled when reached, so warming stays linear.
+    if (objQueue.capacity() <= std::max<size_t>(16, peakInstances_)) {
+        const size_t room = 2 * std::max<size_t>(16, peakInstances_);
+        std::lock_guard guard(lock_);
+        objQueue.reserve(room);
+        transform().ReserveChildren(room);
+    }
     return o;
 }
 

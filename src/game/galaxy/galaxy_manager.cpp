@@ -36,6 +36,25 @@ bool GalaxyManager::SegmentAt(int y, int& segment) {
     return true;
 }
 
+void GalaxyManager::AwakeInit() {
+    spareNodes_.reserve(kKeptSegments + 1);
+    SegmentMap made;
+    for (int i = 0; i < int(kKeptSegments) + 1; ++i) made.emplace(i, ObjectRef());
+    while (!made.empty()) spareNodes_.push_back(made.extract(made.begin()));
+}
+
+void GalaxyManager::Note(int segment, ObjectRef galaxy) {
+    if (spareNodes_.empty()) {
+        clusterDic[segment] = galaxy;
+        return;
+    }
+    SegmentMap::node_type node = std::move(spareNodes_.back());
+    spareNodes_.pop_back();
+    node.key() = segment;
+    node.mapped() = galaxy;
+    clusterDic.insert(std::move(node));
+}
+
 void GalaxyManager::OnEnable() {
     schedule_.Stop();
     schedule_ = AsyncUtil::ScheduleDo(0, RndUtil::Raw(kSchedulePeriod), [self = Ref<GalaxyManager>(this)] {
@@ -52,7 +71,7 @@ void GalaxyManager::Schedule() {
     if (!SegmentAt(int(bird.y), segment) || clusterDic.contains(segment)) return;
     const GameManager* game = GameManager::instance();
     if (game && (game->IsZen() || game->IsPlaying()) && RndUtil::Rate100(noGalaxyPercent)) {
-        clusterDic[segment] = ObjectRef();
+        Note(segment, ObjectRef());
         return;
     }
     // Under the scene's holder, so the galaxy goes with the scene's other objects.
@@ -60,9 +79,12 @@ void GalaxyManager::Schedule() {
     const glm::vec3 at{bird.x + float(RndUtil::Range(-kSpread, kSpread)), bird.y + float(_interval), heightZ};
     GameObject* galaxy = GenUtil::GenPylonCompHolder(holder ? &holder->transform() : nullptr, at);
     if (auto* stars = galaxy->GetComponent<StarCompHolder>()) stars->GenByName(StrUtil::GetRndGalaxyName());
-    clusterDic[segment] = galaxy->ref();
+    Note(segment, galaxy->ref());
     if (clusterDic.size() >= kKeptSegments) {
-        std::erase_if(clusterDic, [segment](const auto& entry) { return std::abs(entry.first - segment) > 1; });
+        for (auto it = clusterDic.begin(); it != clusterDic.end();) {
+            const auto far = it++;
+            if (std::abs(far->first - segment) > 1) spareNodes_.push_back(clusterDic.extract(far));
+        }
     }
 }
 

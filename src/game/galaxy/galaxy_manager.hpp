@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <vector>
 
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
@@ -30,11 +31,17 @@ public:
     // One look at the bird's place; a galaxy when it starts a segment not seen yet.
     void Schedule();
 
+    void AwakeInit() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    using SegmentMap = std::map<int, ObjectRef>;
+    void Note(int segment, ObjectRef galaxy);
+
     RoutineHandle schedule_;
+    // The map's nodes for the segments it keeps, made when woken and reused as the bird flies on.
+    std::vector<SegmentMap::node_type> spareNodes_;
 };
 
 }  // namespace qv

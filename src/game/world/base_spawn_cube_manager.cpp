@@ -140,6 +140,8 @@ void BaseSpawnCubeManager::Start() {
     for (size_t i = 0; i < most; ++i) made.emplace(V2Pair(int(i), 0), Ref<SpawnCube>());
     while (!made.empty()) spareNodes_.push_back(made.extract(made.begin()));
     cleanScratch_.reserve(most);
+    // The cells are handed out under this object.
+    transform().ReserveChildren(transform().childCount() + most);
     // Its two passes and a creation pending for every cell of a block.
     routines_.Reserve(2 + most);
     const float genPeriod = kPassPeriod * RndUtil::RangeF(0.8f, 1.2f);

@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// Woken when built (a pool builds cells ahead of play): room for every spawner on the root then.
+void SpawnCube::Awake() { spawners_.reserve(gameObject().components().size()); }
+
 void SpawnCube::Init(BaseSpawnCubeManager& manager, const V2Pair& pos) {
     cubePos_ = pos;
     _baseSpawnCubeManager = &manager;

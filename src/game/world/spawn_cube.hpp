@@ -22,6 +22,7 @@ public:
     float CubeSize = 50;
     bool IsLandSceneView = false;
 
+    void Awake() override;
     void Init(BaseSpawnCubeManager& manager, const V2Pair& pos);
     void InitSelf();
     // The contents go back through the recycle-root walk.
