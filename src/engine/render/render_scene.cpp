@@ -19,6 +19,7 @@ namespace {
 void Empty(MeshBatch& b) {
     b.instances.clear();
     b.spheres.clear();
+    b.values.clear();
 }
 void Empty(RibbonBatch& b) {
     b.vertices.clear();
@@ -36,6 +37,7 @@ constexpr size_t kFirstLooseBatches = 32;
 void Prepare(MeshBatch& b) {
     b.instances.reserve(32);
     b.spheres.reserve(32);
+    b.values.reserve(32);
 }
 void Prepare(RibbonBatch& b) {
     b.vertices.reserve(128);
@@ -90,6 +92,7 @@ void TakeBuffer(std::vector<T>& to, std::vector<T>& from) {
 void TakeBuffers(MeshBatch& to, MeshBatch& from) {
     TakeBuffer(to.instances, from.instances);
     TakeBuffer(to.spheres, from.spheres);
+    TakeBuffer(to.values, from.values);
 }
 void TakeBuffers(RibbonBatch& to, RibbonBatch& from) {
     TakeBuffer(to.vertices, from.vertices);
@@ -119,9 +122,9 @@ bool BorrowRoom(Batch& batch, std::vector<Batch>& list, size_t used, std::vector
 
 void RoomFor(MeshBatch& b, size_t more, std::vector<MeshBatch>& list, size_t used, std::vector<MeshBatch>& spare) {
     const size_t need = b.instances.size() + more;
-    if (need <= b.instances.capacity() && need <= b.spheres.capacity()) return;
+    if (need <= b.instances.capacity() && need <= b.spheres.capacity() && need <= b.values.capacity()) return;
     if (BorrowRoom(b, list, used, spare, [need](const MeshBatch& d) {
-            return d.instances.capacity() >= need && d.spheres.capacity() >= need;
+            return d.instances.capacity() >= need && d.spheres.capacity() >= need && d.values.capacity() >= need;
         })) {
         return;
     }
@@ -130,6 +133,7 @@ void RoomFor(MeshBatch& b, size_t more, std::vector<MeshBatch>& list, size_t use
     constexpr size_t kLargeLook = 256;
     b.instances.reserve(std::max({need, 2 * b.instances.capacity(), kLargeLook}));
     b.spheres.reserve(b.instances.capacity());
+    b.values.reserve(b.instances.capacity());
 }
 
 // The six planes of the view volume (a x + b y + c z + d >= 0 inside), for sphere tests.
@@ -348,7 +352,8 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         }
         const RenderQueue queue = material->drawQueue();
         if (queue == RenderQueue::Transparent) {
-            sorted_.push_back({glm::dot(centre - eye, forward), mesh, material, model, glm::vec4(centre, radius)});
+            sorted_.push_back({glm::dot(centre - eye, forward), mesh, material, &r->instanceValues, model,
+                               glm::vec4(centre, radius)});
             continue;
         }
         auto& list = queue == RenderQueue::Opaque ? frame_.opaque : frame_.additive;
@@ -359,10 +364,12 @@ void RenderScene::CollectMeshes(const Camera& camera) {
             MeshBatch& batch = Reuse(list, used, spareMeshBatches_);
             batch.mesh = mesh;
             batch.material = material;
+            batch.materialValues = InstanceValues::Of(*material);
         }
         RoomFor(list[index], 1, list, used, spareMeshBatches_);
         list[index].instances.push_back(model);
         list[index].spheres.emplace_back(centre, radius);
+        list[index].values.push_back(r->instanceValues.Over(list[index].materialValues));
     }
     // Back to front; neighbours with the same mesh and material still share one draw.
     std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
@@ -376,9 +383,11 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         run.material = sorted_[i].material;
         // The run's length is known: room for all of it at once.
         RoomFor(run, end - i, frame_.transparent, transparentUsed, spareMeshBatches_);
+        run.materialValues = InstanceValues::Of(*run.material);
         for (; i < end; ++i) {
             run.instances.push_back(sorted_[i].model);
             run.spheres.push_back(sorted_[i].sphere);
+            run.values.push_back(sorted_[i].values->Over(run.materialValues));
         }
     }
     Shrink(frame_.opaque, opaqueUsed, spareMeshBatches_);

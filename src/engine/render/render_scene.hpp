@@ -125,6 +125,7 @@ private:
         float depth;
         const Mesh* mesh;
         const Material* material;
+        const InstanceValues* values;
         glm::mat4 model;
         glm::vec4 sphere;
     };
