@@ -111,6 +111,15 @@ TEST_F(RenderSceneTest, TransparentObjectsAreDrawnBackToFrontAndNeighboursStillS
     EXPECT_EQ(t[1].material, smoke.get());
     EXPECT_EQ(t[2].material, glass.get());
     EXPECT_FLOAT_EQ(t[2].instances[0][3].y, 10.0f);
+
+    // A glass nearer than the smoke but beside it on the screen is drawn with the far pair: where
+    // nothing overlaps, the order of blending shows nowhere.
+    AddMesh({8, 20, 0}, sphere, glass);
+    Frame();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].instances.size(), 3u);
+    EXPECT_FLOAT_EQ(t[0].instances[2][3].y, 20.0f) << "after the farther ones of its batch";
+    EXPECT_EQ(t[2].instances.size(), 1u) << "the near glass before the smoke still waits for it";
 }
 
 TEST_F(RenderSceneTest, AnOpaqueMaterialFadedBelowFullOpacityIsBlended) {

@@ -153,6 +153,30 @@ bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& cent
 
 glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t) { return a + (b - a) * t; }
 
+// How many of the latest transparent batches an instance may be drawn ahead of to join its look's.
+constexpr size_t kRunsLookedBack = 32;
+
+// A rectangle (x, y low, then high, in clip space over w) that holds the sphere's picture: the
+// sphere's view-space extent over its nearest depth. The whole plane when it reaches the eye.
+glm::vec4 ScreenRect(const glm::mat4& view, const glm::mat4& projection, const glm::vec4& sphere) {
+    const glm::vec3 v = glm::vec3(view * glm::vec4(glm::vec3(sphere), 1));
+    const float r = sphere.w;
+    const float nearest = -v.z - r, farthest = -v.z + r;  // GL's view looks down -z
+    constexpr float kEverywhere = 1e30f;
+    if (nearest <= 1e-4f) return {-kEverywhere, -kEverywhere, kEverywhere, kEverywhere};
+    // The far depth where an edge lies on the near side of the axis, the near one elsewhere.
+    const auto low = [&](float c, float scale) { return scale * (c - r) / (c - r < 0 ? nearest : farthest); };
+    const auto high = [&](float c, float scale) { return scale * (c + r) / (c + r > 0 ? nearest : farthest); };
+    const float sx = std::abs(projection[0][0]), sy = std::abs(projection[1][1]);
+    return {low(v.x, sx), low(v.y, sy), high(v.x, sx), high(v.y, sy)};
+}
+
+bool Overlap(const glm::vec4& a, const glm::vec4& b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
+
+glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
+
 }  // namespace
 
 RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_unique<NullRenderer>()) {
@@ -160,6 +184,7 @@ RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_
     spareMeshBatches_.resize(kFirstMeshBatches);
     for (MeshBatch& b : spareMeshBatches_) Prepare(b);
     for (auto* list : {&frame_.opaque, &frame_.additive, &frame_.transparent}) list->reserve(kFirstMeshBatches);
+    runRects_.reserve(kFirstMeshBatches);
     spareParticleBatches_.resize(kFirstLooseBatches);
     for (ParticleBatch& b : spareParticleBatches_) Prepare(b);
     frame_.particles.reserve(kFirstLooseBatches);
@@ -371,24 +396,36 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         list[index].spheres.emplace_back(centre, radius);
         list[index].values.push_back(r->instanceValues.Over(list[index].materialValues));
     }
-    // Back to front; neighbours with the same mesh and material still share one draw.
+    // Back to front. An instance joins the last batch of its look unless something drawn after
+    // that batch overlaps it on the screen: blending depends on the order only where things
+    // overlap, so the picture is the same with far fewer draws (wisps' halos among the clouds).
     std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
-    for (size_t i = 0; i < sorted_.size();) {
-        size_t end = i + 1;
-        while (end < sorted_.size() && sorted_[end].mesh == sorted_[i].mesh && sorted_[end].material == sorted_[i].material) {
-            ++end;
+    runRects_.clear();
+    for (const SortedInstance& s : sorted_) {
+        const glm::vec4 rect = ScreenRect(frame_.camera.view, frame_.camera.projection, s.sphere);
+        size_t run = transparentUsed;
+        for (size_t back = 0; back < std::min(transparentUsed, kRunsLookedBack); ++back) {
+            const size_t r = transparentUsed - 1 - back;
+            if (frame_.transparent[r].mesh == s.mesh && frame_.transparent[r].material == s.material) {
+                run = r;
+                break;
+            }
+            if (Overlap(rect, runRects_[r])) break;
         }
-        MeshBatch& run = Reuse(frame_.transparent, transparentUsed, spareMeshBatches_);
-        run.mesh = sorted_[i].mesh;
-        run.material = sorted_[i].material;
-        // The run's length is known: room for all of it at once.
-        RoomFor(run, end - i, frame_.transparent, transparentUsed, spareMeshBatches_);
-        run.materialValues = InstanceValues::Of(*run.material);
-        for (; i < end; ++i) {
-            run.instances.push_back(sorted_[i].model);
-            run.spheres.push_back(sorted_[i].sphere);
-            run.values.push_back(sorted_[i].values->Over(run.materialValues));
+        if (run == transparentUsed) {
+            MeshBatch& fresh = Reuse(frame_.transparent, transparentUsed, spareMeshBatches_);
+            fresh.mesh = s.mesh;
+            fresh.material = s.material;
+            fresh.materialValues = InstanceValues::Of(*s.material);
+            runRects_.push_back(rect);
+        } else {
+            runRects_[run] = Union(runRects_[run], rect);
         }
+        RoomFor(frame_.transparent[run], 1, frame_.transparent, transparentUsed, spareMeshBatches_);
+        MeshBatch& batch = frame_.transparent[run];
+        batch.instances.push_back(s.model);
+        batch.spheres.push_back(s.sphere);
+        batch.values.push_back(s.values->Over(batch.materialValues));
     }
     Shrink(frame_.opaque, opaqueUsed, spareMeshBatches_);
     Shrink(frame_.additive, additiveUsed, spareMeshBatches_);

@@ -130,6 +130,8 @@ private:
         glm::vec4 sphere;
     };
     std::vector<SortedInstance> sorted_;
+    // Where each transparent batch of this pass lies on the screen (ScreenRect's union).
+    std::vector<glm::vec4> runRects_;
     // Batch of each (mesh, material) or folded particle look in the current gathering pass.
     BatchIndex batchIndex_;
     // Batches no longer drawn, kept with their buffers for the next frame that needs more.
