@@ -30,6 +30,8 @@ void Empty(ParticleBatch& b) { b.particles.clear(); }
 // A busy sky's solid, additive and transparent batches together (the transparent ones are runs
 // of the back-to-front order, split wherever the look changes: 60 and more over clouds).
 constexpr size_t kFirstMeshBatches = 192;
+// A busy sky's blended instances: clouds, halos and veils.
+constexpr size_t kFirstPlaced = 512;
 // Particle and ribbon looks are fewer: the sky's trails, lines and particle kinds.
 constexpr size_t kFirstLooseBatches = 32;
 
@@ -153,7 +155,7 @@ bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& cent
 
 glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t) { return a + (b - a) * t; }
 
-// How many of the latest transparent batches an instance may be drawn ahead of to join its look's.
+// How far back among the transparent batches an instance looks for its look's.
 constexpr size_t kRunsLookedBack = 32;
 
 // A rectangle (x, y low, then high, in clip space over w) that holds the sphere's picture: the
@@ -173,10 +175,6 @@ glm::vec4 ScreenRect(const glm::mat4& view, const glm::mat4& projection, const g
 
 bool Overlap(const glm::vec4& a, const glm::vec4& b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
 
-glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
-}
-
 }  // namespace
 
 RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_unique<NullRenderer>()) {
@@ -184,7 +182,7 @@ RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_
     spareMeshBatches_.resize(kFirstMeshBatches);
     for (MeshBatch& b : spareMeshBatches_) Prepare(b);
     for (auto* list : {&frame_.opaque, &frame_.additive, &frame_.transparent}) list->reserve(kFirstMeshBatches);
-    runRects_.reserve(kFirstMeshBatches);
+    placed_.reserve(kFirstPlaced);
     spareParticleBatches_.resize(kFirstLooseBatches);
     for (ParticleBatch& b : spareParticleBatches_) Prepare(b);
     frame_.particles.reserve(kFirstLooseBatches);
@@ -400,7 +398,7 @@ void RenderScene::CollectMeshes(const Camera& camera) {
     // that batch overlaps it on the screen: blending depends on the order only where things
     // overlap, so the picture is the same with far fewer draws (wisps' halos among the clouds).
     std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
-    runRects_.clear();
+    placed_.clear();
     for (const SortedInstance& s : sorted_) {
         const glm::vec4 rect = ScreenRect(frame_.camera.view, frame_.camera.projection, s.sphere);
         size_t run = transparentUsed;
@@ -410,17 +408,20 @@ void RenderScene::CollectMeshes(const Camera& camera) {
                 run = r;
                 break;
             }
-            if (Overlap(rect, runRects_[r])) break;
+        }
+        // Drawn with its look's batch, it would go ahead of everything in the later batches.
+        if (run < transparentUsed && std::any_of(placed_.begin(), placed_.end(), [&](const PlacedInstance& p) {
+                return p.run > run && Overlap(rect, p.rect);
+            })) {
+            run = transparentUsed;
         }
         if (run == transparentUsed) {
             MeshBatch& fresh = Reuse(frame_.transparent, transparentUsed, spareMeshBatches_);
             fresh.mesh = s.mesh;
             fresh.material = s.material;
             fresh.materialValues = InstanceValues::Of(*s.material);
-            runRects_.push_back(rect);
-        } else {
-            runRects_[run] = Union(runRects_[run], rect);
         }
+        placed_.push_back({rect, run});
         RoomFor(frame_.transparent[run], 1, frame_.transparent, transparentUsed, spareMeshBatches_);
         MeshBatch& batch = frame_.transparent[run];
         batch.instances.push_back(s.model);

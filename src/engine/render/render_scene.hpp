@@ -130,8 +130,12 @@ private:
         glm::vec4 sphere;
     };
     std::vector<SortedInstance> sorted_;
-    // Where each transparent batch of this pass lies on the screen (ScreenRect's union).
-    std::vector<glm::vec4> runRects_;
+    // Each blended instance gathered so far: where it lies on the screen and its batch.
+    struct PlacedInstance {
+        glm::vec4 rect;
+        size_t run;
+    };
+    std::vector<PlacedInstance> placed_;
     // Batch of each (mesh, material) or folded particle look in the current gathering pass.
     BatchIndex batchIndex_;
     // Batches no longer drawn, kept with their buffers for the next frame that needs more.
