@@ -111,6 +111,15 @@ TEST_F(RenderSceneTest, TransparentObjectsAreDrawnBackToFrontAndNeighboursStillS
     EXPECT_EQ(t[1].material, smoke.get());
     EXPECT_EQ(t[2].material, glass.get());
     EXPECT_FLOAT_EQ(t[2].instances[0][3].y, 10.0f);
+
+    // A glass nearer than the smoke but beside it on the screen is drawn with the far pair: where
+    // nothing overlaps, the order of blending shows nowhere.
+    AddMesh({8, 20, 0}, sphere, glass);
+    Frame();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].instances.size(), 3u);
+    EXPECT_FLOAT_EQ(t[0].instances[2][3].y, 20.0f) << "after the farther ones of its batch";
+    EXPECT_EQ(t[2].instances.size(), 1u) << "the near glass before the smoke still waits for it";
 }
 
 TEST_F(RenderSceneTest, AnOpaqueMaterialFadedBelowFullOpacityIsBlended) {
@@ -307,6 +316,39 @@ TEST_F(RenderSceneTest, EveryInstanceCarriesTheBoundingSphereItWasCulledBy) {
     ASSERT_EQ(frame.transparent.size(), 1u);
     ASSERT_EQ(frame.transparent[0].spheres.size(), 1u);
     EXPECT_NEAR(glm::distance(glm::vec3(frame.transparent[0].spheres[0]), glm::vec3(-1, 15, 0)), 0.0f, 1e-5f);
+}
+
+// Objects of one mesh and material that carry pulse values of their own stay in one batch, in
+// every queue, and each instance carries its values; the others carry the material's.
+TEST_F(RenderSceneTest, OwnPulseValuesTravelWithTheInstanceInItsBatch) {
+    for (const RenderQueue queue : {RenderQueue::Opaque, RenderQueue::Transparent, RenderQueue::Additive}) {
+        Engine local;
+        RenderScene& s = RenderScene::Install(local);
+        local.CreateObject("Camera")->AddComponent<Camera>()->transform().LookAt({0, 1, 0}, {0, 0, 1});
+        auto glow = std::make_shared<Material>("Glow", queue);
+        glow->SetFloat("_Strength", 5);
+        glow->SetFloat("_GlowRange", 0.5f);
+        MeshRenderer* looks[3];
+        for (int i = 0; i < 3; ++i) {
+            GameObject* o = local.CreateObject("Pulse");
+            o->transform().SetPosition({0, 10 + 10 * float(i), 0});  // far first: the blended order is the same
+            looks[i] = o->AddComponent<MeshRenderer>(sphere, glow);
+        }
+        looks[0]->instanceValues.Set(InstanceFloat::GlowRange, 1.5f);
+        looks[2]->instanceValues.Set(InstanceFloat::Strength, 2);
+        looks[2]->instanceValues.Set(InstanceFloat::GlowRange, 1);
+        const RenderFrame& frame = s.BuildFrame();
+        const auto& list = queue == RenderQueue::Opaque ? frame.opaque : queue == RenderQueue::Additive ? frame.additive : frame.transparent;
+        ASSERT_EQ(list.size(), 1u) << int(queue);
+        const MeshBatch& b = list[0];
+        ASSERT_EQ(b.values.size(), 3u);
+        // Gathered in the order listed, or far to near when blended.
+        const std::vector<glm::vec2> expected = queue == RenderQueue::Transparent
+                                                    ? std::vector<glm::vec2>{{2, 1}, {5, 0.5f}, {5, 1.5f}}
+                                                    : std::vector<glm::vec2>{{5, 1.5f}, {5, 0.5f}, {2, 1}};
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(b.values[i], expected[i]) << int(queue) << " instance " << i;
+        EXPECT_EQ(b.materialValues, glm::vec2(5, 0.5f));
+    }
 }
 
 // A mesh with a stand-in is drawn as the stand-in only where it is small on the screen: by its

@@ -385,6 +385,35 @@ TEST_P(GlRendererTest, ACloudHidesTheGlowBehindIt) {
     EXPECT_GT(glowAdded(5, 1), 15) << "in front of the cloud the glow is all there";
 }
 
+// Two pulses of one mesh and one material, each flaring with values of its own, still share one
+// draw: the values travel with the instances, and each is drawn with its own.
+TEST_P(GlRendererTest, InstancesOfOneBatchDrawWithTheirOwnPulseValues) {
+    auto pulse = std::make_shared<Material>("Glow", RenderQueue::Additive);
+    pulse->SetColor("_TintColor", {1, 0, 0, 1});
+    auto mesh = std::make_shared<Mesh>(MeshBuilders::Sphere(1));
+    MeshRenderer* look[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject* o = engine.CreateObject("Pulse");
+        o->transform().SetPosition({i ? -2.0f : 2.0f, 8, 0});  // +x shows left of the middle here
+        look[i] = o->AddComponent<MeshRenderer>(mesh, pulse);
+    }
+    scene->settings.glow.enabled = false;
+    // Each ball's centre, which faces the eye, and a point toward its rim, where the glow range
+    // shows. The balls are about 13 pixels in radius, their centres 26 from the middle.
+    const int left = kWidth / 2 - 26, right = kWidth / 2 + 26, rim = 9, y = kHeight / 2;
+    const Texture shared = Capture();
+    EXPECT_NEAR(Pixel(shared, left, y).r, Pixel(shared, right, y).r, 2) << "alike with the material's values";
+    look[0]->instanceValues.Set(InstanceFloat::GlowRange, 6);
+    look[1]->instanceValues.Set(InstanceFloat::Strength, 0.3f);
+    const Texture own = Capture();
+    EXPECT_EQ(renderer->stats().drawCalls, 1) << "still one draw";
+    EXPECT_NEAR(Pixel(own, left, y).r, Pixel(shared, left, y).r, 2) << "a narrower glow is as bright where it faces";
+    EXPECT_LT(Pixel(own, left + rim, y).r, Pixel(shared, left + rim, y).r - 20) << "and darker toward the rim";
+    EXPECT_LT(Pixel(own, right, y).r, Pixel(shared, right, y).r - 60) << "a weaker one is dimmer";
+    look[0]->instanceValues.Clear();
+    EXPECT_NEAR(Pixel(Capture(), left + rim, y).r, Pixel(shared, left + rim, y).r, 2) << "cleared: the material's again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Api, GlRendererTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "DesktopGl33" : "PreferGles30"; });
 

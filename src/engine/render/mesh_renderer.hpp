@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/render/instance_values.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/render_component.hpp"
@@ -20,6 +21,9 @@ public:
     // This renderer's own material: the first call copies the shared one, so changes made through
     // it touch this object only (and it no longer shares instanced draws with the others).
     Material& material();
+    // Pulse values of this object's own, drawn over the shared material's without leaving its
+    // instanced draw.
+    InstanceValues instanceValues;
 
 private:
     OwnMaterial ownMaterial_;

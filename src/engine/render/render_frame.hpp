@@ -20,6 +20,10 @@ struct MeshBatch {
     std::vector<glm::mat4> instances;  // object to world
     // Each instance's world bounding sphere (centre, radius), as the view culling found it.
     std::vector<glm::vec4> spheres;
+    // Each instance's instance floats (InstanceFloat order): its own where it has them, else
+    // materialValues, the material's.
+    std::vector<glm::vec2> values;
+    glm::vec2 materialValues{0.0f};
 };
 
 struct RibbonVertex {

@@ -19,6 +19,7 @@ namespace {
 void Empty(MeshBatch& b) {
     b.instances.clear();
     b.spheres.clear();
+    b.values.clear();
 }
 void Empty(RibbonBatch& b) {
     b.vertices.clear();
@@ -29,6 +30,8 @@ void Empty(ParticleBatch& b) { b.particles.clear(); }
 // A busy sky's solid, additive and transparent batches together (the transparent ones are runs
 // of the back-to-front order, split wherever the look changes: 60 and more over clouds).
 constexpr size_t kFirstMeshBatches = 192;
+// A busy sky's blended instances: clouds, halos and veils.
+constexpr size_t kFirstPlaced = 512;
 // Particle and ribbon looks are fewer: the sky's trails, lines and particle kinds.
 constexpr size_t kFirstLooseBatches = 32;
 // Some of the spare batches start with room for a large look (a wave's wisps, a bank of clouds,
@@ -51,6 +54,7 @@ constexpr size_t kFirstLooseRenderers = 1024;
 void Prepare(MeshBatch& b) {
     b.instances.reserve(32);
     b.spheres.reserve(32);
+    b.values.reserve(32);
 }
 void Prepare(RibbonBatch& b) {
     b.vertices.reserve(128);
@@ -105,6 +109,7 @@ void TakeBuffer(std::vector<T>& to, std::vector<T>& from) {
 void TakeBuffers(MeshBatch& to, MeshBatch& from) {
     TakeBuffer(to.instances, from.instances);
     TakeBuffer(to.spheres, from.spheres);
+    TakeBuffer(to.values, from.values);
 }
 void TakeBuffers(RibbonBatch& to, RibbonBatch& from) {
     TakeBuffer(to.vertices, from.vertices);
@@ -134,9 +139,9 @@ bool BorrowRoom(Batch& batch, std::vector<Batch>& list, size_t used, std::vector
 
 void RoomFor(MeshBatch& b, size_t more, std::vector<MeshBatch>& list, size_t used, std::vector<MeshBatch>& spare) {
     const size_t need = b.instances.size() + more;
-    if (need <= b.instances.capacity() && need <= b.spheres.capacity()) return;
+    if (need <= b.instances.capacity() && need <= b.spheres.capacity() && need <= b.values.capacity()) return;
     if (BorrowRoom(b, list, used, spare, [need](const MeshBatch& d) {
-            return d.instances.capacity() >= need && d.spheres.capacity() >= need;
+            return d.instances.capacity() >= need && d.spheres.capacity() >= need && d.values.capacity() >= need;
         })) {
         return;
     }
@@ -145,6 +150,7 @@ void RoomFor(MeshBatch& b, size_t more, std::vector<MeshBatch>& list, size_t use
     constexpr size_t kLargeLook = 256;
     b.instances.reserve(std::max({need, 2 * b.instances.capacity(), kLargeLook}));
     b.spheres.reserve(b.instances.capacity());
+    b.values.reserve(b.instances.capacity());
 }
 
 // The six planes of the view volume (a x + b y + c z + d >= 0 inside), for sphere tests.
@@ -164,6 +170,26 @@ bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& cent
 
 glm::vec4 Lerp(const glm::vec4& a, const glm::vec4& b, float t) { return a + (b - a) * t; }
 
+// How far back among the transparent batches an instance looks for its look's.
+constexpr size_t kRunsLookedBack = 32;
+
+// A rectangle (x, y low, then high, in clip space over w) that holds the sphere's picture: the
+// sphere's view-space extent over its nearest depth. The whole plane when it reaches the eye.
+glm::vec4 ScreenRect(const glm::mat4& view, const glm::mat4& projection, const glm::vec4& sphere) {
+    const glm::vec3 v = glm::vec3(view * glm::vec4(glm::vec3(sphere), 1));
+    const float r = sphere.w;
+    const float nearest = -v.z - r, farthest = -v.z + r;  // GL's view looks down -z
+    constexpr float kEverywhere = 1e30f;
+    if (nearest <= 1e-4f) return {-kEverywhere, -kEverywhere, kEverywhere, kEverywhere};
+    // The far depth where an edge lies on the near side of the axis, the near one elsewhere.
+    const auto low = [&](float c, float scale) { return scale * (c - r) / (c - r < 0 ? nearest : farthest); };
+    const auto high = [&](float c, float scale) { return scale * (c + r) / (c + r > 0 ? nearest : farthest); };
+    const float sx = std::abs(projection[0][0]), sy = std::abs(projection[1][1]);
+    return {low(v.x, sx), low(v.y, sy), high(v.x, sx), high(v.y, sy)};
+}
+
+bool Overlap(const glm::vec4& a, const glm::vec4& b) { return a.x <= b.z && b.x <= a.z && a.y <= b.w && b.y <= a.w; }
+
 }  // namespace
 
 RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_unique<NullRenderer>()) {
@@ -176,6 +202,7 @@ RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_
     }
     sorted_.reserve(kFirstSortedInstances);
     for (auto* list : {&frame_.opaque, &frame_.additive, &frame_.transparent}) list->reserve(kFirstMeshBatches);
+    placed_.reserve(kFirstPlaced);
     spareParticleBatches_.resize(kFirstLooseBatches);
     for (ParticleBatch& b : spareParticleBatches_) Prepare(b);
     for (size_t i = 0; i < kLargeParticleBatches; ++i) spareParticleBatches_[i].particles.reserve(kLargeParticleLook);
@@ -381,7 +408,8 @@ void RenderScene::CollectMeshes(const Camera& camera) {
         }
         const RenderQueue queue = material->drawQueue();
         if (queue == RenderQueue::Transparent) {
-            sorted_.push_back({glm::dot(centre - eye, forward), mesh, material, model, glm::vec4(centre, radius)});
+            sorted_.push_back({glm::dot(centre - eye, forward), mesh, material, &r->instanceValues, model,
+                               glm::vec4(centre, radius)});
             continue;
         }
         auto& list = queue == RenderQueue::Opaque ? frame_.opaque : frame_.additive;
@@ -392,27 +420,46 @@ void RenderScene::CollectMeshes(const Camera& camera) {
             MeshBatch& batch = Reuse(list, used, spareMeshBatches_);
             batch.mesh = mesh;
             batch.material = material;
+            batch.materialValues = InstanceValues::Of(*material);
         }
         RoomFor(list[index], 1, list, used, spareMeshBatches_);
         list[index].instances.push_back(model);
         list[index].spheres.emplace_back(centre, radius);
+        list[index].values.push_back(r->instanceValues.Over(list[index].materialValues));
     }
-    // Back to front; neighbours with the same mesh and material still share one draw.
+    // Back to front. An instance joins the last batch of its look unless something drawn after
+    // that batch overlaps it on the screen: blending depends on the order only where things
+    // overlap, so the picture is the same with far fewer draws (wisps' halos among the clouds).
     std::sort(sorted_.begin(), sorted_.end(), [](const SortedInstance& a, const SortedInstance& b) { return a.depth > b.depth; });
-    for (size_t i = 0; i < sorted_.size();) {
-        size_t end = i + 1;
-        while (end < sorted_.size() && sorted_[end].mesh == sorted_[i].mesh && sorted_[end].material == sorted_[i].material) {
-            ++end;
+    placed_.clear();
+    for (const SortedInstance& s : sorted_) {
+        const glm::vec4 rect = ScreenRect(frame_.camera.view, frame_.camera.projection, s.sphere);
+        size_t run = transparentUsed;
+        for (size_t back = 0; back < std::min(transparentUsed, kRunsLookedBack); ++back) {
+            const size_t r = transparentUsed - 1 - back;
+            if (frame_.transparent[r].mesh == s.mesh && frame_.transparent[r].material == s.material) {
+                run = r;
+                break;
+            }
         }
-        MeshBatch& run = Reuse(frame_.transparent, transparentUsed, spareMeshBatches_);
-        run.mesh = sorted_[i].mesh;
-        run.material = sorted_[i].material;
-        // The run's length is known: room for all of it at once.
-        RoomFor(run, end - i, frame_.transparent, transparentUsed, spareMeshBatches_);
-        for (; i < end; ++i) {
-            run.instances.push_back(sorted_[i].model);
-            run.spheres.push_back(sorted_[i].sphere);
+        // Drawn with its look's batch, it would go ahead of everything in the later batches.
+        if (run < transparentUsed && std::any_of(placed_.begin(), placed_.end(), [&](const PlacedInstance& p) {
+                return p.run > run && Overlap(rect, p.rect);
+            })) {
+            run = transparentUsed;
         }
+        if (run == transparentUsed) {
+            MeshBatch& fresh = Reuse(frame_.transparent, transparentUsed, spareMeshBatches_);
+            fresh.mesh = s.mesh;
+            fresh.material = s.material;
+            fresh.materialValues = InstanceValues::Of(*s.material);
+        }
+        placed_.push_back({rect, run});
+        RoomFor(frame_.transparent[run], 1, frame_.transparent, transparentUsed, spareMeshBatches_);
+        MeshBatch& batch = frame_.transparent[run];
+        batch.instances.push_back(s.model);
+        batch.spheres.push_back(s.sphere);
+        batch.values.push_back(s.values->Over(batch.materialValues));
     }
     Shrink(frame_.opaque, opaqueUsed, spareMeshBatches_);
     Shrink(frame_.additive, additiveUsed, spareMeshBatches_);

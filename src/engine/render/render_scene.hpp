@@ -125,10 +125,17 @@ private:
         float depth;
         const Mesh* mesh;
         const Material* material;
+        const InstanceValues* values;
         glm::mat4 model;
         glm::vec4 sphere;
     };
     std::vector<SortedInstance> sorted_;
+    // Each blended instance gathered so far: where it lies on the screen and its batch.
+    struct PlacedInstance {
+        glm::vec4 rect;
+        size_t run;
+    };
+    std::vector<PlacedInstance> placed_;
     // Batch of each (mesh, material) or folded particle look in the current gathering pass.
     BatchIndex batchIndex_;
     // Batches no longer drawn, kept with their buffers for the next frame that needs more.

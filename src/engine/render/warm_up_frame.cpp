@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.hpp"
+#include "engine/render/instance_values.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -29,7 +30,9 @@ void AddMesh(const Mesh* mesh, const Material* material, std::set<MeshLook>& see
     if (!seen.emplace(mesh->id(), material->shader(), queue, material->GlowWeight() > 0).second) return;
     auto& list = queue == RenderQueue::Opaque ? frame.opaque : queue == RenderQueue::Additive ? frame.additive : frame.transparent;
     // Its own sphere too, so the glow pass draws it as it would any glowing mesh.
-    list.push_back({mesh, material, {glm::translate(glm::mat4(1.0f), kInFront)}, {glm::vec4(kInFront, mesh->bounds().radius)}});
+    const glm::vec2 values = InstanceValues::Of(*material);
+    list.push_back({mesh, material, {glm::translate(glm::mat4(1.0f), kInFront)}, {glm::vec4(kInFront, mesh->bounds().radius)},
+                    {values}, values});
 }
 
 void AddRibbon(const Material* material, std::set<std::pair<uint64_t, uint64_t>>& seen, RenderFrame& frame) {

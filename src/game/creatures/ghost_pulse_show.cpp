@@ -6,7 +6,6 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/frame/tag_constant.hpp"
 
@@ -31,20 +30,18 @@ double Now(const Component& c) { return c.gameObject().engine().time().time; }
 
 }  // namespace
 
-void GhostPulseShow::Awake() {
-    renderer_ = GetComponent<MeshRenderer>();
-    if (!renderer_) return;
-    shared_ = renderer_->sharedMaterial;
-    // The renderer's own copy is made with the wisp, not at its first flare in play; the renderer
-    // keeps it while the pulse shares.
-    renderer_->material();
-    renderer_->sharedMaterial = shared_;
+void GhostPulseShow::Awake() { renderer_ = GetComponent<MeshRenderer>(); }
+
+void GhostPulseShow::SetOwn(InstanceFloat which, float value) {
+    if (renderer_) renderer_->instanceValues.Set(which, value);
 }
 
-Material* GhostPulseShow::Own() { return renderer_ ? &renderer_->material() : nullptr; }
-
 void GhostPulseShow::Share() {
-    if (renderer_ && shared_ && renderer_->sharedMaterial != shared_) renderer_->sharedMaterial = shared_;
+    if (renderer_) renderer_->instanceValues.Clear();
+}
+
+void GhostPulseShow::SetShared(std::string_view name, float value) {
+    if (renderer_ && renderer_->sharedMaterial) renderer_->sharedMaterial->SetFloat(name, value);
 }
 
 void GhostPulseShow::OnEnable() {
@@ -52,7 +49,7 @@ void GhostPulseShow::OnEnable() {
     glowMax = 1;
     informTime = -1e9;
     Share();
-    if (shared_) shared_->SetFloat("_GlowRange", 0.5f);
+    SetShared("_GlowRange", 0.5f);
     transform().SetLocalScale(glm::vec3(1));
 }
 
@@ -64,18 +61,16 @@ void GhostPulseShow::Update() {
     if (since < informDuration) {
         const float rate = std::min(float(since / informDuration), 1.0f);
         transform().SetLocalScale(glm::vec3(2 - rate));
-        if (Material* m = Own()) {
-            m->SetFloat("_Strength", strength);
-            if (!away) m->SetFloat("_GlowRange", 1 + rate * (0.5f - 1));
-        }
+        SetOwn(InstanceFloat::Strength, strength);
+        if (!away) SetOwn(InstanceFloat::GlowRange, 1 + rate * (0.5f - 1));
         return;
     }
     if (away) {
-        if (Material* m = Own()) m->SetFloat("_Strength", strength);
+        SetOwn(InstanceFloat::Strength, strength);
         return;
     }
     Share();
-    if (shared_) shared_->SetFloat("_Strength", strength);
+    SetShared("_Strength", strength);
 }
 
 void GhostPulseShow::OnTriggerEnter(Collider& other) {
@@ -91,9 +86,7 @@ void GhostPulseShow::AwayState() {
     GlowRange(1.5f);
 }
 
-void GhostPulseShow::GlowRange(float range) {
-    if (Material* m = Own()) m->SetFloat("_GlowRange", range);
-}
+void GhostPulseShow::GlowRange(float range) { SetOwn(InstanceFloat::GlowRange, range); }
 
 void GhostPulseShow::UpdateSize(float size) { transform().SetLocalScale(glm::vec3(size)); }
 

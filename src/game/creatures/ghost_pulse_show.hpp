@@ -1,11 +1,11 @@
 #pragma once
-#include <memory>
+#include <string_view>
 
 #include "engine/core/component.hpp"
+#include "engine/render/instance_values.hpp"
 
 namespace qv {
 
-class Material;
 class MeshRenderer;
 
 // The throbbing glow of a wisp or spirit: its strength beats with the clock; a passing wave, the
@@ -31,12 +31,12 @@ public:
 
 private:
     // The beat is the same for every pulse of a frequency and lives in the shared material; a
-    // flaring or away pulse takes a copy of its own until it settles.
-    Material* Own();
+    // flaring or away pulse draws with values of its own until it settles, in the same draw.
+    void SetOwn(InstanceFloat which, float value);
     void Share();
+    void SetShared(std::string_view name, float value);
 
     MeshRenderer* renderer_ = nullptr;
-    std::shared_ptr<Material> shared_;
 };
 
 // Marks the shell that a red wisp's flinch scales.

@@ -36,17 +36,35 @@ FogTerms FogTermsOf(const RenderSettings& s) {
     return t;
 }
 
-// Points the instance matrix attributes (4-7) of the bound vertex array at `offset` bytes into
-// the instance buffer.
-void BindInstanceMatrices(GLuint buffer, size_t offset) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+// Points the bound vertex array's instance attributes at instance `first` of the buffers: the
+// matrix (4-7) and the instance floats (8).
+void BindInstances(const InstanceBuffers& buffers, size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.matrices);
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint index = 4 + column;
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                              reinterpret_cast<void*>(offset + column * sizeof(glm::vec4)));
+                              reinterpret_cast<void*>(first * sizeof(glm::mat4) + column * sizeof(glm::vec4)));
         glVertexAttribDivisor(index, 1);
     }
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.values);
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), reinterpret_cast<void*>(first * sizeof(glm::vec2)));
+    glVertexAttribDivisor(8, 1);
+}
+
+// A batch's instance floats, one per instance even where it was gathered without them.
+void StageValues(const MeshBatch& b, std::vector<glm::vec2>& staging) {
+    const size_t own = std::min(b.values.size(), b.instances.size());
+    staging.insert(staging.end(), b.values.begin(), b.values.begin() + std::ptrdiff_t(own));
+    staging.insert(staging.end(), b.instances.size() - own, b.materialValues);
+}
+
+void Upload(const InstanceBuffers& buffers, const std::vector<glm::mat4>& matrices, const std::vector<glm::vec2>& values) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.matrices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(matrices.size() * sizeof(glm::mat4)), matrices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.values);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(values.size() * sizeof(glm::vec2)), values.data(), GL_STREAM_DRAW);
 }
 
 // Ribbons and particles carry their materials' tints in their colours (gathered so, to share
@@ -82,9 +100,12 @@ bool GlRenderer::Init(std::string& error) {
     using namespace ShaderSources;
     for (int colored = 0; colored < 2; ++colored) {
         const char* defines = colored ? "#define QV_VERTEX_COLOR\n" : "";
+        // Only the glow reads instance floats: the other programs pass no more to their fragments.
+        const char* glowDefines = colored ? "#define QV_VERTEX_COLOR\n#define QV_INSTANCE_FLOATS\n"
+                                          : "#define QV_INSTANCE_FLOATS\n";
         if (!lit_[colored].Build("lit", kMeshVertex, kLitFragment, error, defines) ||
             !unlit_[colored].Build("unlit", kMeshVertex, kUnlitFragment, error, defines) ||
-            !glow_[colored].Build("glow", kMeshVertex, kGlowFragment, error, defines) ||
+            !glow_[colored].Build("glow", kMeshVertex, kGlowFragment, error, glowDefines) ||
             !cover_[colored].Build("cover", kMeshVertex, kCoverFragment, error, defines) ||
             !emission_[colored].Build("emission", kMeshVertex, kLitFragment, error,
                                       colored ? "#define QV_VERTEX_COLOR\n#define QV_EMISSION_ONLY\n"
@@ -100,8 +121,10 @@ bool GlRenderer::Init(std::string& error) {
         return false;
     }
     target_ = std::make_unique<SceneTarget>();
-    glGenBuffers(1, &instanceBuffer_);
-    glGenBuffers(1, &glowInstanceBuffer_);
+    for (InstanceBuffers* b : {&instances_, &glowInstances_}) {
+        glGenBuffers(1, &b->matrices);
+        glGenBuffers(1, &b->values);
+    }
     glGenVertexArrays(1, &skyVao_);
 
     glGenVertexArrays(1, &ribbonVao_);
@@ -142,8 +165,10 @@ bool GlRenderer::Init(std::string& error) {
 GlRenderer::~GlRenderer() {
     // The driver still drawing the last frame when its buffers go loses track of what it holds.
     if (frameInFlight_) glFinish();
-    glDeleteBuffers(1, &instanceBuffer_);
-    glDeleteBuffers(1, &glowInstanceBuffer_);
+    for (InstanceBuffers* b : {&instances_, &glowInstances_}) {
+        glDeleteBuffers(1, &b->matrices);
+        glDeleteBuffers(1, &b->values);
+    }
     glDeleteVertexArrays(1, &skyVao_);
     glDeleteVertexArrays(1, &ribbonVao_);
     glDeleteBuffers(1, &ribbonVertices_);
@@ -243,12 +268,14 @@ void GlRenderer::DrawScene(const RenderFrame& frame) {
 void GlRenderer::UploadInstances(const RenderFrame& frame) {
     // All instance matrices of the frame go up in one upload.
     instanceStaging_.clear();
+    valueStaging_.clear();
     for (const auto* list : {&frame.opaque, &frame.transparent, &frame.additive}) {
-        for (const MeshBatch& b : *list) instanceStaging_.insert(instanceStaging_.end(), b.instances.begin(), b.instances.end());
+        for (const MeshBatch& b : *list) {
+            instanceStaging_.insert(instanceStaging_.end(), b.instances.begin(), b.instances.end());
+            StageValues(b, valueStaging_);
+        }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceStaging_.size() * sizeof(glm::mat4)), instanceStaging_.data(),
-                 GL_STREAM_DRAW);
+    Upload(instances_, instanceStaging_, valueStaging_);
 }
 
 void GlRenderer::DrawBackdrop(const RenderFrame& frame) {
@@ -324,8 +351,8 @@ void GlRenderer::SetMaterialUniforms(ShaderProgram& p, const Material& m, const 
         p.Set("uSoftEdge", m.GetFloat("_SoftEdge"));
     } else if (s == "Glow") {
         p.Set("uColor", color);
-        p.Set("uStrength", m.GetFloat("_Strength") * m.GetFloat("_Glow"));
-        p.Set("uGlowRange", m.GetFloat("_GlowRange"));
+        // "_Strength" and "_GlowRange" come with each instance.
+        p.Set("uGlow", m.GetFloat("_Glow"));
     } else {
         if (m.HasProperty("_EmissionColor")) color *= m.GetColor("_EmissionColor");
         if (m.HasProperty("_Glow")) color *= glm::vec4(glm::vec3(m.GetFloat("_Glow")), 1);
@@ -345,14 +372,14 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatc
         }
         SetMaterialUniforms(p, *b.material, frame);
         SetBlend(*b.material);
-        DrawInstances(b, gpu, instanceBuffer_, instanceOffset, b.instances.size());
+        DrawInstances(b, gpu, instances_, instanceOffset, b.instances.size());
         instanceOffset += b.instances.size();
     }
 }
 
-void GlRenderer::DrawInstances(const MeshBatch& b, const GpuCache::GpuMesh& gpu, GLuint buffer, size_t offset,
-                               size_t count) {
-    BindInstanceMatrices(buffer, offset * sizeof(glm::mat4));
+void GlRenderer::DrawInstances(const MeshBatch& b, const GpuCache::GpuMesh& gpu, const InstanceBuffers& buffers,
+                               size_t offset, size_t count) {
+    BindInstances(buffers, offset);
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
     ++stats_.drawCalls;
     stats_.instances += int64_t(count);
@@ -367,6 +394,7 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
     // After them the solid and blended things that stand where the glow is, to hide what is
     // behind them.
     glowStaging_.clear();
+    glowValueStaging_.clear();
     glowRuns_.clear();
     coverRuns_.clear();
     const auto addRun = [this](std::vector<GlowRun>& runs, const MeshBatch& b, size_t start) {
@@ -378,7 +406,7 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
             const size_t start = glowStaging_.size();
             for (size_t i = 0; i < std::min(b.instances.size(), b.spheres.size()); ++i) {
                 const glm::vec4& sphere = b.spheres[i];
-                if (glowTiles_.AddSphere(glm::vec3(sphere), sphere.w, kLeastGlowPixels)) glowStaging_.push_back(b.instances[i]);
+                if (glowTiles_.AddSphere(glm::vec3(sphere), sphere.w, kLeastGlowPixels)) StageGlowInstance(b, i);
             }
             addRun(glowRuns_, b, start);
         }
@@ -398,14 +426,13 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
                 const size_t start = glowStaging_.size();
                 for (size_t i = 0; i < std::min(b.instances.size(), b.spheres.size()); ++i) {
                     const glm::vec4& sphere = b.spheres[i];
-                    if (glowTiles_.Touches(glm::vec3(sphere), sphere.w)) glowStaging_.push_back(b.instances[i]);
+                    if (glowTiles_.Touches(glm::vec3(sphere), sphere.w)) StageGlowInstance(b, i);
                 }
                 addRun(coverRuns_, b, start);
             }
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, glowInstanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(glowStaging_.size() * sizeof(glm::mat4)), glowStaging_.data(), GL_STREAM_DRAW);
+    Upload(glowInstances_, glowStaging_, glowValueStaging_);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -427,13 +454,18 @@ void GlRenderer::DrawGlowSources(const RenderFrame& frame) {
         }
         SetMaterialUniforms(p, *b.material, frame);
         p.Set("uOpacity", Opacity(*b.material) * b.material->GlowWeight());
-        DrawInstances(b, gpu, glowInstanceBuffer_, run.offset, run.count);
+        DrawInstances(b, gpu, glowInstances_, run.offset, run.count);
     }
     glDisable(GL_CULL_FACE);
     DrawRibbons(frame, true);
     DrawParticles(frame, true);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::StageGlowInstance(const MeshBatch& b, size_t i) {
+    glowStaging_.push_back(b.instances[i]);
+    glowValueStaging_.push_back(i < b.values.size() ? b.values[i] : b.materialValues);
 }
 
 void GlRenderer::DrawGlowCover(const RenderFrame& frame) {
@@ -457,7 +489,7 @@ void GlRenderer::DrawGlowCover(const RenderFrame& frame) {
         p.Set("uColor", solid ? glm::vec4(1) : TintedColor(m));
         p.Set("uOpacity", solid ? 1.0f : Opacity(m));
         p.Set("uSoftEdge", solid ? 0.0f : m.GetFloat("_SoftEdge"));
-        DrawInstances(b, gpu, glowInstanceBuffer_, run.offset, run.count);
+        DrawInstances(b, gpu, glowInstances_, run.offset, run.count);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

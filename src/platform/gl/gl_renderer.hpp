@@ -18,6 +18,13 @@ namespace qv {
 
 class Material;
 
+// What a frame's instances draw with, instance by instance: their matrices and their instance
+// floats.
+struct InstanceBuffers {
+    GLuint matrices = 0;
+    GLuint values = 0;
+};
+
 // Draws render frames with OpenGL ES 3.0 / GL 3.3 core in the current context: lit, unlit and
 // glow meshes instanced (one call per batch), camera-facing ribbons, particles as instanced
 // sprites, into a multisampled buffer when the settings ask for one; the emissive things again
@@ -47,8 +54,11 @@ private:
     void UploadInstances(const RenderFrame& frame);
     void DrawScene(const RenderFrame& frame);
     void DrawMeshes(const RenderFrame& frame, const std::vector<MeshBatch>& batches, size_t& instanceOffset);
-    // count instances from offset in buffer.
-    void DrawInstances(const MeshBatch& batch, const GpuCache::GpuMesh& gpu, GLuint buffer, size_t offset, size_t count);
+    // count instances from offset in buffers.
+    void DrawInstances(const MeshBatch& batch, const GpuCache::GpuMesh& gpu, const InstanceBuffers& buffers, size_t offset,
+                       size_t count);
+    // Instance i of b, for the glow buffer's pass.
+    void StageGlowInstance(const MeshBatch& b, size_t i);
     // The glow buffer's sources, hidden where something stands in front of them.
     void DrawGlowSources(const RenderFrame& frame);
     // What stands in front, into the glow buffer's depth.
@@ -83,16 +93,18 @@ private:
     // dozens, each with its binned triangles, and the picture lags behind). A fence would say the
     // same, but llvmpipe's fences show up as leaked driver memory under the leak checker.
     bool frameInFlight_ = false;
-    GLuint instanceBuffer_ = 0;
+    InstanceBuffers instances_;
     GLuint skyVao_ = 0;  // the sky's triangle is made in its shader; core GL still wants a vertex array
     std::vector<glm::mat4> instanceStaging_;
+    std::vector<glm::vec2> valueStaging_;
     // The glow pass's own instances: a run of them per glowing batch.
     struct GlowRun {
         const MeshBatch* batch;
         size_t offset, count;
     };
-    GLuint glowInstanceBuffer_ = 0;
+    InstanceBuffers glowInstances_;
     std::vector<glm::mat4> glowStaging_;
+    std::vector<glm::vec2> glowValueStaging_;
     std::vector<GlowRun> glowRuns_;
     std::vector<GlowRun> coverRuns_;  // what hides the glow, after the sources in the same buffer
     GLuint ribbonVao_ = 0, ribbonVertices_ = 0, ribbonIndices_ = 0;

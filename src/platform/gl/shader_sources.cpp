@@ -37,10 +37,17 @@ layout(location = 2) in vec4 aColor;
 out vec4 vColor;
 #endif
 layout(location = 4) in mat4 aModel;
+#ifdef QV_INSTANCE_FLOATS
+layout(location = 8) in vec2 aInstanceFloats;  // "_Strength", "_GlowRange"
+flat out vec2 vInstanceFloats;
+#endif
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 void main() {
+#ifdef QV_INSTANCE_FLOATS
+    vInstanceFloats = aInstanceFloats;
+#endif
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     // The cofactor matrix turns normals as the inverse transpose does, up to a length the
@@ -137,18 +144,18 @@ void main() {
 const char* const kGlowFragment = QV_FOG QV_VERTEX_COLOR_IN R"(
 in vec3 vWorld;
 in vec3 vNormal;
+flat in vec2 vInstanceFloats;  // strength, glow range
 out vec4 fragColor;
 uniform vec3 uEye;
 uniform vec4 uColor;
-uniform float uStrength;
-uniform float uGlowRange;
+uniform float uGlow;
 uniform float uOpacity;
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = uEye - vWorld;
     float dist = length(toEye);
     float facing = abs(dot(n, toEye / max(dist, 1e-4)));
-    float glow = pow(facing, max(uGlowRange, 0.01)) * uStrength;
+    float glow = pow(facing, max(vInstanceFloats.y, 0.01)) * (vInstanceFloats.x * uGlow);
     vec4 c = uColor * vColor;
     // Added light: the fog dims it instead of tinting it.
     fragColor = vec4(c.rgb, clamp(c.a * glow * uOpacity * FogFactor(dist), 0.0, 1.0));

@@ -125,27 +125,27 @@ TEST_F(WispMotionTest, APassingWaveSwellsThePulseAndTheShell) {
     ASSERT_TRUE(pulse && flinch && shell);
     MeshRenderer* look = pulse->GetComponent<MeshRenderer>();
     const std::shared_ptr<Material> shared = look->sharedMaterial;
+    // What the pulse draws with: its own values over the shared material's.
+    const auto drawn = [&] { return look->instanceValues.Over(InstanceValues::Of(*shared)); };
     pulse->Inform();
     flinch->Inform();
     Frames(1);
     EXPECT_GT(pulse->transform().localScale().x, 1.9f);
     EXPECT_GT(shell->localScale().x, 1.4f);
-    EXPECT_NE(look->sharedMaterial, shared) << "a flaring pulse glows on a copy of its own";
+    EXPECT_EQ(look->sharedMaterial, shared) << "a flaring pulse keeps the shared material, so its draw";
+    EXPECT_GT(drawn().y, 0.9f) << "and flares wide with a glow range of its own";
+    EXPECT_FLOAT_EQ(shared->GetFloat("_GlowRange"), 0.5f) << "the others stay narrow";
     Frames(20);
     EXPECT_NEAR(shell->localScale().x, 1, 0.05f) << "the shell settles in half a second";
     Frames(30);
     EXPECT_LT(pulse->transform().localScale().x, 1.1f) << "the pulse in one and a half";
-    EXPECT_EQ(look->sharedMaterial, shared) << "and shares the beat again";
+    EXPECT_TRUE(look->instanceValues.empty()) << "and shares the beat again";
+    EXPECT_EQ(drawn(), InstanceValues::Of(*shared));
 
-    // The next flare starts from the shared look as it is then, not as it was at the last one.
-    shared->SetColor(glm::vec4(0.25f, 0.5f, 0.75f, 1));
-    pulse->Inform();
-    Frames(1);
-    ASSERT_NE(look->sharedMaterial, shared);
-    EXPECT_EQ(look->sharedMaterial->color(), shared->color());
     pulse->AwayState();
     const double informed = pulse->informTime;
     Frames(1);
+    EXPECT_FLOAT_EQ(drawn().y, 1.5f) << "an away pulse glows wide";
     pulse->Inform();
     EXPECT_DOUBLE_EQ(pulse->informTime, informed) << "an away pulse no longer hears";
 }
