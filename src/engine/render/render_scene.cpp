@@ -51,11 +51,13 @@ constexpr size_t kFirstMeshRenderers = 8192;
 constexpr size_t kFirstLooseRenderers = 1024;
 
 // A new batch starts with room for a typical draw, so its first frames do not grow it step by step.
-void Prepare(MeshBatch& b) {
-    b.instances.reserve(32);
-    b.spheres.reserve(32);
-    b.values.reserve(32);
+// Room for n instances in each of a mesh batch's per-instance lists.
+void Reserve(MeshBatch& b, size_t n) {
+    b.instances.reserve(n);
+    b.spheres.reserve(n);
+    b.values.reserve(n);
 }
+void Prepare(MeshBatch& b) { Reserve(b, 32); }
 void Prepare(RibbonBatch& b) {
     b.vertices.reserve(128);
     b.indices.reserve(192);
@@ -148,9 +150,7 @@ void RoomFor(MeshBatch& b, size_t more, std::vector<MeshBatch>& list, size_t use
     // A look larger than every buffer: to a size few looks pass, so that the next larger one
     // does not grow it again.
     constexpr size_t kLargeLook = 256;
-    b.instances.reserve(std::max({need, 2 * b.instances.capacity(), kLargeLook}));
-    b.spheres.reserve(b.instances.capacity());
-    b.values.reserve(b.instances.capacity());
+    Reserve(b, std::max({need, 2 * b.instances.capacity(), kLargeLook}));
 }
 
 // The six planes of the view volume (a x + b y + c z + d >= 0 inside), for sphere tests.
@@ -196,10 +196,7 @@ RenderScene::RenderScene(Engine& engine) : engine_(engine), renderer_(std::make_
     // Batches for as many looks as a busy sky shows, made now rather than in play.
     spareMeshBatches_.resize(kFirstMeshBatches);
     for (MeshBatch& b : spareMeshBatches_) Prepare(b);
-    for (size_t i = 0; i < kLargeMeshBatches; ++i) {
-        spareMeshBatches_[i].instances.reserve(kLargeMeshLook);
-        spareMeshBatches_[i].spheres.reserve(kLargeMeshLook);
-    }
+    for (size_t i = 0; i < kLargeMeshBatches; ++i) Reserve(spareMeshBatches_[i], kLargeMeshLook);
     sorted_.reserve(kFirstSortedInstances);
     for (auto* list : {&frame_.opaque, &frame_.additive, &frame_.transparent}) list->reserve(kFirstMeshBatches);
     placed_.reserve(kFirstPlaced);

@@ -17,11 +17,14 @@ namespace qv {
 
 namespace {
 constexpr float kNear = 0.001f;
+constexpr size_t kMessageRoom = 1024;
 float Now() { return float(Time::Get().time); }
 }  // namespace
 
 void TextShowController::AwakeInit() {
     if (!_text_board) _text_board = GetComponent<Text>();
+    // Room for the longest message shown, so that showing one in play needs no memory.
+    if (Text* t = _text_board.Get()) t->text.reserve(kMessageRoom);
     // The galaxies, below the interface, reach the board through this.
     GalaxyMessages::show = ShowGalaxyMessage;
 }

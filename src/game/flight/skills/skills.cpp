@@ -63,10 +63,16 @@ void SkillHurtCloud::UseEffect(glm::vec2 /*dir*/) {
     SkillEffectUtil::HurtCloud(BirdPos());
 }
 
+std::shared_ptr<std::vector<ObjectRef>> SkillLightGhost::MakeSpiritList() {
+    auto list = std::make_shared<std::vector<ObjectRef>>();
+    // It holds the limit and the one call over it, and those the calls already on their way add,
+    // made with the skill so that play never grows it.
+    list->reserve(size_t(maxSpirits) + 4);
+    return list;
+}
+
 int SkillLightGhost::CountSpirits() {
     std::erase_if(*spirits_, [](const ObjectRef& s) { return !s || !s->activeInHierarchy(); });
-    // It holds the limit and the one call over it, and those the calls already on their way add.
-    spirits_->reserve(size_t(std::max(maxSpirits, 0)) + 4);
     return int(spirits_->size());
 }
 

@@ -64,7 +64,9 @@ protected:
     void UseEffect(glm::vec2 dir) override;
 
 private:
-    std::shared_ptr<std::vector<ObjectRef>> spirits_ = std::make_shared<std::vector<ObjectRef>>();
+    static std::shared_ptr<std::vector<ObjectRef>> MakeSpiritList();
+
+    std::shared_ptr<std::vector<ObjectRef>> spirits_ = MakeSpiritList();
 };
 
 // A white spirit thrown in the swipe direction.
