@@ -37,22 +37,7 @@ bool GalaxyManager::SegmentAt(int y, int& segment) {
 }
 
 void GalaxyManager::AwakeInit() {
-    spareNodes_.reserve(kKeptSegments + 1);
-    SegmentMap made;
-    for (int i = 0; i < int(kKeptSegments) + 1; ++i) made.emplace(i, ObjectRef());
-    while (!made.empty()) spareNodes_.push_back(made.extract(made.begin()));
-}
-
-void GalaxyManager::Note(int segment, ObjectRef galaxy) {
-    if (spareNodes_.empty()) {
-        clusterDic[segment] = galaxy;
-        return;
-    }
-    SegmentMap::node_type node = std::move(spareNodes_.back());
-    spareNodes_.pop_back();
-    node.key() = segment;
-    node.mapped() = galaxy;
-    clusterDic.insert(std::move(node));
+    spareNodes_.Make(kKeptSegments + 1, [](size_t i) { return int(i); });
 }
 
 void GalaxyManager::OnEnable() {
@@ -71,7 +56,7 @@ void GalaxyManager::Schedule() {
     if (!SegmentAt(int(bird.y), segment) || clusterDic.contains(segment)) return;
     const GameManager* game = GameManager::instance();
     if (game && (game->IsZen() || game->IsPlaying()) && RndUtil::Rate100(noGalaxyPercent)) {
-        Note(segment, ObjectRef());
+        spareNodes_.Insert(clusterDic, segment, ObjectRef());
         return;
     }
     // Under the scene's holder, so the galaxy goes with the scene's other objects.
@@ -79,11 +64,11 @@ void GalaxyManager::Schedule() {
     const glm::vec3 at{bird.x + float(RndUtil::Range(-kSpread, kSpread)), bird.y + float(_interval), heightZ};
     GameObject* galaxy = GenUtil::GenPylonCompHolder(holder ? &holder->transform() : nullptr, at);
     if (auto* stars = galaxy->GetComponent<StarCompHolder>()) stars->GenByName(StrUtil::GetRndGalaxyName());
-    Note(segment, galaxy->ref());
+    spareNodes_.Insert(clusterDic, segment, galaxy->ref());
     if (clusterDic.size() >= kKeptSegments) {
         for (auto it = clusterDic.begin(); it != clusterDic.end();) {
             const auto far = it++;
-            if (std::abs(far->first - segment) > 1) spareNodes_.push_back(clusterDic.extract(far));
+            if (std::abs(far->first - segment) > 1) spareNodes_.Erase(clusterDic, far);
         }
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <map>
-#include <vector>
 
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
+#include "game/frame/map_node_spares.hpp"
 #include "game/frame/singletons.hpp"
 
 namespace qv {
@@ -36,12 +36,9 @@ public:
     void OnDisable() override;
 
 private:
-    using SegmentMap = std::map<int, ObjectRef>;
-    void Note(int segment, ObjectRef galaxy);
-
     RoutineHandle schedule_;
     // The map's nodes for the segments it keeps, made when woken and reused as the bird flies on.
-    std::vector<SegmentMap::node_type> spareNodes_;
+    MapNodeSpares<std::map<int, ObjectRef>> spareNodes_;
 };
 
 }  // namespace qv

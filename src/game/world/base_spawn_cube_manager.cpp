@@ -65,19 +65,7 @@ void BaseSpawnCubeManager::GenCubeAndAdd(const V2Pair& pos) {
         else ObjectPool::Instance().RecycleObj(cell);
         return;
     }
-    Remember(pos, cube);
-}
-
-void BaseSpawnCubeManager::Remember(const V2Pair& pos, SpawnCube* cube) {
-    if (spareNodes_.empty()) {
-        cubers_.emplace(pos, Ref<SpawnCube>(cube));
-        return;
-    }
-    CubeMap::node_type node = std::move(spareNodes_.back());
-    spareNodes_.pop_back();
-    node.key() = pos;
-    node.mapped() = Ref<SpawnCube>(cube);
-    cubers_.insert(std::move(node));
+    spareNodes_.Insert(cubers_, pos, Ref<SpawnCube>(cube));
 }
 
 void BaseSpawnCubeManager::Gen() {
@@ -111,7 +99,7 @@ void BaseSpawnCubeManager::Clean() {
 }
 
 void BaseSpawnCubeManager::clean(SpawnCube& cube) {
-    if (CubeMap::node_type node = cubers_.extract(cube.cubePos())) spareNodes_.push_back(std::move(node));
+    spareNodes_.Erase(cubers_, cube.cubePos());
     cube.AsyncRecycleSelf();
 }
 
@@ -135,10 +123,7 @@ void BaseSpawnCubeManager::Start() {
     // them made now, so the map never allocates as the bird flies on.
     const size_t most = 3 * block;
     cubers_.reserve(most);
-    spareNodes_.reserve(most);
-    CubeMap made;
-    for (size_t i = 0; i < most; ++i) made.emplace(V2Pair(int(i), 0), Ref<SpawnCube>());
-    while (!made.empty()) spareNodes_.push_back(made.extract(made.begin()));
+    spareNodes_.Make(most, [](size_t i) { return V2Pair(int(i), 0); });
     cleanScratch_.reserve(most);
     // The cells are handed out under this object.
     transform().ReserveChildren(transform().childCount() + most);

@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
+#include "game/frame/map_node_spares.hpp"
 #include "game/frame/async_util.hpp"
 #include "game/world/v2_pair.hpp"
 
@@ -61,13 +62,9 @@ public:
 private:
     using CubeMap = std::unordered_map<V2Pair, Ref<SpawnCube>>;
 
-    // Into the map through a node kept from a cell taken out earlier, when there is one.
-    void Remember(const V2Pair& pos, SpawnCube* cube);
-
     CubeMap cubers_;
-    // The bird moves on all the time: a cell taken out leaves its node here for the next one,
-    // so the map allocates only at a new high water.
-    std::vector<CubeMap::node_type> spareNodes_;
+    // The bird moves on all the time: a cell taken out leaves its node for the next one.
+    MapNodeSpares<CubeMap> spareNodes_;
     RoutineList routines_;
     RoutineHandle latestClean_;
     RoutineHandle latestGen_;
