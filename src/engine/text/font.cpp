@@ -54,6 +54,9 @@ const Glyph& Font::GetGlyph(char32_t c, float pixelSize) {
     const int px = WholePixels(pixelSize);
     const uint64_t key = GlyphKey(c, px);
     if (const Glyph* known = glyphs_.Find(key)) return *known;
+    // A full cache starts over with the atlas before this glyph takes its place in both; the
+    // callers lay out again on the new generation.
+    if (glyphs_.size() == glyphs_.limit()) StartGlyphsOver();
 
     Glyph g;
     SetSize(px);
@@ -64,11 +67,9 @@ const Glyph& Font::GetGlyph(char32_t c, float pixelSize) {
         g.size = {int(bm.width), int(bm.rows)};
         g.bearing = {face->glyph->bitmap_left, face->glyph->bitmap_top};
         if (bm.width > 0 && bm.rows > 0 && bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
-            std::optional<glm::ivec2> at = glyphs_.size() < glyphs_.limit()
-                                               ? atlas_.Add(g.size.x, g.size.y, bm.buffer, bm.pitch)
-                                               : std::nullopt;
+            std::optional<glm::ivec2> at = atlas_.Add(g.size.x, g.size.y, bm.buffer, bm.pitch);
             if (!at) {
-                // Full at its largest: start over; the callers lay out again on the new generation.
+                // The atlas full at its largest: start over as well.
                 StartGlyphsOver();
                 at = atlas_.Add(g.size.x, g.size.y, bm.buffer, bm.pitch);
             }
@@ -78,10 +79,7 @@ const Glyph& Font::GetGlyph(char32_t c, float pixelSize) {
             }
         }
     }
-    // Blank glyphs take no atlas room but a place in the cache all the same.
-    if (glyphs_.size() == glyphs_.limit()) StartGlyphsOver();
-    glyphs_.Insert(key, g);
-    return *glyphs_.Find(key);
+    return *glyphs_.Insert(key, g);
 }
 
 void Font::StartGlyphsOver() {

@@ -22,14 +22,15 @@ public:
             if (s.key == key) return &s.value;
         }
     }
-    // Adds key (not present yet); false, adding nothing, when the table is full.
-    bool Insert(uint64_t key, const Value& value) {
-        if (size_ == limit_) return false;
+    // Adds key (not present yet) and gives where its value is kept; null, adding nothing, when the
+    // table is full.
+    const Value* Insert(uint64_t key, const Value& value) {
+        if (size_ == limit_) return nullptr;
         size_t i = Home(key);
         while (slots_[i].used) i = (i + 1) & mask();
         slots_[i] = Slot{key, value, true};
         ++size_;
-        return true;
+        return &slots_[i].value;
     }
     void Clear() {
         for (Slot& s : slots_) s.used = false;
