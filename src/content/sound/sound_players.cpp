@@ -34,7 +34,8 @@ AudioSource* Source(GameObject& o, AudioMixerGroup* group, bool loop, AudioClipP
 // loading, rather than at the first play.
 template <class Make>
 ClipSource Heard(Engine& engine, Make make) {
-    AudioClipPtr kept = &ClipsOf(engine) == &ClipCache::Shared() ? nullptr : make(ClipsOf(engine));
+    ClipCache& clips = ClipsOf(engine);
+    AudioClipPtr kept = &clips == &ClipCache::Silences() ? make(clips) : nullptr;
     return [&engine, make, kept]() mutable {
         if (!kept) kept = make(ClipsOf(engine));
         return kept;
